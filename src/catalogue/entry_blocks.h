@@ -1,0 +1,17 @@
+#pragma once
+
+// The entries are written in blocks of consecutive numbers, one file each,
+// so that no file grows past a readable size.
+
+#include <span>
+
+#include "catalogue/catalogue.h"
+
+namespace catalogue::detail {
+
+std::span<const CatalogueEntry> entries001To042();
+
+// All blocks joined, in number order.
+std::span<const CatalogueEntry> entryTable();
+
+}  // namespace catalogue::detail
