@@ -241,6 +241,7 @@ TEST(ReadCatalogueNumber, VeryLongTexts) {
   const CatalogueRow rows[] = {
       {"leading zeros", zeros + "1.5", Outcome::Position, 0},
       {"leading zeros, 3.5", zeros + "3.5", Outcome::Position, 2},
+      {"leading zeros, too small for a double", zeros + "1e-400", Outcome::NotFound, 0},
       {"long fraction", "42." + zeros + "1", Outcome::Position, 41},
       {"long mantissa, exponent brings it back", "1" + zeros + "e-1048574",
        Outcome::Position, 99},
