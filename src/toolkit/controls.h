@@ -50,6 +50,8 @@ class Label : public Control {
   // Stored verbatim; a CR alone starts a new line on screen.
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
+  // How wide a single line of text is in the label's font, in pixels.
+  int textWidth(std::string_view text) const;
 
  private:
   LabelWidget* widget_;

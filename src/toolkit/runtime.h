@@ -29,6 +29,10 @@ void setRandomSource(std::function<float()> source);
 // becomes the platform's separator.
 std::string mapPath(std::string_view path);
 
+// What a replacement end handler throws in tests; the event dispatcher lets
+// it pass silently.
+struct ProgramEnded {};
+
 // Ends the program at once: no further handler runs, no unload event.
 [[noreturn]] void endProgram();
 // Tests replace what endProgram does. The replacement must not return

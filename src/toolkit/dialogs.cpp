@@ -1,0 +1,74 @@
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "toolkit/qt_text.h"
+
+namespace toolkit {
+
+namespace {
+
+class QtDialogHost final : public DialogHost {
+ public:
+  int messageBox(const std::string& prompt, int style, const std::string& title) override {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(toQt(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(prompt));
+    switch (style & 0x70) {
+      case 16: box.setIcon(QMessageBox::Critical); break;
+      case 32: box.setIcon(QMessageBox::Question); break;
+      case 48: box.setIcon(QMessageBox::Warning); break;
+      case 64: box.setIcon(QMessageBox::Information); break;
+      default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if ((style & 0x7) == style::kYesNo) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+    } else {
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setDefaultButton(QMessageBox::Ok);
+    }
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+      case QMessageBox::Yes: return answer::kYes;
+      case QMessageBox::No: return answer::kNo;
+      default: return answer::kOk;
+    }
+  }
+
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(toQt(title));
+    dialog.setLabelText(displayText(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return fromQt(dialog.textValue());
+  }
+};
+
+DialogHost*& currentHost() {
+  static QtDialogHost real;
+  static DialogHost* host = &real;
+  return host;
+}
+
+}  // namespace
+
+ScopedDialogHost::ScopedDialogHost(DialogHost& host) : previous_(currentHost()) { currentHost() = &host; }
+
+ScopedDialogHost::~ScopedDialogHost() { currentHost() = previous_; }
+
+int msgBox(const std::string& prompt, int style, const std::string& title) {
+  return currentHost()->messageBox(prompt, style, title.empty() ? std::string(kAppTitle) : title);
+}
+
+std::string inputBox(const std::string& prompt, const std::string& title) {
+  auto typed = currentHost()->inputBox(prompt, title.empty() ? std::string(kAppTitle) : title);
+  return typed ? *typed : std::string();
+}
+
+}  // namespace toolkit

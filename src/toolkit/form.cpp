@@ -1,0 +1,200 @@
+#include "toolkit/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+
+#include "toolkit/events.h"
+#include "toolkit/form_window.h"
+#include "toolkit/qt_text.h"
+#include "toolkit/widgets.h"
+
+namespace toolkit {
+
+namespace {
+
+Qt::WindowFlags flagsFor(const FormSpec& spec) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (spec.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (spec.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+std::unique_ptr<Control> makeControl(const ControlSpec& spec, QWidget* parent) {
+  switch (spec.kind) {
+    case ControlKind::Label: return std::make_unique<Label>(spec, parent);
+    case ControlKind::ListBox: return std::make_unique<ListBox>(spec, parent);
+    case ControlKind::PictureBox: return std::make_unique<PictureBox>(spec, parent);
+    case ControlKind::CheckBox: return std::make_unique<CheckBox>(spec, parent);
+    case ControlKind::TextBox: return std::make_unique<TextBox>(spec, parent);
+    case ControlKind::CommandButton: return std::make_unique<CommandButton>(spec, parent);
+    case ControlKind::Frame:
+    case ControlKind::Image:
+    case ControlKind::MultimediaControl: return std::make_unique<StaticControl>(spec, parent);
+  }
+  throw std::logic_error("unknown control kind");
+}
+
+// Our captions carry no access keys: an ampersand is shown as itself.
+QString menuText(std::string_view caption) { return toQt(caption).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+}  // namespace
+
+// --- FormWindow
+
+FormWindow::FormWindow(Form& form, Qt::WindowFlags flags) : QMainWindow(nullptr, flags), form_(form) {}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (!form_.raiseUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  // The owner may destroy the unloaded form; it defers that past this event.
+  if (form_.onUnloaded) form_.onUnloaded();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !form_.spec().maxButton && (windowState() & Qt::WindowMaximized)) {
+    // Window managers may maximize on a double click of the title bar.
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+  }
+}
+
+// --- Form
+
+Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::span<const MenuSpec> menus)
+    : spec_(spec), window_(std::make_unique<FormWindow>(*this, flagsFor(spec))) {
+  window_->setObjectName(toQt(spec.name));
+  window_->setWindowTitle(toQt(spec.caption));
+  window_->setFont(defaultFont());
+  if (!spec.icon.empty()) window_->setWindowIcon(QIcon(toQt(spec.icon)));
+
+  QPixmap background;
+  if (!spec.background.empty()) background = QPixmap(toQt(spec.background));
+  auto* client = new ClientArea(std::move(background), window_.get());
+  client->setObjectName(QStringLiteral("client"));
+  window_->setCentralWidget(client);
+
+  controls_.reserve(controls.size());
+  for (const ControlSpec& control : controls) controls_.push_back(makeControl(control, client));
+
+  // Stacking: an earlier control lies above a later one, and the windowless
+  // ones (labels, images) lie below every windowed control.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if (isWindowless((*it)->spec().kind)) (*it)->widget()->raise();
+  }
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if (!isWindowless((*it)->spec().kind)) (*it)->widget()->raise();
+  }
+
+  // Tab order follows the tab indices.
+  std::vector<Control*> byTab;
+  for (auto& control : controls_) {
+    if (control->spec().tabIndex != kNoTabIndex && control->widget()->focusPolicy() != Qt::NoFocus) {
+      byTab.push_back(control.get());
+    }
+  }
+  std::stable_sort(byTab.begin(), byTab.end(),
+                   [](const Control* a, const Control* b) { return a->spec().tabIndex < b->spec().tabIndex; });
+  for (std::size_t i = 1; i < byTab.size(); ++i) QWidget::setTabOrder(byTab[i - 1]->widget(), byTab[i]->widget());
+
+  // Menus: a top-level item with children opens a drop-down; one without
+  // acts as soon as it is chosen on the bar.
+  if (!menus.empty()) {
+    QMenuBar* bar = window_->menuBar();
+    for (const MenuSpec& item : menus) {
+      if (!item.parent.empty()) continue;
+      auto& top = *menus_.emplace_back(std::make_unique<MenuItem>(item));
+      const bool dropDown = std::any_of(menus.begin(), menus.end(), [&](const MenuSpec& m) { return m.parent == item.name; });
+      if (!dropDown) {
+        QAction* action = bar->addAction(menuText(item.caption));
+        action->setObjectName(toQt(item.name));
+        QObject::connect(action, &QAction::triggered, window_.get(), [&top] { runEvent(top.onClick); });
+        continue;
+      }
+      QMenu* menu = bar->addMenu(menuText(item.caption));
+      menu->setObjectName(toQt(item.name));
+      menu->menuAction()->setObjectName(toQt(item.name));
+      for (const MenuSpec& child : menus) {
+        if (child.parent != item.name) continue;
+        auto& sub = *menus_.emplace_back(std::make_unique<MenuItem>(child));
+        QAction* action = menu->addAction(menuText(child.caption));
+        action->setObjectName(toQt(child.name));
+        QObject::connect(action, &QAction::triggered, window_.get(), [&sub] { runEvent(sub.onClick); });
+      }
+    }
+  }
+
+  const QSize client_size(pixels(spec.clientWidth), pixels(spec.clientHeight));
+  const int bar_height = menus.empty() ? 0 : window_->menuBar()->sizeHint().height();
+  const QSize size(client_size.width(), client_size.height() + bar_height);
+  if (spec.border == FormBorder::FixedSingle) {
+    window_->setFixedSize(size);
+  } else {
+    window_->resize(size);
+  }
+}
+
+Form::~Form() = default;
+
+void Form::show() {
+  if (!loaded_) {
+    loaded_ = true;
+    runEvent(onLoad);
+  }
+  const bool first = !window_->isVisible();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  if (first) {
+    // The focus starts on the first control in tab order that can take it.
+    Control* first_control = nullptr;
+    for (auto& control : controls_) {
+      QWidget* w = control->widget();
+      if (control->spec().tabIndex == kNoTabIndex || w->isHidden() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) continue;
+      if (!first_control || control->spec().tabIndex < first_control->spec().tabIndex) first_control = control.get();
+    }
+    if (first_control) first_control->widget()->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool Form::isVisible() const { return window_->isVisible(); }
+
+void Form::close() { window_->close(); }
+
+QWidget* Form::window() const { return window_.get(); }
+
+QWidget* Form::clientArea() const { return window_->centralWidget(); }
+
+Control& Form::findControl(std::string_view name) const {
+  for (auto& control : controls_) {
+    if (control->name() == name) return *control;
+  }
+  throw std::logic_error("no control named " + std::string(name));
+}
+
+MenuItem& Form::menu(std::string_view name) const {
+  for (auto& item : menus_) {
+    if (item->name() == name) return *item;
+  }
+  throw std::logic_error("no menu item named " + std::string(name));
+}
+
+bool Form::raiseUnload() {
+  std::int16_t cancel = 0;
+  runEvent([&] {
+    if (onUnload) onUnload(cancel);
+  });
+  return cancel == 0;
+}
+
+void destroyLater(std::function<void()> destroy) { QTimer::singleShot(0, qApp, std::move(destroy)); }
+
+}  // namespace toolkit

@@ -1,0 +1,250 @@
+#include "toolkit/widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+
+#include "toolkit/controls.h"
+#include "toolkit/events.h"
+
+namespace toolkit {
+
+namespace {
+constexpr const char* kDefaultFamily = "Liberation Sans";
+// The layout's fonts are given in points of its 8.25-point default face,
+// which this size stands for.
+constexpr int kDefaultPixelSize = 10;
+constexpr double kDefaultPoints = 8.25;
+}  // namespace
+
+QFont defaultFont() {
+  QFont font(QString::fromLatin1(kDefaultFamily));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kDefaultPixelSize);
+  return font;
+}
+
+QFont fontFor(const std::optional<FontSpec>& spec) {
+  QFont font = defaultFont();
+  if (!spec) return font;
+  // Every face maps to the toolkit's own sans serif, scaled from the
+  // default size.
+  font.setPixelSize(static_cast<int>(spec->points / kDefaultPoints * kDefaultPixelSize + 0.5));
+  font.setWeight(spec->weight >= 700 ? QFont::Bold : QFont::Normal);
+  font.setUnderline(spec->underline);
+  return font;
+}
+
+QColor toQColor(Color color) { return QColor(color.r, color.g, color.b); }
+
+void applyColors(QWidget* widget, const ControlSpec& spec) {
+  QPalette palette = widget->palette();
+  if (spec.backColor) {
+    const QColor back = toQColor(*spec.backColor);
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Button, back);
+    widget->setAutoFillBackground(true);
+  }
+  if (spec.foreColor) {
+    const QColor fore = toQColor(*spec.foreColor);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::WindowText, fore);
+      palette.setColor(group, QPalette::Text, fore);
+      palette.setColor(group, QPalette::ButtonText, fore);
+    }
+  }
+  widget->setPalette(palette);
+  if (spec.font) widget->setFont(fontFor(spec.font));
+}
+
+// --- CheckWidget
+
+namespace {
+
+class CompactStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* compactStyle() {
+  static QStyle* style = new CompactStyle();
+  return style;
+}
+
+}  // namespace
+
+CheckWidget::CheckWidget(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+  setStyle(compactStyle());
+}
+
+// --- LabelWidget
+
+LabelWidget::LabelWidget(QWidget* parent) : QFrame(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void LabelWidget::setShownText(QString text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  const QRect area = contentsRect().adjusted(1, 0, -1, 0);
+  painter.setClipRect(contentsRect());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
+}
+
+// --- ListWidget
+
+ListWidget::ListWidget(ListBox& owner, QWidget* parent) : QListWidget(parent), owner_(owner) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSortingEnabled(false);
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!fromCode_) owner_.userSelected(row);
+  });
+}
+
+void ListWidget::selectRow(int row) {
+  fromCode_ = true;
+  if (row < 0) {
+    setCurrentRow(-1);
+    clearSelection();
+  } else {
+    setCurrentRow(row);
+  }
+  fromCode_ = false;
+}
+
+QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const {
+  // One item is always selected once chosen: a ctrl-click must not leave
+  // the list without a selection while its index still names an item.
+  if (index.isValid()) return QItemSelectionModel::ClearAndSelect;
+  return QListWidget::selectionCommand(index, event) & ~QItemSelectionModel::Clear;
+}
+
+// --- PictureWidget
+
+PictureWidget::PictureWidget(PictureBox& owner, QWidget* parent) : QFrame(parent), owner_(owner) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureWidget::setImage(const QImage* image) {
+  image_ = image;
+  update(contentsRect());
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect inside = contentsRect();
+  painter.fillRect(inside, palette().color(QPalette::Window));
+  if (image_) {
+    painter.setClipRect(inside);
+    painter.drawImage(inside.topLeft(), *image_);
+  }
+  painter.end();
+  QFrame::paintEvent(event);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  QFrame::mousePressEvent(event);
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QFrame::mouseReleaseEvent(event);
+  if (click) runEvent(owner_.onClick);
+}
+
+// --- text boxes
+
+namespace {
+
+// The character code of a key press: Enter (either key) is 13; a key that
+// types nothing has none.
+std::int16_t keyAsciiOf(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return 13;
+  const QString text = event->text();
+  if (text.isEmpty()) return 0;
+  return static_cast<std::int16_t>(text.at(0).unicode());
+}
+
+}  // namespace
+
+bool deliverKeyPress(TextBox& owner, QKeyEvent* event, QWidget* target) {
+  const std::int16_t typed = keyAsciiOf(event);
+  if (typed == 0 || !owner.onKeyPress) return true;
+  std::int16_t keyAscii = typed;
+  runEvent([&] { owner.onKeyPress(keyAscii); });
+  if (keyAscii == 0) {
+    event->accept();
+    return false;
+  }
+  if (keyAscii != typed) {
+    // The handler replaced the key: type the new character instead.
+    QKeyEvent replaced(QEvent::KeyPress, 0, event->modifiers(), QString(QChar(static_cast<char16_t>(keyAscii))));
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->insert(replaced.text());
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(target)) plain->insertPlainText(replaced.text());
+    return false;
+  }
+  return true;
+}
+
+LineEditWidget::LineEditWidget(TextBox& owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
+
+void LineEditWidget::keyPressEvent(QKeyEvent* event) {
+  if (deliverKeyPress(owner_, event, this)) QLineEdit::keyPressEvent(event);
+}
+
+MultiLineWidget::MultiLineWidget(TextBox& owner, QWidget* parent) : QPlainTextEdit(parent), owner_(owner) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  document()->setDocumentMargin(1);
+}
+
+void MultiLineWidget::keyPressEvent(QKeyEvent* event) {
+  if (deliverKeyPress(owner_, event, this)) QPlainTextEdit::keyPressEvent(event);
+}
+
+// --- ImageWidget, ClientArea
+
+ImageWidget::ImageWidget(QPixmap pixmap, QWidget* parent) : QWidget(parent), pixmap_(std::move(pixmap)) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  if (pixmap_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, pixmap_);
+}
+
+ClientArea::ClientArea(QPixmap background, QWidget* parent) : QWidget(parent), background_(std::move(background)) {
+  setAutoFillBackground(true);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+  if (background_.isNull()) return;
+  QPainter painter(this);
+  const QRect dirty = event->rect() & QRect(QPoint(0, 0), background_.deviceIndependentSize().toSize());
+  if (!dirty.isEmpty()) painter.drawPixmap(dirty, background_, dirty);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,138 @@
+#pragma once
+
+// The Qt widgets behind the controls. Internal to the toolkit.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <optional>
+
+#include "toolkit/layout.h"
+
+class QKeyEvent;
+
+namespace toolkit {
+
+class ListBox;
+class PictureBox;
+class TextBox;
+class CommandButton;
+
+QFont defaultFont();
+QFont fontFor(const std::optional<FontSpec>& spec);
+QColor toQColor(Color color);
+// White background, text colour and font from the layout.
+void applyColors(QWidget* widget, const ControlSpec& spec);
+
+// A label: plain text, wrapped inside its rectangle and cut off where it
+// does not fit, an optional single-line border.
+class LabelWidget final : public QFrame {
+ public:
+  explicit LabelWidget(QWidget* parent);
+  void setShownText(QString text);
+  const QString& shownText() const { return text_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+};
+
+class ListWidget final : public QListWidget {
+ public:
+  ListWidget(ListBox& owner, QWidget* parent);
+  // Selects a row without telling the owner (code changes the index).
+  void selectRow(int row);
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+
+ private:
+  ListBox& owner_;
+  bool fromCode_ = false;
+};
+
+class PictureWidget final : public QFrame {
+ public:
+  PictureWidget(PictureBox& owner, QWidget* parent);
+  void setImage(const QImage* image);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  PictureBox& owner_;
+  const QImage* image_ = nullptr;
+  bool pressed_ = false;
+};
+
+// A check box whose caption sits close to its box, so that the layout's
+// narrow boxes show their whole caption.
+class CheckWidget final : public QCheckBox {
+ public:
+  CheckWidget(const QString& caption, QWidget* parent);
+};
+
+// Hands a key to the text box's key-press handler before it takes effect.
+// False when the handler swallowed it.
+bool deliverKeyPress(TextBox& owner, QKeyEvent* event, QWidget* target);
+
+class LineEditWidget final : public QLineEdit {
+ public:
+  LineEditWidget(TextBox& owner, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TextBox& owner_;
+};
+
+class MultiLineWidget final : public QPlainTextEdit {
+ public:
+  MultiLineWidget(TextBox& owner, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TextBox& owner_;
+};
+
+// A picture drawn unscaled from the top-left corner; transparent pixels let
+// the window's background show.
+class ImageWidget final : public QWidget {
+ public:
+  ImageWidget(QPixmap pixmap, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap pixmap_;
+};
+
+// The client area of a window: its background picture unscaled at the
+// top-left corner, the default window colour beyond it.
+class ClientArea final : public QWidget {
+ public:
+  ClientArea(QPixmap background, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap background_;
+};
+
+}  // namespace toolkit
