@@ -30,47 +30,47 @@ constexpr std::string_view kAttacks009[] = {
     "LVL46 Glacier Drop", "LVL55 Tidal Crash"};
 
 constexpr std::string_view kAttacks010[] = {
-    "Nibble", "Silk Toss", "LVL09 Swarm"};
+    "Leaf Nibble", "Silk Toss", "LVL09 Grub Swarm"};
 constexpr std::string_view kAttacks011[] = {
-    "Nibble", "Silk Toss", "Swarm", "LVL14 Wing Dust", "LVL19 Buzz Dive",
-    "LVL25 Pollen Haze"};
+    "Leaf Nibble", "Silk Toss", "Grub Swarm", "LVL14 Wing Dust",
+    "LVL19 Buzz Dive", "LVL25 Pollen Haze"};
 
 constexpr std::string_view kAttacks012[] = {
-    "Peck", "LVL05 Gust", "LVL11 Wing Clip"};
+    "Beak Tap", "LVL05 Breeze Cut", "LVL11 Wing Clip"};
 constexpr std::string_view kAttacks013[] = {
-    "Peck", "Gust", "Wing Clip", "LVL23 Updraft", "LVL30 Tailwind"};
+    "Beak Tap", "Breeze Cut", "Wing Clip", "LVL23 Updraft", "LVL30 Sky Drift"};
 constexpr std::string_view kAttacks014[] = {
-    "Gust", "Wing Clip", "Updraft", " LVL40 Talon Dive",
+    "Breeze Cut", "Wing Clip", "Updraft", " LVL40 Talon Dive",
     " LVL47 Cyclone Dive"};
 
 constexpr std::string_view kAttacks015[] = {
-    "Jab", "Pounce", "LVL07 Thump", "LVL14 Sweep Kick"};
+    "Knuckle Tap", "Leap Pin", "LVL07 Foot Drum", "LVL14 Sweep Kick"};
 constexpr std::string_view kAttacks016[] = {
-    "Jab", "Pounce", "Thump", "LVL24 Sweep Kick", "LVL31 Haymaker",
-    "LVL39 Brawl Flurry"};
+    "Knuckle Tap", "Leap Pin", "Foot Drum", "LVL24 Sweep Kick",
+    "LVL31 Wild Swing", "LVL39 Brawl Flurry"};
 
 constexpr std::string_view kAttacks017[] = {
-    "Glint", "LVL12 Dazzle", "LVL24 Halo Beam"};
+    "Glass Glint", "LVL12 Star Dazzle", "LVL24 Halo Beam"};
 
 constexpr std::string_view kAttacks018[] = {
-    "Nibble", "Shade Step", "LVL10 Silk Toss"};
+    "Leaf Nibble", "Shade Step", "LVL10 Silk Toss"};
 constexpr std::string_view kAttacks019[] = {
-    "Nibble", "Shade Step", "Silk Toss", "LVL18 Night Bite",
+    "Leaf Nibble", "Shade Step", "Silk Toss", "LVL18 Night Bite",
     "LVL24 Dusk Veil"};
 constexpr std::string_view kAttacks020[] = {
     "Shade Step", "Silk Toss", "Night Bite", "LVL36 Dusk Veil",
     "LVL42 Mandible Snap", "LVL50 Gloom Pulse"};
 
 constexpr std::string_view kAttacks021[] = {
-    "Static Nip", "LVL06 Charge Up", "LVL13 Arc Jolt"};
+    "Static Nip", "LVL06 Static Build", "LVL13 Arc Jolt"};
 constexpr std::string_view kAttacks022[] = {
-    "Static Nip", "Charge Up", "Arc Jolt", "LVL27 Spark Coil",
+    "Static Nip", "Static Build", "Arc Jolt", "LVL27 Spark Coil",
     "LVL35 Storm Lance"};
 
 constexpr std::string_view kAttacks023[] = {
-    "Croak", "Fume Cloud", "LVL10 Toxic Drip", "LVL17 Bile Spit"};
+    "Bog Croak", "Fume Cloud", "LVL10 Toxic Drip", "LVL17 Bile Spit"};
 constexpr std::string_view kAttacks024[] = {
-    "Croak", "Fume Cloud", "Toxic Drip", "LVL30 Bile Spit",
+    "Bog Croak", "Fume Cloud", "Toxic Drip", "LVL30 Bile Spit",
     "LVL38 Smog Shroud", "LVL44 Bog Surge"};
 
 constexpr std::string_view kAttacks025[] = {
@@ -80,9 +80,9 @@ constexpr std::string_view kAttacks026[] = {
     "LVL38 Ice Lock"};
 
 constexpr std::string_view kAttacks027[] = {
-    "Claw Swipe", "Mud Sling", "LVL08 Burrow", "LVL16 Sand Toss"};
+    "Claw Swipe", "Mud Sling", "LVL08 Dig Under", "LVL16 Sand Toss"};
 constexpr std::string_view kAttacks028[] = {
-    "Claw Swipe", "Mud Sling", "Burrow", "LVL28 Tunnel Strike",
+    "Claw Swipe", "Mud Sling", "Dig Under", "LVL28 Tunnel Strike",
     "LVL36 Quake Stomp"};
 
 constexpr std::string_view kAttacks029[] = {
@@ -97,15 +97,16 @@ constexpr std::string_view kAttacks032[] = {
     "LVL33 Undertow"};
 
 constexpr std::string_view kAttacks033[] = {
-    "Lullaby", "LVL10 Daydream", "LVL17 Mind Tickle"};
+    "Hush Song", "LVL10 Idle Dream", "LVL17 Mind Tickle"};
 constexpr std::string_view kAttacks034[] = {
-    "Lullaby", "Daydream", "Mind Tickle", "LVL23 Sleepspell", "LVL31 Mirage"};
+    "Hush Song", "Idle Dream", "Mind Tickle", "LVL23 Sleepspell",
+    "LVL31 False Vista"};
 constexpr std::string_view kAttacks035[] = {
-    "Lullaby", "Daydream", "Sleepspell", "Mirage", "LVL36 Trance Gaze",
+    "Hush Song", "Idle Dream", "Sleepspell", "False Vista", "LVL36 Trance Gaze",
     "LVL44 Memory Lapse"};
 
 constexpr std::string_view kAttacks036[] = {
-    "Headbutt", "Pebble Toss", "LVL15 Rockfall", "LVL27 Slab Slam",
+    "Skull Knock", "Pebble Toss", "LVL15 Scree Fall", "LVL27 Slab Slam",
     "LVL39 Antler Crash"};
 
 constexpr std::string_view kAttacks037[] = {
@@ -115,13 +116,16 @@ constexpr std::string_view kAttacks038[] = {
     "LVL37 Smolder Gaze"};
 
 constexpr std::string_view kAttacks039[] = {
-    "Glint", "LVL08 Lamp Glow", "LVL16 Prism Ray"};
+    "Glass Glint", "LVL08 Lamp Glow", "LVL16 Prism Ray"};
 constexpr std::string_view kAttacks040[] = {
-    "Glint", "Lamp Glow", "Prism Ray", "LVL30 Flare Lash", "LVL40 Radiance"};
+    "Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Flare Lash",
+    "LVL40 Lamp Blaze"};
 constexpr std::string_view kAttacks041[] = {
-    "Glint", "Lamp Glow", "Prism Ray", "LVL30 Brine Jet", "LVL40 Radiance"};
+    "Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Brine Jet",
+    "LVL40 Lamp Blaze"};
 constexpr std::string_view kAttacks042[] = {
-    "Glint", "Lamp Glow", "Prism Ray", "LVL30 Gloom Pulse", "LVL40 Eclipse"};
+    "Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Gloom Pulse",
+    "LVL40 Umbral Hush"};
 
 constexpr CatalogueEntry kEntries[] = {
     {1, "Tendrel", "Seed Newt", "1'04''", "11.5 lb",

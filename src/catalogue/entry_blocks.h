@@ -10,6 +10,7 @@
 namespace catalogue::detail {
 
 std::span<const CatalogueEntry> entries001To042();
+std::span<const CatalogueEntry> entries043To080();
 
 // All blocks joined, in number order.
 std::span<const CatalogueEntry> entryTable();
