@@ -61,8 +61,9 @@ Lineage buildLineage() {
     lineage.family[i].first = first;
   }
   for (std::size_t i = all.size(); i-- > 0;) {
-    const bool lastOfFamily = i + 1 == all.size() ||
-                              lineage.family[i + 1].first != lineage.family[i].first;
+    const bool lastOfFamily =
+        i + 1 == all.size() ||
+        lineage.family[i + 1].first != lineage.family[i].first;
     lineage.family[i].size =
         lastOfFamily ? static_cast<int>(i) + 2 - lineage.family[i].first
                      : lineage.family[i + 1].size;

@@ -11,6 +11,7 @@ namespace catalogue::detail {
 
 std::span<const CatalogueEntry> entries001To042();
 std::span<const CatalogueEntry> entries043To080();
+std::span<const CatalogueEntry> entries081To122();
 
 // All blocks joined, in number order.
 std::span<const CatalogueEntry> entryTable();
