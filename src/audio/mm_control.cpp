@@ -1,0 +1,135 @@
+#include "audio/mm_control.h"
+
+#include "audio/wave_player.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <utility>
+
+namespace audio {
+
+namespace {
+
+// Property and command names are matched as the platform matches them:
+// without regard to letter case.
+bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+struct PropertyInfo {
+  std::string_view name;
+  int dispatchId;
+  bool boolean;  // else text
+};
+
+constexpr std::array<PropertyInfo, 6> kProperties{{
+    {"Notify", 24, true},
+    {"Wait", 25, true},
+    {"Shareable", 26, true},
+    {"DeviceType", 21, false},
+    {"FileName", 22, false},
+    {"Command", 23, false},
+}};
+
+// A stored path uses '\' between folders; here the separator is '/'.
+std::string osPath(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+}  // namespace
+
+MMControl::MMControl() = default;
+
+MMControl::~MMControl() { player_.reset(); }
+
+void MMControl::setProperty(std::string_view name, const PropertyValue& value) noexcept {
+  for (std::size_t i = 0; i < kProperties.size(); ++i) {
+    if (sameName(name, kProperties[i].name)) return set(static_cast<Property>(i), value);
+  }
+}
+
+void MMControl::setProperty(int dispatchId, const PropertyValue& value) noexcept {
+  for (std::size_t i = 0; i < kProperties.size(); ++i) {
+    if (dispatchId == kProperties[i].dispatchId) return set(static_cast<Property>(i), value);
+  }
+}
+
+void MMControl::set(Property property, const PropertyValue& value) noexcept {
+  const PropertyInfo& info = kProperties[static_cast<std::size_t>(property)];
+  if (std::holds_alternative<bool>(value) != info.boolean) return;
+  try {
+    log_.push_back({std::string(info.name), value});
+    switch (property) {
+      case Property::Notify: notify_ = std::get<bool>(value); break;
+      case Property::Wait: wait_ = std::get<bool>(value); break;
+      case Property::Shareable: shareable_ = std::get<bool>(value); break;
+      case Property::DeviceType: deviceType_ = std::get<std::string>(value); break;
+      case Property::FileName: fileName_ = std::get<std::string>(value); break;
+      case Property::Command: run(std::get<std::string>(value)); break;
+    }
+  } catch (...) {
+    // Out of memory mid-command: the control reports nothing, as always.
+  }
+}
+
+void MMControl::run(std::string_view command) {
+  // Wait and Notify hold for the one command that follows them. Nothing
+  // listens for a notice, so Notify only has to be used up.
+  const bool wait = std::exchange(wait_, false);
+  notify_ = false;
+
+  if (sameName(command, "Open")) {
+    ++openCount_;
+    if (player_) return;
+    closed_ = false;
+    open();
+    return;
+  }
+  if (sameName(command, "Close")) {
+    player_.reset();
+    closed_ = true;
+    return;
+  }
+  if (!player_) return;
+  if (sameName(command, "Play")) {
+    player_->play();
+    while (wait && player_->playing()) SDL_Delay(5);
+  } else if (sameName(command, "Stop")) {
+    player_->stop();
+  } else if (sameName(command, "Prev")) {
+    player_->rewind();
+  }
+}
+
+void MMControl::open() {
+  // The one device type this control drives; an empty one is told by the file.
+  if (!deviceType_.empty() && !sameName(deviceType_, "WaveAudio")) return;
+  // Shareable only matters to a driver that shares devices; SDL opens its
+  // own stream either way.
+  player_ = WavePlayer::open(osPath(fileName_));
+}
+
+MMControl::Mode MMControl::mode() const {
+  if (player_) return player_->playing() ? Mode::Playing : Mode::Stopped;
+  return closed_ ? Mode::Closed : Mode::NotOpen;
+}
+
+std::size_t MMControl::positionFrames() const {
+  return player_ ? player_->positionFrames() : 0;
+}
+
+std::size_t MMControl::lengthFrames() const { return player_ ? player_->lengthFrames() : 0; }
+
+const std::vector<MMControl::LogEntry>& MMControl::log() const { return log_; }
+
+int MMControl::openCount() const { return openCount_; }
+
+}  // namespace audio

@@ -1,0 +1,63 @@
+#pragma once
+
+// The multimedia control: a wave-audio device driven only by setting its
+// properties, the command being one more property. It never reports a
+// failure: a device that could not open stays not open and ignores the rest.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace audio {
+
+class WavePlayer;
+
+using PropertyValue = std::variant<bool, std::string>;
+
+class MMControl {
+ public:
+  MMControl();
+  ~MMControl();  // as "Close"
+  MMControl(const MMControl&) = delete;
+  MMControl& operator=(const MMControl&) = delete;
+
+  // "Notify", "Wait", "Shareable" (Boolean), "DeviceType", "FileName",
+  // "Command" (text), or their dispatch ids 24, 25, 26, 21, 22, 23. An unknown
+  // property or a value of the wrong type is ignored.
+  void setProperty(std::string_view name, const PropertyValue& value) noexcept;
+  void setProperty(int dispatchId, const PropertyValue& value) noexcept;
+
+  // For tests; the program reads nothing back.
+  enum class Mode { NotOpen, Stopped, Playing, Closed };
+  Mode mode() const;
+  std::size_t positionFrames() const;
+  std::size_t lengthFrames() const;
+  struct LogEntry {
+    std::string property;
+    PropertyValue value;
+  };
+  const std::vector<LogEntry>& log() const;  // every accepted setting, in order
+  int openCount() const;                     // "Open" commands given
+
+ private:
+  enum class Property { Notify, Wait, Shareable, DeviceType, FileName, Command };
+
+  void set(Property property, const PropertyValue& value) noexcept;
+  void run(std::string_view command);
+  void open();
+
+  bool notify_ = false;
+  bool wait_ = false;
+  bool shareable_ = false;
+  std::string deviceType_;
+  std::string fileName_;
+  bool closed_ = false;
+  int openCount_ = 0;
+  std::vector<LogEntry> log_;
+  std::unique_ptr<WavePlayer> player_;  // set while open
+};
+
+}  // namespace audio

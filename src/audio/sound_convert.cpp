@@ -1,0 +1,90 @@
+#include "audio/sound_convert.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace audio {
+
+namespace {
+
+struct StreamFreer {
+  void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+};
+using Stream = std::unique_ptr<SDL_AudioStream, StreamFreer>;
+
+// Moves what the stream has converted so far to the end of `out`.
+bool drain(SDL_AudioStream* stream, std::vector<std::uint8_t>& out) {
+  for (int available; (available = SDL_AudioStreamAvailable(stream)) > 0;) {
+    const std::size_t old = out.size();
+    if (static_cast<std::size_t>(available) > kMaxConvertedBytes - old) return false;
+    out.resize(old + static_cast<std::size_t>(available));
+    const int got = SDL_AudioStreamGet(stream, out.data() + old, available);
+    if (got < 0) return false;
+    out.resize(old + static_cast<std::size_t>(got));
+    if (got == 0) break;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& target) {
+  Sound out;
+  out.spec.freq = target.freq;
+  out.spec.format = target.format;
+  out.spec.channels = target.channels;
+  const std::size_t inFrame = sound.frameBytes();
+  const std::size_t outFrame = out.frameBytes();
+  if (inFrame == 0 || outFrame == 0 || sound.spec.freq <= 0 || target.freq <= 0) {
+    return std::nullopt;
+  }
+  const auto inRate = static_cast<std::uint64_t>(sound.spec.freq);
+  const auto outRate = static_cast<std::uint64_t>(target.freq);
+  // frames < 2^28 and rates < 2^31, so this cannot overflow.
+  const std::uint64_t outFrames = (std::uint64_t{sound.frames()} * outRate + inRate - 1) / inRate;
+  if (outFrames > kMaxConvertedBytes / outFrame) return std::nullopt;
+  const std::size_t outBytes = static_cast<std::size_t>(outFrames) * outFrame;
+
+  if (inRate == outRate && sound.spec.format == target.format &&
+      sound.spec.channels == target.channels) {
+    out.bytes = sound.bytes;
+    return out;
+  }
+
+  Stream stream(SDL_NewAudioStream(sound.spec.format, sound.spec.channels, sound.spec.freq,
+                                   target.format, target.channels, target.freq));
+  if (!stream) return std::nullopt;
+  out.bytes.reserve(outBytes);
+
+  // In pieces, so that SDL's queue never holds a second whole copy.
+  const std::size_t piece = (std::size_t{1} << 16) / inFrame * inFrame;
+  const std::size_t total = sound.frames() * inFrame;
+  for (std::size_t offset = 0; offset < total; offset += piece) {
+    const std::size_t length = std::min(piece, total - offset);
+    if (SDL_AudioStreamPut(stream.get(), sound.bytes.data() + offset,
+                           static_cast<int>(length)) < 0 ||
+        !drain(stream.get(), out.bytes)) {
+      return std::nullopt;
+    }
+  }
+  // SDL 2.26's flush drops the resampler's last few hundred frames, so the
+  // sound is followed by silence until all of it has come out, and cut there.
+  if (inRate != outRate) {
+    const std::vector<std::uint8_t> silence(piece, sound.spec.format == AUDIO_U8 ? 0x80 : 0);
+    const std::uint64_t maxPadding = 8192 + 1024 * ((inRate + outRate - 1) / outRate);
+    for (std::uint64_t padded = 0; out.bytes.size() < outBytes && padded < maxPadding;
+         padded += piece / inFrame) {
+      if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(piece)) < 0 ||
+          !drain(stream.get(), out.bytes)) {
+        return std::nullopt;
+      }
+    }
+  }
+  if (SDL_AudioStreamFlush(stream.get()) < 0 || !drain(stream.get(), out.bytes)) {
+    return std::nullopt;
+  }
+  out.bytes.resize(std::min(out.bytes.size(), outBytes) / outFrame * outFrame);
+  return out;
+}
+
+}  // namespace audio

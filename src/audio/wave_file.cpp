@@ -1,0 +1,99 @@
+#include "audio/wave_file.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace audio {
+
+namespace {
+
+std::uint32_t readLe32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
+}
+
+bool hasId(const std::uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
+
+// SDL allocates what a chunk header declares before it reads the chunk, so
+// its own reading is made as strict as ours: the RIFF size bounds the chunk
+// search and a short chunk is an error, not a partial sound.
+void setStrictWaveHints() {
+  SDL_SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "ignore", SDL_HINT_OVERRIDE);
+}
+
+struct RwCloser {
+  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+
+}  // namespace
+
+std::size_t Sound::frameBytes() const {
+  return std::size_t{SDL_AUDIO_BITSIZE(spec.format)} / 8 * spec.channels;
+}
+
+std::size_t Sound::frames() const {
+  const std::size_t frame = frameBytes();
+  return frame == 0 ? 0 : bytes.size() / frame;
+}
+
+bool waveChunksFit(const std::uint8_t* data, std::size_t size) {
+  if (size < 12 || !hasId(data, "RIFF") || !hasId(data + 8, "WAVE")) return false;
+  const std::uint64_t riffEnd = 8 + std::uint64_t{readLe32(data + 4)};
+  if (riffEnd > size || riffEnd < 12) return false;
+
+  bool haveFormat = false;
+  bool haveData = false;
+  std::uint64_t pos = 12;
+  for (std::size_t count = 0; pos < riffEnd; ++count) {
+    if (count == kMaxWaveChunks || riffEnd - pos < 8) return false;
+    const std::uint64_t length = readLe32(data + pos + 4);
+    const std::uint64_t end = pos + 8 + length;
+    if (end > riffEnd) return false;
+    haveFormat = haveFormat || hasId(data + pos, "fmt ");
+    haveData = haveData || hasId(data + pos, "data");
+    // The pad byte of an odd chunk may be missing at the very end.
+    pos = end + (length & 1);
+  }
+  return haveFormat && haveData;
+}
+
+std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
+  if (file.size() > kMaxWaveFileBytes || !waveChunksFit(file.data(), file.size())) {
+    return std::nullopt;
+  }
+  std::unique_ptr<SDL_RWops, RwCloser> source(
+      SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+  if (!source) return std::nullopt;
+
+  setStrictWaveHints();
+  Sound sound;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(source.get(), 0, &sound.spec, &samples, &length)) return std::nullopt;
+  std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, &SDL_FreeWAV);
+  if (sound.frameBytes() == 0) return std::nullopt;
+  sound.bytes.assign(samples, samples + length);
+  sound.bytes.resize(sound.frames() * sound.frameBytes());
+  return sound;
+}
+
+std::optional<Sound> loadWave(const std::string& path) {
+  std::error_code error;
+  // Only a regular file: a pipe or device could block or never end.
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxWaveFileBytes) return std::nullopt;
+
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> file(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
+  return decodeWave(file);
+}
+
+}  // namespace audio

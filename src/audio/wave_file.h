@@ -1,0 +1,40 @@
+#pragma once
+
+// Reading a wave file into memory, with its declared sizes checked first.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace audio {
+
+// Decoded interleaved samples and their format (freq, format, channels).
+struct Sound {
+  SDL_AudioSpec spec{};
+  std::vector<std::uint8_t> bytes;
+
+  std::size_t frameBytes() const;
+  std::size_t frames() const;
+};
+
+// Anything bigger is not our theme music; refused before a byte is read.
+inline constexpr std::size_t kMaxWaveFileBytes = std::size_t{64} << 20;
+// Enough for any real file; stops a file made of empty chunks.
+inline constexpr std::size_t kMaxWaveChunks = 10000;
+
+// True when the RIFF header and every chunk it declares lie inside the
+// `size` bytes at `data`, and both a "fmt " and a "data" chunk are there.
+bool waveChunksFit(const std::uint8_t* data, std::size_t size);
+
+// Decodes a whole wave file held in memory; nothing when it is not a
+// wave file SDL can decode, or is truncated or malformed.
+std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file);
+
+// Reads and decodes the regular file at `path` (an OS path).
+std::optional<Sound> loadWave(const std::string& path);
+
+}  // namespace audio

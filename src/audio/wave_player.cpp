@@ -1,0 +1,132 @@
+#include "audio/wave_player.h"
+
+#include "audio/sound_convert.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace audio {
+
+namespace {
+
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+// About 30 ms a callback: short enough for Stop to feel immediate, long
+// enough not to starve on a busy desktop.
+Uint16 bufferFrames(int freq) {
+  Uint16 frames = 256;
+  while (frames < 4096 && frames * 2 <= freq / 30) frames *= 2;
+  return frames;
+}
+
+}  // namespace
+
+std::unique_ptr<WavePlayer> WavePlayer::open(const std::string& path) {
+  std::optional<Sound> decoded = loadWave(path);
+  if (!decoded) return nullptr;
+
+  std::unique_ptr<WavePlayer> player(new WavePlayer);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  player->audioStarted_ = true;
+
+  // Ask for the file's own format; whatever the device gives, the sound is
+  // converted to it once, here, and the callback only copies.
+  SDL_AudioSpec desired{};
+  desired.freq = decoded->spec.freq;
+  desired.format = decoded->spec.format;
+  desired.channels = decoded->spec.channels;
+  desired.samples = bufferFrames(decoded->spec.freq);
+  desired.callback = &WavePlayer::fill;
+  desired.userdata = player.get();
+  SDL_AudioSpec obtained{};
+  player->device_ =
+      SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (player->device_ == 0) return nullptr;
+
+  std::optional<Sound> converted = convertSound(*decoded, obtained);
+  if (!converted) return nullptr;
+  decoded.reset();
+  {
+    DeviceLock lock(player->device_);
+    player->silence_ = obtained.silence;
+    player->frameBytes_ = converted->frameBytes();
+    player->sound_ = std::move(*converted);
+  }
+  return player;
+}
+
+WavePlayer::~WavePlayer() {
+  // Closing joins the audio thread, so the callback is done with us after it.
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void WavePlayer::play() {
+  bool start = false;
+  {
+    DeviceLock lock(device_);
+    start = cursor_ < sound_.bytes.size();
+    playing_ = start;
+  }
+  SDL_PauseAudioDevice(device_, start ? 0 : 1);
+}
+
+void WavePlayer::stop() {
+  {
+    DeviceLock lock(device_);
+    playing_ = false;
+  }
+  SDL_PauseAudioDevice(device_, 1);
+}
+
+void WavePlayer::rewind() {
+  {
+    DeviceLock lock(device_);
+    playing_ = false;
+    cursor_ = 0;
+  }
+  SDL_PauseAudioDevice(device_, 1);
+}
+
+bool WavePlayer::playing() const {
+  DeviceLock lock(device_);
+  return playing_;
+}
+
+std::size_t WavePlayer::positionFrames() const {
+  DeviceLock lock(device_);
+  return frameBytes_ == 0 ? 0 : cursor_ / frameBytes_;
+}
+
+std::size_t WavePlayer::lengthFrames() const {
+  DeviceLock lock(device_);
+  return sound_.frames();
+}
+
+// Runs on SDL's audio thread with the device lock held.
+void SDLCALL WavePlayer::fill(void* self, Uint8* stream, int length) {
+  auto& player = *static_cast<WavePlayer*>(self);
+  const std::size_t wanted = static_cast<std::size_t>(length);
+  std::size_t copied = 0;
+  if (player.playing_) {
+    copied = std::min(wanted, player.sound_.bytes.size() - player.cursor_);
+    std::memcpy(stream, player.sound_.bytes.data() + player.cursor_, copied);
+    player.cursor_ += copied;
+    // The end stops there; the device keeps writing silence until paused.
+    if (player.cursor_ == player.sound_.bytes.size()) player.playing_ = false;
+  }
+  std::memset(stream + copied, player.silence_, wanted - copied);
+}
+
+}  // namespace audio

@@ -1,0 +1,43 @@
+#pragma once
+
+// One decoded sound on one open SDL output device, with a play cursor that
+// SDL's audio thread advances.
+
+#include "audio/wave_file.h"
+
+#include <memory>
+
+namespace audio {
+
+class WavePlayer {
+ public:
+  // Decodes the file, starts SDL's audio and opens a paused output device;
+  // nothing on any failure.
+  static std::unique_ptr<WavePlayer> open(const std::string& path);
+  ~WavePlayer();  // closes the device and releases SDL's audio
+  WavePlayer(const WavePlayer&) = delete;
+  WavePlayer& operator=(const WavePlayer&) = delete;
+
+  void play();    // from the cursor; at the end it stays stopped
+  void stop();    // keeps the cursor
+  void rewind();  // cursor to the start, stopped
+
+  bool playing() const;
+  std::size_t positionFrames() const;
+  std::size_t lengthFrames() const;
+
+ private:
+  WavePlayer() = default;
+  static void SDLCALL fill(void* self, Uint8* stream, int length);
+
+  bool audioStarted_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  Uint8 silence_ = 0;
+  std::size_t frameBytes_ = 0;
+  Sound sound_;  // in the device's format
+  // Shared with the audio thread; guarded by the device lock.
+  std::size_t cursor_ = 0;  // bytes
+  bool playing_ = false;
+};
+
+}  // namespace audio

@@ -1,0 +1,265 @@
+// The device on SDL's disk driver, which writes what would be heard to a
+// file: 8 kHz mono, 256 frames a callback, in real time.
+
+#include "audio/mm_control.h"
+
+#include "audio/bad_waves.h"
+#include "audio/disk_output.h"
+#include "audio/wave_bytes.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+namespace audio {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::kSilence;
+using testing::Piece;
+using testing::pieces;
+using testing::TempDir;
+using Mode = MMControl::Mode;
+using namespace std::chrono_literals;
+
+constexpr int kFrames = 4000;  // half a second
+
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+class DiskDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    std::filesystem::create_directory("Data");
+    testing::writeFile("Data/theme.wav", testing::waveBytes({}, testing::rampSamples(kFrames)));
+  }
+
+  // The settings the main window gives at load.
+  void open() {
+    control.setProperty("Notify", false);
+    control.setProperty("Wait", true);
+    control.setProperty("Shareable", false);
+    control.setProperty("DeviceType", std::string("WaveAudio"));
+    control.setProperty("FileName", std::string("Data\\theme.wav"));
+    control.setProperty("Command", std::string("Open"));
+  }
+
+  void command(const char* text) { control.setProperty("Command", std::string(text)); }
+
+  void playToTheEnd() {
+    command("Play");
+    ASSERT_TRUE(waitFor([&] { return control.mode() == Mode::Stopped; }));
+    ASSERT_EQ(control.positionFrames(), static_cast<std::size_t>(kFrames));
+  }
+
+  // Plays on until at least one callback went out, then gives `text`.
+  std::size_t interruptWith(const char* text) {
+    command("Play");
+    EXPECT_TRUE(waitFor([&] { return control.positionFrames() > 0; }));
+    command(text);
+    return control.positionFrames();
+  }
+
+  std::vector<std::uint8_t> closeAndRead() {
+    std::this_thread::sleep_for(100ms);  // some silence after the last sound
+    command("Close");
+    return testing::readFile(output_);
+  }
+
+  // What was heard: the output less the silence before the first sound, which
+  // is there only if the audio thread ran before the first Play.
+  std::vector<Piece> heard() {
+    std::vector<Piece> out = pieces(closeAndRead());
+    if (!out.empty() && out.front() == kSilence) out.erase(out.begin());
+    return out;
+  }
+
+  TempDir dir_;
+  std::filesystem::path output_ = dir_.path() / "out.raw";
+  MMControl control;
+};
+
+TEST_F(DiskDevice, IsSilentUntilPlayThenPlaysTheSoundOnceToItsEnd) {
+  open();
+  ASSERT_EQ(control.mode(), Mode::Stopped);
+  EXPECT_EQ(control.positionFrames(), 0u);
+  EXPECT_EQ(control.lengthFrames(), static_cast<std::size_t>(kFrames));
+  std::this_thread::sleep_for(150ms);
+
+  const auto before = std::chrono::steady_clock::now();
+  command("Play");
+  const auto took = std::chrono::steady_clock::now() - before;
+  EXPECT_LT(took, 100ms) << "Play must return while the sound plays";
+  EXPECT_EQ(control.mode(), Mode::Playing);
+  playToTheEnd();
+
+  const std::vector<std::uint8_t> out = closeAndRead();
+  EXPECT_THAT(pieces(out), ElementsAre(kSilence, Piece{1, kFrames}, kSilence));
+  // The paused device wrote silence while it waited (a callback is 256 frames).
+  EXPECT_GE(testing::leadingSilence(out), 256u);
+}
+
+TEST_F(DiskDevice, StopKeepsThePlaceAndPlayGoesOnFromIt) {
+  open();
+  const int stoppedAt = static_cast<int>(interruptWith("Stop"));
+  ASSERT_GT(stoppedAt, 0);
+  ASSERT_LT(stoppedAt, kFrames);
+  EXPECT_EQ(control.mode(), Mode::Stopped);
+  std::this_thread::sleep_for(100ms);
+  command("Stop");  // nothing playing: changes nothing
+  EXPECT_EQ(control.positionFrames(), static_cast<std::size_t>(stoppedAt));
+  playToTheEnd();
+
+  EXPECT_THAT(heard(), ElementsAre(Piece{1, stoppedAt}, kSilence, Piece{stoppedAt + 1, kFrames},
+                                   kSilence));
+}
+
+TEST_F(DiskDevice, PrevDuringPlaybackStopsAtTheStartAndPlayBeginsThere) {
+  open();
+  interruptWith("Prev");
+  EXPECT_EQ(control.mode(), Mode::Stopped);
+  EXPECT_EQ(control.positionFrames(), 0u);
+  std::this_thread::sleep_for(100ms);
+  playToTheEnd();
+
+  const std::vector<Piece> out = heard();
+  ASSERT_EQ(out.size(), 4u) << ::testing::PrintToString(out);
+  EXPECT_EQ(out[0].first, 1);
+  EXPECT_LT(out[0].last, kFrames);
+  EXPECT_THAT(out, ElementsAre(out[0], kSilence, Piece{1, kFrames}, kSilence));
+}
+
+TEST_F(DiskDevice, AtTheEndPlayIsSilentUntilPrev) {
+  open();
+  playToTheEnd();
+  command("Play");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(control.mode(), Mode::Stopped);
+  EXPECT_EQ(control.positionFrames(), static_cast<std::size_t>(kFrames));
+  command("Prev");
+  EXPECT_EQ(control.positionFrames(), 0u);
+  playToTheEnd();
+
+  EXPECT_THAT(heard(), ElementsAre(Piece{1, kFrames}, kSilence, Piece{1, kFrames}, kSilence));
+}
+
+TEST_F(DiskDevice, StopAndPrevWithNothingPlayingChangeNothing) {
+  open();
+  command("Stop");
+  command("Prev");
+  command("Stop");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(control.mode(), Mode::Stopped);
+  EXPECT_EQ(control.positionFrames(), 0u);
+  playToTheEnd();
+
+  EXPECT_THAT(pieces(closeAndRead()), ElementsAre(kSilence, Piece{1, kFrames}, kSilence));
+}
+
+TEST_F(DiskDevice, WaitHoldsForTheNextCommandOnly) {
+  open();  // Wait was set for the open
+  command("Play");
+  EXPECT_EQ(control.mode(), Mode::Playing);
+  command("Stop");
+  const int stoppedAt = static_cast<int>(control.positionFrames());
+  ASSERT_LT(stoppedAt, kFrames);
+
+  // Asked for once, Play does not return before the sound has ended.
+  control.setProperty("Wait", true);
+  command("Play");
+  EXPECT_EQ(control.mode(), Mode::Stopped);
+  EXPECT_EQ(control.positionFrames(), static_cast<std::size_t>(kFrames));
+
+  if (stoppedAt == 0) {  // stopped before the first callback
+    EXPECT_THAT(heard(), ElementsAre(Piece{1, kFrames}, kSilence));
+  } else {
+    EXPECT_THAT(heard(), ElementsAre(Piece{1, stoppedAt}, kSilence, Piece{stoppedAt + 1, kFrames},
+                                     kSilence));
+  }
+}
+
+TEST_F(DiskDevice, CloseReleasesTheDeviceAndSdlAudio) {
+  open();
+  interruptWith("Close");
+  EXPECT_EQ(control.mode(), Mode::Closed);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  const auto written = std::filesystem::file_size(output_);
+  command("Play");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(control.mode(), Mode::Closed);
+  EXPECT_EQ(std::filesystem::file_size(output_), written) << "nothing plays after Close";
+}
+
+TEST_F(DiskDevice, DestroyingAnOpenDeviceClosesIt) {
+  {
+    MMControl other;
+    other.setProperty("FileName", std::string("Data\\theme.wav"));
+    other.setProperty("Command", std::string("Open"));
+    other.setProperty("Command", std::string("Play"));
+    ASSERT_EQ(other.mode(), Mode::Playing);
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+struct NoSound {
+  const char* name;
+  std::function<void(MMControl&)> make;
+};
+
+// Whatever is wrong, the open fails quietly, the three commands do nothing,
+// nothing is written and SDL's audio is not left running.
+TEST_F(DiskDevice, EveryFailedOpenLeavesADeviceThatDoesNothing) {
+  std::vector<NoSound> cases = {
+      {"no audio driver", [](MMControl&) { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }},
+      {"not a wave device",
+       [](MMControl& c) { c.setProperty("DeviceType", std::string("Sequencer")); }},
+      {"twelve channels",
+       [](MMControl&) {
+         testing::writeFile("Data/theme.wav",
+                            testing::waveBytes({.channels = 12}, testing::rampSamples(120)));
+       }},
+  };
+  for (const testing::BadFile& bad : testing::badFiles()) {
+    cases.push_back({bad.name, [&bad](MMControl&) {
+                       std::filesystem::remove("Data/theme.wav");
+                       bad.make("Data/theme.wav");
+                     }});
+  }
+
+  for (const NoSound& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(output_);
+    std::filesystem::remove_all("Data/theme.wav");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    testing::writeFile("Data/theme.wav", testing::waveBytes({}, testing::rampSamples(kFrames)));
+    control.setProperty("DeviceType", std::string("WaveAudio"));
+    c.make(control);
+    control.setProperty("FileName", std::string("Data\\theme.wav"));
+    const int opensBefore = control.openCount();
+    command("Open");
+    EXPECT_EQ(control.openCount(), opensBefore + 1);
+    EXPECT_EQ(control.mode(), Mode::NotOpen);
+    for (const char* text : {"Play", "Stop", "Play", "Prev"}) command(text);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(control.mode(), Mode::NotOpen);
+    EXPECT_EQ(control.lengthFrames(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(output_)) << "no device was opened";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace audio
