@@ -100,7 +100,7 @@ constexpr std::string_view kAttacks117[] = {
     "LVL42 Magma Fist"};
 constexpr std::string_view kAttacks118[] = {
     "Hot Coals", "Grit Blast", "Slab Slam", "Magma Fist", "LVL55 Kiln Stampede",
-    "LVL63 Eruption Roar"};
+    "LVL63 Volcano Breath"};
 constexpr std::string_view kAttacks119[] = {
     "Beak Tap", "Fume Cloud", "LVL13 Wing Clip", "LVL21 Rot Breath"};
 constexpr std::string_view kAttacks120[] = {

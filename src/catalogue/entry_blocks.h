@@ -12,6 +12,7 @@ namespace catalogue::detail {
 std::span<const CatalogueEntry> entries001To042();
 std::span<const CatalogueEntry> entries043To080();
 std::span<const CatalogueEntry> entries081To122();
+std::span<const CatalogueEntry> entries123To151();
 
 // All blocks joined, in number order.
 std::span<const CatalogueEntry> entryTable();
