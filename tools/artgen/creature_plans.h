@@ -1,0 +1,30 @@
+#pragma once
+
+// One drawing function per body plan. Each draws in the creature's own
+// coordinates: ground at y = 0, head towards negative x, about 100 to 160
+// units tall; the renderer fits the result into the picture.
+
+#include <QPainter>
+
+#include "creature_design.h"
+
+namespace artgen {
+
+void drawQuadruped(QPainter& p, const Design& d);
+void drawBiped(QPainter& p, const Design& d);
+void drawSerpent(QPainter& p, const Design& d);
+void drawBird(QPainter& p, const Design& d);
+void drawFish(QPainter& p, const Design& d);
+void drawInsect(QPainter& p, const Design& d);
+void drawBlob(QPainter& p, const Design& d);
+void drawPlant(QPainter& p, const Design& d);
+void drawGolem(QPainter& p, const Design& d);
+void drawWisp(QPainter& p, const Design& d);
+void drawSnail(QPainter& p, const Design& d);
+
+// A front-facing face: two eyes, a mouth and cheeks, centred at c.
+void drawFace(QPainter& p, const Design& d, QPointF c, double radius);
+// Eye size grows with youth: base forms look up with big eyes.
+double eyeScale(const Design& d);
+
+}  // namespace artgen

@@ -1,0 +1,103 @@
+#include "creature_renderer.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+
+#include "creature_plans.h"
+
+namespace artgen {
+
+namespace {
+
+void drawPlan(QPainter& p, const Design& d) {
+  switch (d.plan) {
+    case BodyPlan::Quadruped: drawQuadruped(p, d); break;
+    case BodyPlan::Biped: drawBiped(p, d); break;
+    case BodyPlan::Serpent: drawSerpent(p, d); break;
+    case BodyPlan::Bird: drawBird(p, d); break;
+    case BodyPlan::Fish: drawFish(p, d); break;
+    case BodyPlan::Insect: drawInsect(p, d); break;
+    case BodyPlan::Blob: drawBlob(p, d); break;
+    case BodyPlan::Plant: drawPlant(p, d); break;
+    case BodyPlan::Golem: drawGolem(p, d); break;
+    case BodyPlan::Wisp: drawWisp(p, d); break;
+    case BodyPlan::Snail: drawSnail(p, d); break;
+  }
+}
+
+void drawOriented(QPainter& p, const Design& d) {
+  p.save();
+  if (d.faceRight) p.scale(-1, 1);
+  drawPlan(p, d);
+  p.restore();
+}
+
+// The creature's extent in its own units, found by drawing it once.
+QRectF measure(const Design& d) {
+  constexpr int kProbe = 512;
+  QImage probe(kProbe, kProbe, QImage::Format_ARGB32_Premultiplied);
+  probe.fill(Qt::transparent);
+  {
+    QPainter p(&probe);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(kProbe / 2.0, kProbe * 0.75);
+    drawOriented(p, d);
+  }
+  int left = kProbe, right = -1, top = kProbe, bottom = -1;
+  for (int y = 0; y < kProbe; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+    for (int x = 0; x < kProbe; ++x) {
+      if (qAlpha(row[x]) > 24) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (right < 0) return QRectF(-50, -100, 100, 100);
+  return QRectF(left - kProbe / 2.0, top - kProbe * 0.75, right - left + 1, bottom - top + 1);
+}
+
+bool floats(BodyPlan plan) { return plan == BodyPlan::Fish || plan == BodyPlan::Wisp; }
+
+}  // namespace
+
+QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(backdrop == Backdrop::White ? QColor(255, 255, 255) : QColor(Qt::transparent));
+  const QRectF box = measure(d);
+  const double margin = std::max(4.0, size.width() * 0.04);
+  const double groundY = size.height() - std::max(6.0, size.height() * 0.07);
+  const double top = std::min(box.top(), -1.0);
+  const double fit = std::min((size.width() - 2 * margin) / box.width(), (groundY - margin) / -top);
+  // Later stages stand taller: the base form fills about two thirds of the frame.
+  const double stageFactor = d.stages > 1 ? 0.78 + 0.22 * d.growth : 0.96;
+  const double scale = fit * stageFactor;
+  const double cx = size.width() / 2.0 - scale * (box.left() + box.width() / 2.0);
+
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const double shadowW = box.width() * scale * (floats(d.plan) ? 0.3 : 0.44);
+  groundShadow(p, QPointF(size.width() / 2.0, groundY + 1), shadowW, shadowW * 0.2, floats(d.plan) ? 0.6 : 1.0);
+  if (d.glow) {
+    QPointF c(size.width() / 2.0, groundY + scale * (box.top() + box.height() * 0.45));
+    double r = std::max(box.width(), box.height()) * scale * 0.62;
+    QRadialGradient halo(c, r);
+    halo.setColorAt(0, QColor(255, 246, 190, 150));
+    halo.setColorAt(0.6, QColor(255, 240, 170, 70));
+    halo.setColorAt(1, QColor(255, 240, 170, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(c, r, r);
+  }
+  p.translate(cx, groundY);
+  p.scale(scale, scale);
+  drawOriented(p, d);
+  return img;
+}
+
+}  // namespace artgen

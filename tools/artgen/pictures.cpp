@@ -1,0 +1,45 @@
+#include "pictures.h"
+
+#include <QImageWriter>
+#include <QPainter>
+#include <cstdio>
+
+#include "catalogue/catalogue.h"
+#include "creature_renderer.h"
+#include "pixel_font.h"
+
+namespace artgen {
+
+QImage creaturePicture(int number) {
+  return renderCreature(designFor(number), QSize(kPictureWidth, kPictureHeight), Backdrop::White)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+bool writeJpeg(const QImage& image, const QString& path) {
+  QImageWriter writer(path, "jpeg");
+  writer.setQuality(kJpegQuality);
+  writer.setProgressiveScanWrite(false);
+  writer.setOptimizedWrite(false);
+  return writer.write(image.convertToFormat(QImage::Format_RGB32));
+}
+
+QImage contactSheet() {
+  const int count = static_cast<int>(catalogue::Catalogue::entries().size());
+  constexpr int kColumns = 12, kGap = 6, kLabel = 20;
+  const int rows = (count + kColumns - 1) / kColumns;
+  const int cellW = kPictureWidth + 2 + kGap, cellH = kPictureHeight + 2 + kLabel + kGap;
+  QImage sheet(kGap + kColumns * cellW, kGap + rows * cellH, QImage::Format_RGB32);
+  sheet.fill(QColor(214, 218, 226));
+  QPainter p(&sheet);
+  for (int i = 0; i < count; ++i) {
+    int x = kGap + (i % kColumns) * cellW, y = kGap + (i / kColumns) * cellH;
+    p.fillRect(x, y, kPictureWidth + 2, kPictureHeight + 2, QColor(60, 60, 70));
+    p.drawImage(x + 1, y + 1, creaturePicture(i + 1));
+    char label[16];
+    std::snprintf(label, sizeof label, "%03d", i + 1);
+    drawText(p, x + (kPictureWidth + 2 - textWidth(label, 2)) / 2, y + kPictureHeight + 5, label, 2, QColor(30, 30, 40));
+  }
+  return sheet;
+}
+
+}  // namespace artgen
