@@ -26,7 +26,10 @@ TEST(Evolution, TargetsAreTheNextStageOfTheSameFamily) {
     if (!rules::checkEvolution(e.evolution).empty()) continue;  // format test
     for (const std::string& target : rules::evolutionTargets(e.evolution)) {
       const CatalogueEntry* next = findByUpperName(target);
-      ASSERT_NE(next, nullptr) << who(e) << ": evolves into unknown " << target;
+      if (next == nullptr) {
+        ADD_FAILURE() << who(e) << ": evolves into unknown " << target;
+        continue;
+      }
       EXPECT_EQ(rules::upper(next->name), target)
           << who(e) << ": target keeps the name's punctuation";
       EXPECT_GT(next->number, e.number) << who(e) << ": evolves backwards";
