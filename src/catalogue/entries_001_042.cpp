@@ -192,7 +192,7 @@ constexpr CatalogueEntry kEntries[] = {
      "Its forepaws are wrapped in tough pads of callus.  It spars with its "
      "own shadow every evening at dusk.",
      "Sinew", kAttacks016, "None"},
-    {17, "Glimmet", "Lamp Mote", "0'03''", "0.2 lb",
+    {17, "Moteling", "Lamp Mote", "0'03''", "0.2 lb",
      "A speck of light that drifts over marshes.  Lost walkers who follow it "
      "are led, oddly, to the road.",
      "Lumen", kAttacks017, "None"},
@@ -272,11 +272,11 @@ constexpr CatalogueEntry kEntries[] = {
      "Cairns of stacked stones grow on its antlers.  Travellers who find a "
      "fallen one keep it for luck.",
      "Shale/Sinew", kAttacks036, "None"},
-    {37, "Sootling", "Soot Imp", "1'05''", "12.6 lb",
+    {37, "Chimlet", "Soot Imp", "1'05''", "12.6 lb",
      "It lives in chimneys and sneezes out sparks when the fire dies.  It "
      "leaves tiny black handprints.",
-     "Cinder", kAttacks037, "Flue Brick-SOOTREVEL"},
-    {38, "Sootrevel", "Hearth Imp", "3'04''", "41.8 lb",
+     "Cinder", kAttacks037, "Flue Brick-CHIMREVEL"},
+    {38, "Chimrevel", "Hearth Imp", "3'04''", "41.8 lb",
      "It dances in the embers of a dying hearth and steals the warmth of "
      "anyone who dozes off beside it.",
      "Cinder/Gloam", kAttacks038, "None"},

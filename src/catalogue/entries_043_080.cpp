@@ -147,11 +147,11 @@ constexpr CatalogueEntry kEntries[] = {
      "It wears a sash of woven grass to mark its many victories.  It bows "
      "politely before every bout.",
      "Sinew", kAttacks053, "None"},
-    {54, "Drifflet", "Bell Jelly", "1'03''", "1.8 lb",
+    {54, "Pealet", "Bell Jelly", "1'03''", "1.8 lb",
      "A jelly no bigger than a teacup that rings softly when waves knock it "
      "against others of its kind.",
-     "Tide", kAttacks054, "LVL25-DRIFFMANTLE"},
-    {55, "Driffmantle", "Veil Jelly", "5'02''", "66.1 lb",
+     "Tide", kAttacks054, "LVL25-PEALMANTLE"},
+    {55, "Pealmantle", "Veil Jelly", "5'02''", "66.1 lb",
      "Its trailing veil glows blue in deep water.  Sailors steer by the lit "
      "paths that its swarms make.",
      "Tide/Lumen", kAttacks055, "None"},

@@ -4,9 +4,9 @@ namespace catalogue::detail {
 namespace {
 
 constexpr std::string_view kAttacks081[] = {
-    "Beak Tap", "LVL07 Breeze Cut", "LVL14 Wing Clip", "LVL20 Shriek Wave"};
+    "Claw Swipe", "LVL07 Breeze Cut", "LVL14 Wing Clip", "LVL20 Shriek Wave"};
 constexpr std::string_view kAttacks082[] = {
-    "Beak Tap", "Breeze Cut", "Wing Clip", "Shriek Wave", "LVL30 Night Bite",
+    "Claw Swipe", "Breeze Cut", "Wing Clip", "Shriek Wave", "LVL30 Night Bite",
     "LVL38 Cyclone Dive"};
 constexpr std::string_view kAttacks083[] = {
     "Beak Tap", "Splash Jab", "LVL10 Chill Breath", "LVL18 Belly Slide"};

@@ -88,7 +88,7 @@ constexpr CatalogueEntry kEntries[] = {
      "Its wings beat so fast that the air around it hums a low note.  Whole "
      "meadows bloom where it has been.",
      "Chitin/Zephyr", kAttacks123, "None"},
-    {124, "Aurorine", "Snow Hare", "2'01''", "14.4 lb",
+    {124, "Polarune", "Snow Hare", "2'01''", "14.4 lb",
      "On the longest nights its white fur shimmers green and violet, and the "
      "sky above it does the same.",
      "Rime/Lumen", kAttacks124, "None"},
@@ -128,11 +128,11 @@ constexpr CatalogueEntry kEntries[] = {
      "It lives inside old locks and rattles them at night.  No key in the "
      "world will open a door it guards.",
      "Ferric/Gloam", kAttacks133, "None"},
-    {134, "Geodlet", "Geode", "1'00''", "26.9 lb",
+    {134, "Druselet", "Geode", "1'00''", "26.9 lb",
      "Its plain grey shell hides a hollow full of purple crystals.  It hums "
      "when a miner's lamp draws near.",
-     "Shale/Lumen", kAttacks134, "LVL40-GEODARCH"},
-    {135, "Geodarch", "Geode Hulk", "5'05''", "735.3 lb",
+     "Shale/Lumen", kAttacks134, "LVL40-DRUSARCH"},
+    {135, "Drusarch", "Geode Hulk", "5'05''", "735.3 lb",
      "Its cracked hide shows crystals that throw rainbows in the sun.  It "
      "wanders deep caves to feed on ore.",
      "Shale/Lumen", kAttacks135, "None"},
@@ -148,7 +148,7 @@ constexpr CatalogueEntry kEntries[] = {
      "It crows a challenge at dawn and fights anything that answers, including "
      "its own reflection.",
      "Sinew", kAttacks138, "None"},
-    {139, "Lanternfin", "Lamp Fish", "1'09''", "19.3 lb",
+    {139, "Deepwick", "Lamp Fish", "1'09''", "19.3 lb",
      "It dangles a glowing lure in the deep sea.  Whatever swims up to admire "
      "the light never swims away.",
      "Tide/Lumen", kAttacks139, "None"},
@@ -180,11 +180,11 @@ constexpr CatalogueEntry kEntries[] = {
      "It collects forgotten memories like shells on a beach.  It returns them "
      "to their owners in dreams.",
      "Reverie", kAttacks146, "None"},
-    {147, "Tinkite", "Tin Kite", "1'08''", "5.5 lb",
+    {147, "Pewkite", "Tin Kite", "1'08''", "5.5 lb",
      "A kite of hammered tin that flies without any string.  It follows "
      "children home from the fair.",
-     "Ferric/Zephyr", kAttacks147, "LVL36-TINKESTREL"},
-    {148, "Tinkestrel", "Tin Falcon", "3'04''", "58.1 lb",
+     "Ferric/Zephyr", kAttacks147, "LVL36-PEWKESTREL"},
+    {148, "Pewkestrel", "Tin Falcon", "3'04''", "58.1 lb",
      "Its tin feathers ring as it dives at speed.  Bell ringers say it once "
      "kept time for the old chapel.",
      "Ferric/Zephyr", kAttacks148, "None"},
