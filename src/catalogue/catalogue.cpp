@@ -1,10 +1,11 @@
+#include "catalogue/catalogue.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
-#include "catalogue/catalogue.h"
 #include "catalogue/entry_blocks.h"
 
 namespace catalogue {
@@ -12,8 +13,7 @@ namespace {
 
 void checkNumber(int number) {
   const int count = static_cast<int>(detail::entryTable().size());
-  if (number < 1 || number > count)
-    throw std::out_of_range("no catalogue entry " + std::to_string(number));
+  if (number < 1 || number > count) throw std::out_of_range("no catalogue entry " + std::to_string(number));
 }
 
 std::string upper(std::string_view text) {
@@ -31,8 +31,7 @@ bool evolvesInto(std::string_view evolution, std::string_view target) {
     if (end == std::string_view::npos) end = evolution.size();
     const std::string_view step = evolution.substr(start, end - start);
     const std::size_t dash = step.find('-');
-    if (dash != std::string_view::npos && step.substr(dash + 1) == target)
-      return true;
+    if (dash != std::string_view::npos && step.substr(dash + 1) == target) return true;
     start = end + 3;
   }
   return false;
@@ -61,12 +60,9 @@ Lineage buildLineage() {
     lineage.family[i].first = first;
   }
   for (std::size_t i = all.size(); i-- > 0;) {
-    const bool lastOfFamily =
-        i + 1 == all.size() ||
-        lineage.family[i + 1].first != lineage.family[i].first;
+    const bool lastOfFamily = i + 1 == all.size() || lineage.family[i + 1].first != lineage.family[i].first;
     lineage.family[i].size =
-        lastOfFamily ? static_cast<int>(i) + 2 - lineage.family[i].first
-                     : lineage.family[i + 1].size;
+        lastOfFamily ? static_cast<int>(i) + 2 - lineage.family[i].first : lineage.family[i + 1].size;
   }
   return lineage;
 }
@@ -86,9 +82,7 @@ std::string pictureFileName(int number) {
 
 std::string CatalogueEntry::picture() const { return pictureFileName(number); }
 
-std::span<const CatalogueEntry> Catalogue::entries() {
-  return detail::entryTable();
-}
+std::span<const CatalogueEntry> Catalogue::entries() { return detail::entryTable(); }
 
 const CatalogueEntry& Catalogue::entry(int number) {
   checkNumber(number);

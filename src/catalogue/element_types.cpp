@@ -52,8 +52,7 @@ constexpr std::array<std::string_view, kTypeCount> kGradeRows{{
 std::span<const ElementType> elementTypes() { return kTypes; }
 
 const ElementType& elementType(int number) {
-  if (number < 1 || number > kTypeCount)
-    throw std::out_of_range("no element type " + std::to_string(number));
+  if (number < 1 || number > kTypeCount) throw std::out_of_range("no element type " + std::to_string(number));
   return kTypes[number - 1];
 }
 
@@ -64,23 +63,30 @@ int typeNumber(std::string_view name) {
 }
 
 Grade grade(int attacker, int defender) {
-  if (attacker < 1 || attacker > kTypeCount || defender < 1 ||
-      defender > kTypeCount)
+  if (attacker < 1 || attacker > kTypeCount || defender < 1 || defender > kTypeCount)
     throw std::out_of_range("grade outside the chart");
   switch (kGradeRows[attacker - 1][defender - 1]) {
-    case 'G': return Grade::Great;
-    case 'p': return Grade::Poor;
-    case 'x': return Grade::Bad;
-    default: return Grade::Good;
+    case 'G':
+      return Grade::Great;
+    case 'p':
+      return Grade::Poor;
+    case 'x':
+      return Grade::Bad;
+    default:
+      return Grade::Good;
   }
 }
 
 std::string_view gradeName(Grade g) {
   switch (g) {
-    case Grade::Great: return "great";
-    case Grade::Good: return "good";
-    case Grade::Poor: return "poor";
-    case Grade::Bad: return "bad";
+    case Grade::Great:
+      return "great";
+    case Grade::Good:
+      return "good";
+    case Grade::Poor:
+      return "poor";
+    case Grade::Bad:
+      return "bad";
   }
   return "good";
 }

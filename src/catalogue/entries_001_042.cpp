@@ -3,129 +3,87 @@
 namespace catalogue::detail {
 namespace {
 
-constexpr std::string_view kAttacks001[] = {
-    "Leaf Flick", "Root Grip", "LVL07 Sap Spit", "LVL13 Thorn Volley"};
-constexpr std::string_view kAttacks002[] = {
-    "Leaf Flick", "Root Grip", "Sap Spit", "LVL20 Thorn Volley",
-    "LVL28 Creeper Snare"};
-constexpr std::string_view kAttacks003[] = {
-    "Leaf Flick", "Root Grip", "Sap Spit", "Thorn Volley",
-    "LVL40 Creeper Snare", "LVL48 Old Growth"};
+constexpr std::string_view kAttacks001[] = {"Leaf Flick", "Root Grip", "LVL07 Sap Spit", "LVL13 Thorn Volley"};
+constexpr std::string_view kAttacks002[] = {"Leaf Flick", "Root Grip", "Sap Spit", "LVL20 Thorn Volley",
+                                            "LVL28 Creeper Snare"};
+constexpr std::string_view kAttacks003[] = {"Leaf Flick",   "Root Grip",           "Sap Spit",
+                                            "Thorn Volley", "LVL40 Creeper Snare", "LVL48 Old Growth"};
 
-constexpr std::string_view kAttacks004[] = {
-    "Claw Swipe", "Soot Puff", "LVL09 Ember Nip", "LVL15 Hot Coals"};
-constexpr std::string_view kAttacks005[] = {
-    "Claw Swipe", "Soot Puff", "Ember Nip", "LVL22 Hot Coals",
-    "LVL29 Bellows Roar"};
-constexpr std::string_view kAttacks006[] = {
-    "Soot Puff", "Ember Nip", "Hot Coals", "LVL38 Bellows Roar",
-    "LVL44 Tusk Charge", "LVL52 Kiln Stampede"};
+constexpr std::string_view kAttacks004[] = {"Claw Swipe", "Soot Puff", "LVL09 Ember Nip", "LVL15 Hot Coals"};
+constexpr std::string_view kAttacks005[] = {"Claw Swipe", "Soot Puff", "Ember Nip", "LVL22 Hot Coals",
+                                            "LVL29 Bellows Roar"};
+constexpr std::string_view kAttacks006[] = {"Soot Puff",          "Ember Nip",         "Hot Coals",
+                                            "LVL38 Bellows Roar", "LVL44 Tusk Charge", "LVL52 Kiln Stampede"};
 
-constexpr std::string_view kAttacks007[] = {
-    "Splash Jab", "Claw Swipe", "LVL08 Brine Jet", "LVL15 Undertow"};
-constexpr std::string_view kAttacks008[] = {
-    "Splash Jab", "Brine Jet", "LVL22 Undertow", "LVL30 Surf Slam"};
-constexpr std::string_view kAttacks009[] = {
-    "Brine Jet", "Undertow", "Surf Slam", "LVL38 Floe Breaker",
-    "LVL46 Glacier Drop", "LVL55 Tidal Crash"};
+constexpr std::string_view kAttacks007[] = {"Splash Jab", "Claw Swipe", "LVL08 Brine Jet", "LVL15 Undertow"};
+constexpr std::string_view kAttacks008[] = {"Splash Jab", "Brine Jet", "LVL22 Undertow", "LVL30 Surf Slam"};
+constexpr std::string_view kAttacks009[] = {"Brine Jet",          "Undertow",           "Surf Slam",
+                                            "LVL38 Floe Breaker", "LVL46 Glacier Drop", "LVL55 Tidal Crash"};
 
-constexpr std::string_view kAttacks010[] = {
-    "Leaf Nibble", "Silk Toss", "LVL09 Grub Swarm"};
-constexpr std::string_view kAttacks011[] = {
-    "Leaf Nibble", "Silk Toss", "Grub Swarm", "LVL14 Wing Dust",
-    "LVL19 Buzz Dive", "LVL25 Pollen Haze"};
+constexpr std::string_view kAttacks010[] = {"Leaf Nibble", "Silk Toss", "LVL09 Grub Swarm"};
+constexpr std::string_view kAttacks011[] = {"Leaf Nibble",     "Silk Toss",       "Grub Swarm",
+                                            "LVL14 Wing Dust", "LVL19 Buzz Dive", "LVL25 Pollen Haze"};
 
-constexpr std::string_view kAttacks012[] = {
-    "Beak Tap", "LVL05 Breeze Cut", "LVL11 Wing Clip"};
-constexpr std::string_view kAttacks013[] = {
-    "Beak Tap", "Breeze Cut", "Wing Clip", "LVL23 Updraft", "LVL30 Sky Drift"};
-constexpr std::string_view kAttacks014[] = {
-    "Breeze Cut", "Wing Clip", "Updraft", " LVL40 Talon Dive",
-    " LVL47 Cyclone Dive"};
+constexpr std::string_view kAttacks012[] = {"Beak Tap", "LVL05 Breeze Cut", "LVL11 Wing Clip"};
+constexpr std::string_view kAttacks013[] = {"Beak Tap", "Breeze Cut", "Wing Clip", "LVL23 Updraft", "LVL30 Sky Drift"};
+constexpr std::string_view kAttacks014[] = {"Breeze Cut", "Wing Clip", "Updraft", " LVL40 Talon Dive",
+                                            " LVL47 Cyclone Dive"};
 
-constexpr std::string_view kAttacks015[] = {
-    "Knuckle Tap", "Leap Pin", "LVL07 Foot Drum", "LVL14 Sweep Kick"};
-constexpr std::string_view kAttacks016[] = {
-    "Knuckle Tap", "Leap Pin", "Foot Drum", "LVL24 Sweep Kick",
-    "LVL31 Wild Swing", "LVL39 Brawl Flurry"};
+constexpr std::string_view kAttacks015[] = {"Knuckle Tap", "Leap Pin", "LVL07 Foot Drum", "LVL14 Sweep Kick"};
+constexpr std::string_view kAttacks016[] = {"Knuckle Tap",      "Leap Pin",         "Foot Drum",
+                                            "LVL24 Sweep Kick", "LVL31 Wild Swing", "LVL39 Brawl Flurry"};
 
-constexpr std::string_view kAttacks017[] = {
-    "Glass Glint", "LVL12 Star Dazzle", "LVL24 Halo Beam"};
+constexpr std::string_view kAttacks017[] = {"Glass Glint", "LVL12 Star Dazzle", "LVL24 Halo Beam"};
 
-constexpr std::string_view kAttacks018[] = {
-    "Leaf Nibble", "Shade Step", "LVL10 Silk Toss"};
-constexpr std::string_view kAttacks019[] = {
-    "Leaf Nibble", "Shade Step", "Silk Toss", "LVL18 Night Bite",
-    "LVL24 Dusk Veil"};
-constexpr std::string_view kAttacks020[] = {
-    "Shade Step", "Silk Toss", "Night Bite", "LVL36 Dusk Veil",
-    "LVL42 Mandible Snap", "LVL50 Gloom Pulse"};
+constexpr std::string_view kAttacks018[] = {"Leaf Nibble", "Shade Step", "LVL10 Silk Toss"};
+constexpr std::string_view kAttacks019[] = {"Leaf Nibble", "Shade Step", "Silk Toss", "LVL18 Night Bite",
+                                            "LVL24 Dusk Veil"};
+constexpr std::string_view kAttacks020[] = {"Shade Step",      "Silk Toss",           "Night Bite",
+                                            "LVL36 Dusk Veil", "LVL42 Mandible Snap", "LVL50 Gloom Pulse"};
 
-constexpr std::string_view kAttacks021[] = {
-    "Static Nip", "LVL06 Static Build", "LVL13 Arc Jolt"};
-constexpr std::string_view kAttacks022[] = {
-    "Static Nip", "Static Build", "Arc Jolt", "LVL27 Spark Coil",
-    "LVL35 Storm Lance"};
+constexpr std::string_view kAttacks021[] = {"Static Nip", "LVL06 Static Build", "LVL13 Arc Jolt"};
+constexpr std::string_view kAttacks022[] = {"Static Nip", "Static Build", "Arc Jolt", "LVL27 Spark Coil",
+                                            "LVL35 Storm Lance"};
 
-constexpr std::string_view kAttacks023[] = {
-    "Bog Croak", "Fume Cloud", "LVL10 Toxic Drip", "LVL17 Bile Spit"};
-constexpr std::string_view kAttacks024[] = {
-    "Bog Croak", "Fume Cloud", "Toxic Drip", "LVL30 Bile Spit",
-    "LVL38 Smog Shroud", "LVL44 Bog Surge"};
+constexpr std::string_view kAttacks023[] = {"Bog Croak", "Fume Cloud", "LVL10 Toxic Drip", "LVL17 Bile Spit"};
+constexpr std::string_view kAttacks024[] = {"Bog Croak",       "Fume Cloud",        "Toxic Drip",
+                                            "LVL30 Bile Spit", "LVL38 Smog Shroud", "LVL44 Bog Surge"};
 
-constexpr std::string_view kAttacks025[] = {
-    "Frost Bite", "Chill Breath", "LVL12 Sleet Whip"};
-constexpr std::string_view kAttacks026[] = {
-    "Frost Bite", "Chill Breath", "Sleet Whip", "LVL30 Hail Spray",
-    "LVL38 Ice Lock"};
+constexpr std::string_view kAttacks025[] = {"Frost Bite", "Chill Breath", "LVL12 Sleet Whip"};
+constexpr std::string_view kAttacks026[] = {"Frost Bite", "Chill Breath", "Sleet Whip", "LVL30 Hail Spray",
+                                            "LVL38 Ice Lock"};
 
-constexpr std::string_view kAttacks027[] = {
-    "Claw Swipe", "Mud Sling", "LVL08 Dig Under", "LVL16 Sand Toss"};
-constexpr std::string_view kAttacks028[] = {
-    "Claw Swipe", "Mud Sling", "Dig Under", "LVL28 Tunnel Strike",
-    "LVL36 Quake Stomp"};
+constexpr std::string_view kAttacks027[] = {"Claw Swipe", "Mud Sling", "LVL08 Dig Under", "LVL16 Sand Toss"};
+constexpr std::string_view kAttacks028[] = {"Claw Swipe", "Mud Sling", "Dig Under", "LVL28 Tunnel Strike",
+                                            "LVL36 Quake Stomp"};
 
-constexpr std::string_view kAttacks029[] = {
-    "Sand Toss", "Tail Flick", "LVL09 Dust Veil"};
-constexpr std::string_view kAttacks030[] = {
-    "Sand Toss", "Tail Flick", "Dust Veil", "LVL25 Silt Trap",
-    "LVL33 Grit Blast"};
-constexpr std::string_view kAttacks031[] = {
-    "Splash Jab", "Tail Flick", "LVL09 Bubble Wall"};
-constexpr std::string_view kAttacks032[] = {
-    "Splash Jab", "Tail Flick", "Bubble Wall", "LVL25 Silt Trap",
-    "LVL33 Undertow"};
+constexpr std::string_view kAttacks029[] = {"Sand Toss", "Tail Flick", "LVL09 Dust Veil"};
+constexpr std::string_view kAttacks030[] = {"Sand Toss", "Tail Flick", "Dust Veil", "LVL25 Silt Trap",
+                                            "LVL33 Grit Blast"};
+constexpr std::string_view kAttacks031[] = {"Splash Jab", "Tail Flick", "LVL09 Bubble Wall"};
+constexpr std::string_view kAttacks032[] = {"Splash Jab", "Tail Flick", "Bubble Wall", "LVL25 Silt Trap",
+                                            "LVL33 Undertow"};
 
-constexpr std::string_view kAttacks033[] = {
-    "Hush Song", "LVL10 Idle Dream", "LVL17 Mind Tickle"};
-constexpr std::string_view kAttacks034[] = {
-    "Hush Song", "Idle Dream", "Mind Tickle", "LVL23 Sleepspell",
-    "LVL31 False Vista"};
-constexpr std::string_view kAttacks035[] = {
-    "Hush Song", "Idle Dream", "Sleepspell", "False Vista", "LVL36 Trance Gaze",
-    "LVL44 Memory Lapse"};
+constexpr std::string_view kAttacks033[] = {"Hush Song", "LVL10 Idle Dream", "LVL17 Mind Tickle"};
+constexpr std::string_view kAttacks034[] = {"Hush Song", "Idle Dream", "Mind Tickle", "LVL23 Sleepspell",
+                                            "LVL31 False Vista"};
+constexpr std::string_view kAttacks035[] = {"Hush Song",   "Idle Dream",        "Sleepspell",
+                                            "False Vista", "LVL36 Trance Gaze", "LVL44 Memory Lapse"};
 
-constexpr std::string_view kAttacks036[] = {
-    "Skull Knock", "Pebble Toss", "LVL15 Scree Fall", "LVL27 Slab Slam",
-    "LVL39 Antler Crash"};
+constexpr std::string_view kAttacks036[] = {"Skull Knock", "Pebble Toss", "LVL15 Scree Fall", "LVL27 Slab Slam",
+                                            "LVL39 Antler Crash"};
 
-constexpr std::string_view kAttacks037[] = {
-    "Soot Puff", "Ember Nip", "LVL11 Ash Cloud"};
-constexpr std::string_view kAttacks038[] = {
-    "Soot Puff", "Ember Nip", "Ash Cloud", "LVL29 Flare Lash",
-    "LVL37 Smolder Gaze"};
+constexpr std::string_view kAttacks037[] = {"Soot Puff", "Ember Nip", "LVL11 Ash Cloud"};
+constexpr std::string_view kAttacks038[] = {"Soot Puff", "Ember Nip", "Ash Cloud", "LVL29 Flare Lash",
+                                            "LVL37 Smolder Gaze"};
 
-constexpr std::string_view kAttacks039[] = {
-    "Glass Glint", "LVL08 Lamp Glow", "LVL16 Prism Ray"};
-constexpr std::string_view kAttacks040[] = {
-    "Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Flare Lash",
-    "LVL40 Lamp Blaze"};
-constexpr std::string_view kAttacks041[] = {
-    "Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Brine Jet",
-    "LVL40 Lamp Blaze"};
-constexpr std::string_view kAttacks042[] = {
-    "Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Gloom Pulse",
-    "LVL40 Umbral Hush"};
+constexpr std::string_view kAttacks039[] = {"Glass Glint", "LVL08 Lamp Glow", "LVL16 Prism Ray"};
+constexpr std::string_view kAttacks040[] = {"Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Flare Lash",
+                                            "LVL40 Lamp Blaze"};
+constexpr std::string_view kAttacks041[] = {"Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Brine Jet",
+                                            "LVL40 Lamp Blaze"};
+constexpr std::string_view kAttacks042[] = {"Glass Glint", "Lamp Glow", "Prism Ray", "LVL30 Gloom Pulse",
+                                            "LVL40 Umbral Hush"};
 
 constexpr CatalogueEntry kEntries[] = {
     {1, "Tendrel", "Seed Newt", "1'04''", "11.5 lb",
@@ -283,8 +241,7 @@ constexpr CatalogueEntry kEntries[] = {
     {39, "Glintle", "Lamp Snail", "0'07''", "3.3 lb",
      "A glass snail that drinks moonlight.  What it swallows next decides "
      "which of three shells it grows.",
-     "Lumen", kAttacks039,
-     "Kiln Ash-GLINTEMBER / Brine Pearl-GLINTMERE / Dusk Lantern-GLINTSHADE"},
+     "Lumen", kAttacks039, "Kiln Ash-GLINTEMBER / Brine Pearl-GLINTMERE / Dusk Lantern-GLINTSHADE"},
     {40, "Glintember", "Kiln Snail", "1'09''", "28.4 lb",
      "Its shell glows like the window of a furnace.  It bakes the ground dry "
      "wherever it rests for long.",

@@ -3,104 +3,66 @@
 namespace catalogue::detail {
 namespace {
 
-constexpr std::string_view kAttacks043[] = {
-    "Leaf Flick", "Fume Cloud", "LVL09 Sap Spit", "LVL15 Rot Breath"};
-constexpr std::string_view kAttacks044[] = {
-    "Leaf Flick", "Fume Cloud", "Sap Spit", "LVL24 Rot Breath",
-    "LVL32 Pollen Haze"};
-constexpr std::string_view kAttacks045[] = {
-    "Fume Cloud", "Sap Spit", "Rot Breath", "Pollen Haze", "LVL44 Leaf Blight",
-    "LVL52 Creeper Snare"};
-constexpr std::string_view kAttacks046[] = {
-    "Bile Spit", "LVL08 Toxic Drip", "LVL16 Slime Coat"};
-constexpr std::string_view kAttacks047[] = {
-    "Bile Spit", "Toxic Drip", "Slime Coat", "LVL33 Smog Shroud",
-    "LVL41 Leaf Blight"};
-constexpr std::string_view kAttacks048[] = {
-    "Pebble Toss", "Claw Swipe", "LVL11 Grit Blast", "LVL19 Shard Spin"};
-constexpr std::string_view kAttacks049[] = {
-    "Pebble Toss", "Claw Swipe", "Grit Blast", "LVL31 Shard Spin",
-    "LVL39 Scree Fall", "LVL46 Slab Slam"};
-constexpr std::string_view kAttacks050[] = {
-    "Skull Knock", "Ember Nip", "LVL12 Hot Coals", "LVL18 Body Check"};
-constexpr std::string_view kAttacks051[] = {
-    "Skull Knock", "Ember Nip", "Hot Coals", "Body Check", "LVL35 Flare Lash",
-    "LVL43 Kiln Stampede"};
-constexpr std::string_view kAttacks052[] = {
-    "Knuckle Tap", "Arm Lock", "LVL10 Body Check", "LVL17 Rally Howl"};
-constexpr std::string_view kAttacks053[] = {
-    "Knuckle Tap", "Arm Lock", "Body Check", "Rally Howl", "LVL34 Wild Swing",
-    "LVL42 Crushing Hug", "LVL51 Brawl Flurry"};
-constexpr std::string_view kAttacks054[] = {
-    "Splash Jab", "LVL07 Barb Prick", "LVL14 Bubble Wall"};
-constexpr std::string_view kAttacks055[] = {
-    "Splash Jab", "Barb Prick", "Bubble Wall", "LVL29 Lamp Glow",
-    "LVL37 Current Pull"};
-constexpr std::string_view kAttacks056[] = {
-    "Skull Knock", "LVL09 Hoof Pound", "LVL16 Body Check"};
-constexpr std::string_view kAttacks057[] = {
-    "Skull Knock", "Hoof Pound", "Body Check", "LVL36 Quake Stomp",
-    "LVL44 Horn Rush", "LVL53 Wall Breaker"};
-constexpr std::string_view kAttacks058[] = {
-    "Beak Tap", "Ember Nip", "LVL13 Flare Lash"};
-constexpr std::string_view kAttacks059[] = {
-    "Beak Tap", "Ember Nip", "Flare Lash", "LVL30 Updraft", "LVL38 Scorch Dive",
-    "LVL47 Blaze Ring"};
-constexpr std::string_view kAttacks060[] = {
-    "Static Nip", "LVL06 Static Build", "LVL12 Arc Jolt"};
-constexpr std::string_view kAttacks061[] = {
-    "Static Nip", "Static Build", "Arc Jolt", "LVL22 Spark Coil",
-    "LVL29 Crackle Net"};
-constexpr std::string_view kAttacks062[] = {
-    "Static Build", "Arc Jolt", "Spark Coil", " LVL40 Crackle Net",
-    " LVL48 Storm Lance", " LVL57 Thunder Maul"};
-constexpr std::string_view kAttacks063[] = {
-    "Beak Tap", "Shade Step", "LVL10 Night Bite", "LVL18 Dusk Veil"};
-constexpr std::string_view kAttacks064[] = {
-    "Beak Tap", "Shade Step", "Night Bite", "Dusk Veil", "LVL32 Wing Clip",
-    "LVL40 Gloom Pulse"};
-constexpr std::string_view kAttacks065[] = {
-    "Iron Ram", "Leaf Nibble", "LVL11 Gear Grind"};
-constexpr std::string_view kAttacks066[] = {
-    "Iron Ram", "Leaf Nibble", "Gear Grind", "LVL34 Plate Guard",
-    "LVL42 Steel Spin"};
-constexpr std::string_view kAttacks067[] = {
-    "Hush Song", "Breeze Cut", "LVL12 Idle Dream", "LVL20 False Vista"};
-constexpr std::string_view kAttacks068[] = {
-    "Hush Song", "Breeze Cut", "Idle Dream", "False Vista", "LVL30 Sky Drift",
-    "LVL38 Sleepspell", "LVL45 Reverie Wave"};
-constexpr std::string_view kAttacks069[] = {
-    "Leaf Flick", "LVL08 Seed Burst", "LVL15 Root Grip"};
-constexpr std::string_view kAttacks070[] = {
-    "Leaf Flick", "Seed Burst", "Root Grip", "LVL26 Vine Whip",
-    "LVL33 Bark Skin"};
-constexpr std::string_view kAttacks071[] = {
-    "Seed Burst", "Root Grip", "Vine Whip", "LVL38 Bark Skin",
-    "LVL46 Gloom Pulse", "LVL55 Harvest Dirge"};
-constexpr std::string_view kAttacks072[] = {
-    "Barb Prick", "LVL08 Splash Jab", "LVL14 Toxic Drip"};
-constexpr std::string_view kAttacks073[] = {
-    "Barb Prick", "Splash Jab", "Toxic Drip", "LVL24 Bubble Wall",
-    "LVL31 Bile Spit"};
-constexpr std::string_view kAttacks074[] = {
-    "Barb Prick", "Toxic Drip", "Bile Spit", "LVL42 Undertow",
-    "LVL49 Rip Current", "LVL58 Tidal Crash"};
-constexpr std::string_view kAttacks075[] = {
-    "Pebble Toss", "Static Nip", "LVL10 Magnet Pull", "LVL19 Scree Fall"};
-constexpr std::string_view kAttacks076[] = {
-    "Pebble Toss", "Static Nip", "Magnet Pull", "Scree Fall", "LVL34 Slab Slam",
-    "LVL43 Storm Lance"};
-constexpr std::string_view kAttacks077[] = {
-    "Knuckle Tap", "Bared Teeth", "LVL08 Leap Pin", "LVL15 Body Check"};
-constexpr std::string_view kAttacks078[] = {
-    "Knuckle Tap", "Bared Teeth", "Leap Pin", "Body Check", "LVL29 Sweep Kick",
-    "LVL37 Wild Swing"};
-constexpr std::string_view kAttacks079[] = {
-    "Bared Teeth", "Leap Pin", "Body Check", "Sweep Kick", " LVL49 Rust Bite",
-    " LVL56 Iron Jaw", " LVL64 Brawl Flurry"};
-constexpr std::string_view kAttacks080[] = {
-    "Iron Ram", "Brine Jet", "LVL20 Plate Guard", "LVL30 Anvil Drop",
-    "LVL40 Claw Hammer"};
+constexpr std::string_view kAttacks043[] = {"Leaf Flick", "Fume Cloud", "LVL09 Sap Spit", "LVL15 Rot Breath"};
+constexpr std::string_view kAttacks044[] = {"Leaf Flick", "Fume Cloud", "Sap Spit", "LVL24 Rot Breath",
+                                            "LVL32 Pollen Haze"};
+constexpr std::string_view kAttacks045[] = {"Fume Cloud",  "Sap Spit",          "Rot Breath",
+                                            "Pollen Haze", "LVL44 Leaf Blight", "LVL52 Creeper Snare"};
+constexpr std::string_view kAttacks046[] = {"Bile Spit", "LVL08 Toxic Drip", "LVL16 Slime Coat"};
+constexpr std::string_view kAttacks047[] = {"Bile Spit", "Toxic Drip", "Slime Coat", "LVL33 Smog Shroud",
+                                            "LVL41 Leaf Blight"};
+constexpr std::string_view kAttacks048[] = {"Pebble Toss", "Claw Swipe", "LVL11 Grit Blast", "LVL19 Shard Spin"};
+constexpr std::string_view kAttacks049[] = {"Pebble Toss",      "Claw Swipe",       "Grit Blast",
+                                            "LVL31 Shard Spin", "LVL39 Scree Fall", "LVL46 Slab Slam"};
+constexpr std::string_view kAttacks050[] = {"Skull Knock", "Ember Nip", "LVL12 Hot Coals", "LVL18 Body Check"};
+constexpr std::string_view kAttacks051[] = {"Skull Knock", "Ember Nip",        "Hot Coals",
+                                            "Body Check",  "LVL35 Flare Lash", "LVL43 Kiln Stampede"};
+constexpr std::string_view kAttacks052[] = {"Knuckle Tap", "Arm Lock", "LVL10 Body Check", "LVL17 Rally Howl"};
+constexpr std::string_view kAttacks053[] = {"Knuckle Tap",      "Arm Lock",           "Body Check",        "Rally Howl",
+                                            "LVL34 Wild Swing", "LVL42 Crushing Hug", "LVL51 Brawl Flurry"};
+constexpr std::string_view kAttacks054[] = {"Splash Jab", "LVL07 Barb Prick", "LVL14 Bubble Wall"};
+constexpr std::string_view kAttacks055[] = {"Splash Jab", "Barb Prick", "Bubble Wall", "LVL29 Lamp Glow",
+                                            "LVL37 Current Pull"};
+constexpr std::string_view kAttacks056[] = {"Skull Knock", "LVL09 Hoof Pound", "LVL16 Body Check"};
+constexpr std::string_view kAttacks057[] = {"Skull Knock",       "Hoof Pound",      "Body Check",
+                                            "LVL36 Quake Stomp", "LVL44 Horn Rush", "LVL53 Wall Breaker"};
+constexpr std::string_view kAttacks058[] = {"Beak Tap", "Ember Nip", "LVL13 Flare Lash"};
+constexpr std::string_view kAttacks059[] = {"Beak Tap",      "Ember Nip",         "Flare Lash",
+                                            "LVL30 Updraft", "LVL38 Scorch Dive", "LVL47 Blaze Ring"};
+constexpr std::string_view kAttacks060[] = {"Static Nip", "LVL06 Static Build", "LVL12 Arc Jolt"};
+constexpr std::string_view kAttacks061[] = {"Static Nip", "Static Build", "Arc Jolt", "LVL22 Spark Coil",
+                                            "LVL29 Crackle Net"};
+constexpr std::string_view kAttacks062[] = {"Static Build",       "Arc Jolt",           "Spark Coil",
+                                            " LVL40 Crackle Net", " LVL48 Storm Lance", " LVL57 Thunder Maul"};
+constexpr std::string_view kAttacks063[] = {"Beak Tap", "Shade Step", "LVL10 Night Bite", "LVL18 Dusk Veil"};
+constexpr std::string_view kAttacks064[] = {"Beak Tap",  "Shade Step",      "Night Bite",
+                                            "Dusk Veil", "LVL32 Wing Clip", "LVL40 Gloom Pulse"};
+constexpr std::string_view kAttacks065[] = {"Iron Ram", "Leaf Nibble", "LVL11 Gear Grind"};
+constexpr std::string_view kAttacks066[] = {"Iron Ram", "Leaf Nibble", "Gear Grind", "LVL34 Plate Guard",
+                                            "LVL42 Steel Spin"};
+constexpr std::string_view kAttacks067[] = {"Hush Song", "Breeze Cut", "LVL12 Idle Dream", "LVL20 False Vista"};
+constexpr std::string_view kAttacks068[] = {"Hush Song",       "Breeze Cut",       "Idle Dream",        "False Vista",
+                                            "LVL30 Sky Drift", "LVL38 Sleepspell", "LVL45 Reverie Wave"};
+constexpr std::string_view kAttacks069[] = {"Leaf Flick", "LVL08 Seed Burst", "LVL15 Root Grip"};
+constexpr std::string_view kAttacks070[] = {"Leaf Flick", "Seed Burst", "Root Grip", "LVL26 Vine Whip",
+                                            "LVL33 Bark Skin"};
+constexpr std::string_view kAttacks071[] = {"Seed Burst",      "Root Grip",         "Vine Whip",
+                                            "LVL38 Bark Skin", "LVL46 Gloom Pulse", "LVL55 Harvest Dirge"};
+constexpr std::string_view kAttacks072[] = {"Barb Prick", "LVL08 Splash Jab", "LVL14 Toxic Drip"};
+constexpr std::string_view kAttacks073[] = {"Barb Prick", "Splash Jab", "Toxic Drip", "LVL24 Bubble Wall",
+                                            "LVL31 Bile Spit"};
+constexpr std::string_view kAttacks074[] = {"Barb Prick",     "Toxic Drip",        "Bile Spit",
+                                            "LVL42 Undertow", "LVL49 Rip Current", "LVL58 Tidal Crash"};
+constexpr std::string_view kAttacks075[] = {"Pebble Toss", "Static Nip", "LVL10 Magnet Pull", "LVL19 Scree Fall"};
+constexpr std::string_view kAttacks076[] = {"Pebble Toss", "Static Nip",      "Magnet Pull",
+                                            "Scree Fall",  "LVL34 Slab Slam", "LVL43 Storm Lance"};
+constexpr std::string_view kAttacks077[] = {"Knuckle Tap", "Bared Teeth", "LVL08 Leap Pin", "LVL15 Body Check"};
+constexpr std::string_view kAttacks078[] = {"Knuckle Tap", "Bared Teeth",      "Leap Pin",
+                                            "Body Check",  "LVL29 Sweep Kick", "LVL37 Wild Swing"};
+constexpr std::string_view kAttacks079[] = {"Bared Teeth",      "Leap Pin",        "Body Check",         "Sweep Kick",
+                                            " LVL49 Rust Bite", " LVL56 Iron Jaw", " LVL64 Brawl Flurry"};
+constexpr std::string_view kAttacks080[] = {"Iron Ram", "Brine Jet", "LVL20 Plate Guard", "LVL30 Anvil Drop",
+                                            "LVL40 Claw Hammer"};
 
 constexpr CatalogueEntry kEntries[] = {
     {43, "Mulchkin", "Rot Sprout", "1'00''", "8.1 lb",

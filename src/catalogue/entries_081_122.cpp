@@ -3,115 +3,73 @@
 namespace catalogue::detail {
 namespace {
 
-constexpr std::string_view kAttacks081[] = {
-    "Claw Swipe", "LVL07 Breeze Cut", "LVL14 Wing Clip", "LVL20 Shriek Wave"};
-constexpr std::string_view kAttacks082[] = {
-    "Claw Swipe", "Breeze Cut", "Wing Clip", "Shriek Wave", "LVL30 Night Bite",
-    "LVL38 Cyclone Dive"};
-constexpr std::string_view kAttacks083[] = {
-    "Beak Tap", "Splash Jab", "LVL10 Chill Breath", "LVL18 Belly Slide"};
-constexpr std::string_view kAttacks084[] = {
-    "Beak Tap", "Splash Jab", "Chill Breath", "Belly Slide", "LVL37 Hail Spray",
-    "LVL45 Floe Breaker"};
-constexpr std::string_view kAttacks085[] = {
-    "Fume Cloud", "LVL09 Spore Haze", "LVL17 Shade Step"};
-constexpr std::string_view kAttacks086[] = {
-    "Fume Cloud", "Spore Haze", "Shade Step", "LVL34 Rot Breath",
-    "LVL42 Gloom Pulse", "LVL50 Leaf Blight"};
-constexpr std::string_view kAttacks087[] = {
-    "Pebble Toss", "Leaf Flick", "LVL12 Root Grip", "LVL19 Stone Hide"};
-constexpr std::string_view kAttacks088[] = {
-    "Pebble Toss", "Leaf Flick", "Root Grip", "Stone Hide", "LVL31 Scree Fall",
-    "LVL39 Bark Skin"};
-constexpr std::string_view kAttacks089[] = {
-    "Leaf Flick", "Root Grip", "Stone Hide", "Scree Fall", "LVL44 Old Growth",
-    "LVL52 Slab Slam", "LVL61 Hill Slide"};
-constexpr std::string_view kAttacks090[] = {
-    "Fade Claw", "Shade Step", "LVL14 Night Bite", "LVL25 Dusk Veil",
-    "LVL37 Umbral Hush"};
-constexpr std::string_view kAttacks091[] = {
-    "Beak Tap", "Ember Nip", "LVL11 Soot Puff", "LVL18 Scorch Bite"};
-constexpr std::string_view kAttacks092[] = {
-    "Beak Tap", "Ember Nip", "Soot Puff", "Scorch Bite", "LVL38 Ash Cloud",
-    "LVL46 Blaze Ring"};
-constexpr std::string_view kAttacks093[] = {
-    "Splash Jab", "LVL09 Skim Dash", "LVL16 Bubble Wall"};
-constexpr std::string_view kAttacks094[] = {
-    "Splash Jab", "Skim Dash", "Bubble Wall", "LVL26 Buzz Dive",
-    "LVL33 Current Pull"};
-constexpr std::string_view kAttacks095[] = {
-    "Hush Song", "LVL10 Idle Dream", "LVL18 Wool Wrap"};
-constexpr std::string_view kAttacks096[] = {
-    "Hush Song", "Idle Dream", "Wool Wrap", "LVL33 Sleepspell",
-    "LVL41 Reverie Wave"};
-constexpr std::string_view kAttacks097[] = {
-    "Mud Sling", "Dig Under", "LVL20 Quake Stomp", "LVL34 Silt Trap",
-    "LVL48 Hill Slide", "LVL62 Deep Tremor"};
-constexpr std::string_view kAttacks098[] = {
-    "Static Nip", "Breeze Cut", "LVL15 Arc Jolt", "LVL23 Spite Rain"};
-constexpr std::string_view kAttacks099[] = {
-    "Static Nip", "Breeze Cut", "Arc Jolt", "Spite Rain", "LVL38 Storm Lance",
-    "LVL46 Thunder Maul"};
-constexpr std::string_view kAttacks100[] = {
-    "Leaf Flick", "Skull Knock", "LVL13 Seed Burst", "LVL21 Root Grip"};
-constexpr std::string_view kAttacks101[] = {
-    "Leaf Flick", "Skull Knock", "Seed Burst", "Root Grip", "LVL34 Bark Skin",
-    "LVL43 Oak Cleave"};
-constexpr std::string_view kAttacks102[] = {
-    "Leaf Nibble", "LVL08 Foreleg Jab", "LVL15 Silk Toss"};
-constexpr std::string_view kAttacks103[] = {
-    "Leaf Nibble", "Foreleg Jab", "Silk Toss", "LVL31 Trance Gaze",
-    "LVL39 Mandible Snap", "LVL47 Still Mind"};
-constexpr std::string_view kAttacks104[] = {
-    "Shade Step", "Hush Song", "LVL12 Trance Gaze", "LVL19 Night Bite"};
-constexpr std::string_view kAttacks105[] = {
-    "Shade Step", "Hush Song", "Trance Gaze", "Night Bite", "LVL28 Dusk Veil",
-    "LVL35 Memory Lapse"};
-constexpr std::string_view kAttacks106[] = {
-    "Shade Step", "Trance Gaze", "Night Bite", "Dusk Veil",
-    "LVL42 Memory Lapse", "LVL50 Gloom Pulse", "LVL58 Far Sight"};
-constexpr std::string_view kAttacks107[] = {
-    "Frost Bite", "Leap Pin", "LVL11 Chill Breath", "LVL19 Snow Veil"};
-constexpr std::string_view kAttacks108[] = {
-    "Frost Bite", "Leap Pin", "Chill Breath", "Snow Veil", "LVL35 Sleet Whip",
-    "LVL43 Ice Lock"};
-constexpr std::string_view kAttacks109[] = {
-    "Knuckle Tap", "Quill Volley", "LVL15 Body Check", "LVL24 Stone Hide",
-    "LVL36 Drill March"};
-constexpr std::string_view kAttacks110[] = {
-    "Splash Jab", "LVL05 Fin Flick", "LVL12 Bubble Wall"};
-constexpr std::string_view kAttacks111[] = {
-    "Splash Jab", "Fin Flick", "Bubble Wall", "LVL27 Lance Dart",
-    "LVL35 Rip Current", "LVL44 Tidal Crash"};
-constexpr std::string_view kAttacks112[] = {
-    "Glass Glint", "LVL12 Lamp Glow", "LVL20 Star Dazzle"};
-constexpr std::string_view kAttacks113[] = {
-    "Glass Glint", "Lamp Glow", "Star Dazzle", "LVL33 Halo Beam",
-    "LVL41 Antler Crash", "LVL50 Lamp Blaze"};
-constexpr std::string_view kAttacks114[] = {
-    "Mud Sling", "Iron Ram", "LVL14 Dig Under", "LVL22 Rust Bite"};
-constexpr std::string_view kAttacks115[] = {
-    "Mud Sling", "Iron Ram", "Dig Under", "Rust Bite", "LVL39 Anvil Drop",
-    "LVL47 Quake Stomp"};
-constexpr std::string_view kAttacks116[] = {
-    "Ember Nip", "Pebble Toss", "LVL16 Hot Coals", "LVL24 Grit Blast"};
-constexpr std::string_view kAttacks117[] = {
-    "Ember Nip", "Pebble Toss", "Hot Coals", "Grit Blast", "LVL34 Slab Slam",
-    "LVL42 Magma Fist"};
-constexpr std::string_view kAttacks118[] = {
-    "Hot Coals", "Grit Blast", "Slab Slam", "Magma Fist", "LVL55 Kiln Stampede",
-    "LVL63 Volcano Breath"};
-constexpr std::string_view kAttacks119[] = {
-    "Beak Tap", "Fume Cloud", "LVL13 Wing Clip", "LVL21 Rot Breath"};
-constexpr std::string_view kAttacks120[] = {
-    "Beak Tap", "Fume Cloud", "Wing Clip", "Rot Breath", "LVL37 Smog Shroud",
-    "LVL45 Cyclone Dive"};
-constexpr std::string_view kAttacks121[] = {
-    "Stone Hide", "Splash Jab", "LVL30 Shell Slam", "LVL45 Scree Fall",
-    "LVL60 Slow Tide", "LVL75 Great Age"};
-constexpr std::string_view kAttacks122[] = {
-    "Beak Tap", "Breeze Cut", "LVL18 Star Dazzle", "LVL30 Halo Beam",
-    "LVL42 Sunrise Song"};
+constexpr std::string_view kAttacks081[] = {"Claw Swipe", "LVL07 Breeze Cut", "LVL14 Wing Clip", "LVL20 Shriek Wave"};
+constexpr std::string_view kAttacks082[] = {"Claw Swipe",  "Breeze Cut",       "Wing Clip",
+                                            "Shriek Wave", "LVL30 Night Bite", "LVL38 Cyclone Dive"};
+constexpr std::string_view kAttacks083[] = {"Beak Tap", "Splash Jab", "LVL10 Chill Breath", "LVL18 Belly Slide"};
+constexpr std::string_view kAttacks084[] = {"Beak Tap",    "Splash Jab",       "Chill Breath",
+                                            "Belly Slide", "LVL37 Hail Spray", "LVL45 Floe Breaker"};
+constexpr std::string_view kAttacks085[] = {"Fume Cloud", "LVL09 Spore Haze", "LVL17 Shade Step"};
+constexpr std::string_view kAttacks086[] = {"Fume Cloud",       "Spore Haze",        "Shade Step",
+                                            "LVL34 Rot Breath", "LVL42 Gloom Pulse", "LVL50 Leaf Blight"};
+constexpr std::string_view kAttacks087[] = {"Pebble Toss", "Leaf Flick", "LVL12 Root Grip", "LVL19 Stone Hide"};
+constexpr std::string_view kAttacks088[] = {"Pebble Toss", "Leaf Flick",       "Root Grip",
+                                            "Stone Hide",  "LVL31 Scree Fall", "LVL39 Bark Skin"};
+constexpr std::string_view kAttacks089[] = {"Leaf Flick",       "Root Grip",       "Stone Hide",      "Scree Fall",
+                                            "LVL44 Old Growth", "LVL52 Slab Slam", "LVL61 Hill Slide"};
+constexpr std::string_view kAttacks090[] = {"Fade Claw", "Shade Step", "LVL14 Night Bite", "LVL25 Dusk Veil",
+                                            "LVL37 Umbral Hush"};
+constexpr std::string_view kAttacks091[] = {"Beak Tap", "Ember Nip", "LVL11 Soot Puff", "LVL18 Scorch Bite"};
+constexpr std::string_view kAttacks092[] = {"Beak Tap",    "Ember Nip",       "Soot Puff",
+                                            "Scorch Bite", "LVL38 Ash Cloud", "LVL46 Blaze Ring"};
+constexpr std::string_view kAttacks093[] = {"Splash Jab", "LVL09 Skim Dash", "LVL16 Bubble Wall"};
+constexpr std::string_view kAttacks094[] = {"Splash Jab", "Skim Dash", "Bubble Wall", "LVL26 Buzz Dive",
+                                            "LVL33 Current Pull"};
+constexpr std::string_view kAttacks095[] = {"Hush Song", "LVL10 Idle Dream", "LVL18 Wool Wrap"};
+constexpr std::string_view kAttacks096[] = {"Hush Song", "Idle Dream", "Wool Wrap", "LVL33 Sleepspell",
+                                            "LVL41 Reverie Wave"};
+constexpr std::string_view kAttacks097[] = {"Mud Sling",       "Dig Under",        "LVL20 Quake Stomp",
+                                            "LVL34 Silt Trap", "LVL48 Hill Slide", "LVL62 Deep Tremor"};
+constexpr std::string_view kAttacks098[] = {"Static Nip", "Breeze Cut", "LVL15 Arc Jolt", "LVL23 Spite Rain"};
+constexpr std::string_view kAttacks099[] = {"Static Nip", "Breeze Cut",        "Arc Jolt",
+                                            "Spite Rain", "LVL38 Storm Lance", "LVL46 Thunder Maul"};
+constexpr std::string_view kAttacks100[] = {"Leaf Flick", "Skull Knock", "LVL13 Seed Burst", "LVL21 Root Grip"};
+constexpr std::string_view kAttacks101[] = {"Leaf Flick", "Skull Knock",     "Seed Burst",
+                                            "Root Grip",  "LVL34 Bark Skin", "LVL43 Oak Cleave"};
+constexpr std::string_view kAttacks102[] = {"Leaf Nibble", "LVL08 Foreleg Jab", "LVL15 Silk Toss"};
+constexpr std::string_view kAttacks103[] = {"Leaf Nibble",       "Foreleg Jab",         "Silk Toss",
+                                            "LVL31 Trance Gaze", "LVL39 Mandible Snap", "LVL47 Still Mind"};
+constexpr std::string_view kAttacks104[] = {"Shade Step", "Hush Song", "LVL12 Trance Gaze", "LVL19 Night Bite"};
+constexpr std::string_view kAttacks105[] = {"Shade Step", "Hush Song",       "Trance Gaze",
+                                            "Night Bite", "LVL28 Dusk Veil", "LVL35 Memory Lapse"};
+constexpr std::string_view kAttacks106[] = {"Shade Step",         "Trance Gaze",       "Night Bite",     "Dusk Veil",
+                                            "LVL42 Memory Lapse", "LVL50 Gloom Pulse", "LVL58 Far Sight"};
+constexpr std::string_view kAttacks107[] = {"Frost Bite", "Leap Pin", "LVL11 Chill Breath", "LVL19 Snow Veil"};
+constexpr std::string_view kAttacks108[] = {"Frost Bite", "Leap Pin",         "Chill Breath",
+                                            "Snow Veil",  "LVL35 Sleet Whip", "LVL43 Ice Lock"};
+constexpr std::string_view kAttacks109[] = {"Knuckle Tap", "Quill Volley", "LVL15 Body Check", "LVL24 Stone Hide",
+                                            "LVL36 Drill March"};
+constexpr std::string_view kAttacks110[] = {"Splash Jab", "LVL05 Fin Flick", "LVL12 Bubble Wall"};
+constexpr std::string_view kAttacks111[] = {"Splash Jab",       "Fin Flick",         "Bubble Wall",
+                                            "LVL27 Lance Dart", "LVL35 Rip Current", "LVL44 Tidal Crash"};
+constexpr std::string_view kAttacks112[] = {"Glass Glint", "LVL12 Lamp Glow", "LVL20 Star Dazzle"};
+constexpr std::string_view kAttacks113[] = {"Glass Glint",     "Lamp Glow",          "Star Dazzle",
+                                            "LVL33 Halo Beam", "LVL41 Antler Crash", "LVL50 Lamp Blaze"};
+constexpr std::string_view kAttacks114[] = {"Mud Sling", "Iron Ram", "LVL14 Dig Under", "LVL22 Rust Bite"};
+constexpr std::string_view kAttacks115[] = {"Mud Sling", "Iron Ram",         "Dig Under",
+                                            "Rust Bite", "LVL39 Anvil Drop", "LVL47 Quake Stomp"};
+constexpr std::string_view kAttacks116[] = {"Ember Nip", "Pebble Toss", "LVL16 Hot Coals", "LVL24 Grit Blast"};
+constexpr std::string_view kAttacks117[] = {"Ember Nip",  "Pebble Toss",     "Hot Coals",
+                                            "Grit Blast", "LVL34 Slab Slam", "LVL42 Magma Fist"};
+constexpr std::string_view kAttacks118[] = {"Hot Coals",  "Grit Blast",          "Slab Slam",
+                                            "Magma Fist", "LVL55 Kiln Stampede", "LVL63 Volcano Breath"};
+constexpr std::string_view kAttacks119[] = {"Beak Tap", "Fume Cloud", "LVL13 Wing Clip", "LVL21 Rot Breath"};
+constexpr std::string_view kAttacks120[] = {"Beak Tap",   "Fume Cloud",        "Wing Clip",
+                                            "Rot Breath", "LVL37 Smog Shroud", "LVL45 Cyclone Dive"};
+constexpr std::string_view kAttacks121[] = {"Stone Hide",       "Splash Jab",      "LVL30 Shell Slam",
+                                            "LVL45 Scree Fall", "LVL60 Slow Tide", "LVL75 Great Age"};
+constexpr std::string_view kAttacks122[] = {"Beak Tap", "Breeze Cut", "LVL18 Star Dazzle", "LVL30 Halo Beam",
+                                            "LVL42 Sunrise Song"};
 
 constexpr CatalogueEntry kEntries[] = {
     {81, "Skirlet", "Gale Bat", "1'03''", "5.1 lb",

@@ -3,85 +3,59 @@
 namespace catalogue::detail {
 namespace {
 
-constexpr std::string_view kAttacks123[] = {
-    "Grub Swarm", "Breeze Cut", "LVL17 Barb Prick", "LVL28 Buzz Dive",
-    "LVL39 Pollen Haze", "LVL51 Hive Drone"};
-constexpr std::string_view kAttacks124[] = {
-    "Frost Bite", "Glass Glint", "LVL18 Snow Veil", "LVL29 Prism Ray",
-    "LVL41 Aurora Veil"};
-constexpr std::string_view kAttacks125[] = {
-    "Beak Tap", "Static Nip", "LVL20 Arc Jolt", "LVL32 Spark Coil",
-    "LVL44 Thunder Maul"};
-constexpr std::string_view kAttacks126[] = {
-    "Ember Nip", "Flare Lash", "LVL22 Ash Cloud", "LVL34 Magma Fist",
-    "LVL46 Blaze Ring"};
-constexpr std::string_view kAttacks127[] = {
-    "Leaf Nibble", "Silk Toss", "LVL21 Twig Snare", "LVL33 Still Mind",
-    "LVL45 Mandible Snap"};
-constexpr std::string_view kAttacks128[] = {
-    "Skull Knock", "Pebble Toss", "LVL19 Hoof Pound", "LVL31 Scree Fall",
-    "LVL43 Horn Rush"};
+constexpr std::string_view kAttacks123[] = {"Grub Swarm",      "Breeze Cut",        "LVL17 Barb Prick",
+                                            "LVL28 Buzz Dive", "LVL39 Pollen Haze", "LVL51 Hive Drone"};
+constexpr std::string_view kAttacks124[] = {"Frost Bite", "Glass Glint", "LVL18 Snow Veil", "LVL29 Prism Ray",
+                                            "LVL41 Aurora Veil"};
+constexpr std::string_view kAttacks125[] = {"Beak Tap", "Static Nip", "LVL20 Arc Jolt", "LVL32 Spark Coil",
+                                            "LVL44 Thunder Maul"};
+constexpr std::string_view kAttacks126[] = {"Ember Nip", "Flare Lash", "LVL22 Ash Cloud", "LVL34 Magma Fist",
+                                            "LVL46 Blaze Ring"};
+constexpr std::string_view kAttacks127[] = {"Leaf Nibble", "Silk Toss", "LVL21 Twig Snare", "LVL33 Still Mind",
+                                            "LVL45 Mandible Snap"};
+constexpr std::string_view kAttacks128[] = {"Skull Knock", "Pebble Toss", "LVL19 Hoof Pound", "LVL31 Scree Fall",
+                                            "LVL43 Horn Rush"};
 constexpr std::string_view kAttacks129[] = {"Splash Jab", "LVL10 Fin Flick"};
-constexpr std::string_view kAttacks130[] = {
-    "Splash Jab", "Fin Flick", "LVL24 Claw Hammer", "LVL32 Rip Current",
-    "LVL40 Surf Slam"};
-constexpr std::string_view kAttacks131[] = {
-    "Static Nip", "Splash Jab", "LVL12 Arc Jolt", "LVL20 Static Build"};
-constexpr std::string_view kAttacks132[] = {
-    "Static Nip", "Splash Jab", "Arc Jolt", "Static Build", "LVL35 Crackle Net",
-    "LVL44 Storm Lance", "LVL53 Tidal Crash"};
-constexpr std::string_view kAttacks133[] = {
-    "Iron Ram", "Shade Step", "LVL16 Rust Bite", "LVL27 Fade Claw",
-    "LVL38 Gloom Pulse", "LVL50 Dead Bolt"};
-constexpr std::string_view kAttacks134[] = {
-    "Pebble Toss", "Glass Glint", "LVL14 Stone Hide", "LVL22 Prism Ray"};
-constexpr std::string_view kAttacks135[] = {
-    "Pebble Toss", "Glass Glint", "Stone Hide", "Prism Ray",
-    "LVL44 Crystal Burst", "LVL52 Slab Slam"};
-constexpr std::string_view kAttacks136[] = {
-    "Leaf Nibble", "Pebble Toss", "LVL16 Resin Spit", "LVL25 Stone Hide"};
-constexpr std::string_view kAttacks137[] = {
-    "Leaf Nibble", "Pebble Toss", "Resin Spit", "Stone Hide",
-    "LVL42 Barb Prick", "LVL50 Amber Tomb"};
-constexpr std::string_view kAttacks138[] = {
-    "Beak Tap", "Knuckle Tap", "LVL15 Spur Kick", "LVL26 Rally Howl",
-    "LVL38 Brawl Flurry"};
-constexpr std::string_view kAttacks139[] = {
-    "Splash Jab", "Lamp Glow", "LVL22 Star Dazzle", "LVL34 Lure Flash",
-    "LVL46 Undertow"};
-constexpr std::string_view kAttacks140[] = {
-    "Chill Breath", "Stone Hide", "LVL50 Glacier Drop", "LVL60 Floe Breaker",
-    "LVL70 Ice Lock", "LVL80 Deep Winter"};
-constexpr std::string_view kAttacks141[] = {
-    "Static Build", "Iron Ram", "LVL50 Storm Lance", "LVL60 Magnet Pull",
-    "LVL70 Thunder Maul", "LVL80 Sky Forge"};
-constexpr std::string_view kAttacks142[] = {
-    "Hot Coals", "Mud Sling", "LVL50 Magma Fist", "LVL60 Quake Stomp",
-    "LVL70 Blaze Ring", "LVL80 Core Fire"};
-constexpr std::string_view kAttacks143[] = {
-    "Splash Jab", "Hush Song", "LVL12 Coil Bind", "LVL20 Idle Dream"};
-constexpr std::string_view kAttacks144[] = {
-    "Splash Jab", "Hush Song", "Coil Bind", "Idle Dream", "LVL35 Bubble Wall",
-    "LVL45 Sleepspell"};
-constexpr std::string_view kAttacks145[] = {
-    "Splash Jab", "Coil Bind", "Sleepspell", " LVL58 Reverie Wave",
-    " LVL64 Tidal Crash", " LVL72 Dream Tide"};
-constexpr std::string_view kAttacks146[] = {
-    "Hush Song", "Mind Tickle", "LVL20 Memory Lapse", "LVL35 Trance Gaze",
-    "LVL50 Recall"};
-constexpr std::string_view kAttacks147[] = {
-    "Breeze Cut", "Iron Ram", "LVL14 Wing Clip", "LVL24 Gear Grind"};
-constexpr std::string_view kAttacks148[] = {
-    "Breeze Cut", "Iron Ram", "Wing Clip", "Gear Grind", "LVL40 Steel Spin",
-    "LVL48 Talon Dive"};
-constexpr std::string_view kAttacks149[] = {
-    "Leaf Flick", "Glass Glint", "LVL13 Lamp Glow", "LVL22 Pollen Haze"};
-constexpr std::string_view kAttacks150[] = {
-    "Leaf Flick", "Glass Glint", "Lamp Glow", "Pollen Haze", "LVL35 Halo Beam",
-    "LVL45 Old Growth"};
-constexpr std::string_view kAttacks151[] = {
-    "Glass Glint", " Hush Song", " LVL05 Lamp Glow", " LVL20 Mind Tickle",
-    " LVL40 Halo Beam", " LVL60 Reverie Wave", " LVL81 Dawn of All"};
+constexpr std::string_view kAttacks130[] = {"Splash Jab", "Fin Flick", "LVL24 Claw Hammer", "LVL32 Rip Current",
+                                            "LVL40 Surf Slam"};
+constexpr std::string_view kAttacks131[] = {"Static Nip", "Splash Jab", "LVL12 Arc Jolt", "LVL20 Static Build"};
+constexpr std::string_view kAttacks132[] = {"Static Nip",       "Splash Jab",        "Arc Jolt",
+                                            "Static Build",     "LVL35 Crackle Net", "LVL44 Storm Lance",
+                                            "LVL53 Tidal Crash"};
+constexpr std::string_view kAttacks133[] = {"Iron Ram",        "Shade Step",        "LVL16 Rust Bite",
+                                            "LVL27 Fade Claw", "LVL38 Gloom Pulse", "LVL50 Dead Bolt"};
+constexpr std::string_view kAttacks134[] = {"Pebble Toss", "Glass Glint", "LVL14 Stone Hide", "LVL22 Prism Ray"};
+constexpr std::string_view kAttacks135[] = {"Pebble Toss", "Glass Glint",         "Stone Hide",
+                                            "Prism Ray",   "LVL44 Crystal Burst", "LVL52 Slab Slam"};
+constexpr std::string_view kAttacks136[] = {"Leaf Nibble", "Pebble Toss", "LVL16 Resin Spit", "LVL25 Stone Hide"};
+constexpr std::string_view kAttacks137[] = {"Leaf Nibble", "Pebble Toss",      "Resin Spit",
+                                            "Stone Hide",  "LVL42 Barb Prick", "LVL50 Amber Tomb"};
+constexpr std::string_view kAttacks138[] = {"Beak Tap", "Knuckle Tap", "LVL15 Spur Kick", "LVL26 Rally Howl",
+                                            "LVL38 Brawl Flurry"};
+constexpr std::string_view kAttacks139[] = {"Splash Jab", "Lamp Glow", "LVL22 Star Dazzle", "LVL34 Lure Flash",
+                                            "LVL46 Undertow"};
+constexpr std::string_view kAttacks140[] = {"Chill Breath",       "Stone Hide",     "LVL50 Glacier Drop",
+                                            "LVL60 Floe Breaker", "LVL70 Ice Lock", "LVL80 Deep Winter"};
+constexpr std::string_view kAttacks141[] = {"Static Build",      "Iron Ram",           "LVL50 Storm Lance",
+                                            "LVL60 Magnet Pull", "LVL70 Thunder Maul", "LVL80 Sky Forge"};
+constexpr std::string_view kAttacks142[] = {"Hot Coals",         "Mud Sling",        "LVL50 Magma Fist",
+                                            "LVL60 Quake Stomp", "LVL70 Blaze Ring", "LVL80 Core Fire"};
+constexpr std::string_view kAttacks143[] = {"Splash Jab", "Hush Song", "LVL12 Coil Bind", "LVL20 Idle Dream"};
+constexpr std::string_view kAttacks144[] = {"Splash Jab", "Hush Song",         "Coil Bind",
+                                            "Idle Dream", "LVL35 Bubble Wall", "LVL45 Sleepspell"};
+constexpr std::string_view kAttacks145[] = {"Splash Jab",          "Coil Bind",          "Sleepspell",
+                                            " LVL58 Reverie Wave", " LVL64 Tidal Crash", " LVL72 Dream Tide"};
+constexpr std::string_view kAttacks146[] = {"Hush Song", "Mind Tickle", "LVL20 Memory Lapse", "LVL35 Trance Gaze",
+                                            "LVL50 Recall"};
+constexpr std::string_view kAttacks147[] = {"Breeze Cut", "Iron Ram", "LVL14 Wing Clip", "LVL24 Gear Grind"};
+constexpr std::string_view kAttacks148[] = {"Breeze Cut", "Iron Ram",         "Wing Clip",
+                                            "Gear Grind", "LVL40 Steel Spin", "LVL48 Talon Dive"};
+constexpr std::string_view kAttacks149[] = {"Leaf Flick", "Glass Glint", "LVL13 Lamp Glow", "LVL22 Pollen Haze"};
+constexpr std::string_view kAttacks150[] = {"Leaf Flick",  "Glass Glint",     "Lamp Glow",
+                                            "Pollen Haze", "LVL35 Halo Beam", "LVL45 Old Growth"};
+constexpr std::string_view kAttacks151[] = {"Glass Glint",        " Hush Song",       " LVL05 Lamp Glow",
+                                            " LVL20 Mind Tickle", " LVL40 Halo Beam", " LVL60 Reverie Wave",
+                                            " LVL81 Dawn of All"};
 
 constexpr CatalogueEntry kEntries[] = {
     {123, "Thrumble", "Drone Bee", "2'04''", "21.6 lb",

@@ -21,8 +21,7 @@ TEST(CatalogueTable, Holds151EntriesInNumberOrder) {
   const auto all = Catalogue::entries();
   ASSERT_EQ(all.size(), 151u);
   for (std::size_t i = 0; i < all.size(); ++i)
-    EXPECT_EQ(all[i].number, static_cast<int>(i) + 1)
-        << who(all[i]) << ": number is not its position " << i + 1;
+    EXPECT_EQ(all[i].number, static_cast<int>(i) + 1) << who(all[i]) << ": number is not its position " << i + 1;
   EXPECT_EQ(&Catalogue::entry(1), &all[0]);
   EXPECT_EQ(&Catalogue::entry(151), &all[150]);
   EXPECT_THROW(Catalogue::entry(0), std::out_of_range);
@@ -43,14 +42,13 @@ TEST(CatalogueTable, HalvesSplitAfter75) {
 TEST(CatalogueTable, NamesAreTheListItemsInNumberOrder) {
   const auto names = Catalogue::names();
   ASSERT_EQ(names.size(), 151u);
-  for (int n = 1; n <= 151; ++n)
-    EXPECT_EQ(names[n - 1], Catalogue::entry(n).name) << "list item " << n - 1;
+  for (int n = 1; n <= 151; ++n) EXPECT_EQ(names[n - 1], Catalogue::entry(n).name) << "list item " << n - 1;
 }
 
 TEST(CatalogueTable, PictureNamesArePaddedNumbers) {
-  const std::pair<int, const char*> expected[] = {
-      {1, "Data\\001.jpg"}, {9, "Data\\009.jpg"}, {75, "Data\\075.jpg"},
-      {76, "Data\\076.jpg"}, {100, "Data\\100.jpg"}, {151, "Data\\151.jpg"}};
+  const std::pair<int, const char*> expected[] = {{1, "Data\\001.jpg"},   {9, "Data\\009.jpg"},
+                                                  {75, "Data\\075.jpg"},  {76, "Data\\076.jpg"},
+                                                  {100, "Data\\100.jpg"}, {151, "Data\\151.jpg"}};
   for (const auto& [number, picture] : expected) {
     EXPECT_EQ(pictureFileName(number), picture);
     EXPECT_EQ(Catalogue::entry(number).picture(), picture);
@@ -72,8 +70,7 @@ TEST(CatalogueFields, EveryEntryFollowsTheFieldRules) {
         {"attacks", rules::checkAttacks(e.attacks)},
         {"evolution", rules::checkEvolution(e.evolution)},
     };
-    for (const auto& [field, problem] : checks)
-      EXPECT_EQ(problem, "") << who(e) << ", " << field;
+    for (const auto& [field, problem] : checks) EXPECT_EQ(problem, "") << who(e) << ", " << field;
   }
 }
 
@@ -81,8 +78,7 @@ TEST(CatalogueNames, AreUniqueEvenIgnoringCase) {
   std::map<std::string, int> byUpper;
   for (const CatalogueEntry& e : Catalogue::entries()) {
     const auto [it, fresh] = byUpper.emplace(rules::upper(e.name), e.number);
-    EXPECT_TRUE(fresh) << who(e) << ": name differs only in case from entry "
-                       << it->second;
+    EXPECT_TRUE(fresh) << who(e) << ": name differs only in case from entry " << it->second;
   }
 }
 
@@ -93,41 +89,34 @@ TEST(CatalogueNames, HaveTheAgreedShapes) {
   std::map<std::string, std::vector<int>> bySuffixStem;
   for (const CatalogueEntry& e : Catalogue::entries()) {
     longest = std::max(longest, e.name.size());
-    if (std::all_of(e.name.begin(), e.name.end(),
-                    [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+    if (std::all_of(e.name.begin(), e.name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
       ++lettersOnly;
-    if (std::any_of(e.name.begin() + 1, e.name.end(),
-                    [](char c) { return c >= 'A' && c <= 'Z'; }))
-      ++innerCapital;
+    if (std::any_of(e.name.begin() + 1, e.name.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) ++innerCapital;
     for (char c : {' ', '(', '\'', '.'})
       if (e.name.find(c) != std::string_view::npos) ++punctuation[c];
     if (e.name.ends_with(")")) {
       const std::size_t open = e.name.rfind(" (");
-      if (open != std::string_view::npos)
-        bySuffixStem[std::string(e.name.substr(0, open))].push_back(e.number);
+      if (open != std::string_view::npos) bySuffixStem[std::string(e.name.substr(0, open))].push_back(e.number);
     }
   }
   EXPECT_EQ(longest, 16u) << "the longest name";
   EXPECT_GT(lettersOnly, 151 / 2) << "most names are letters only";
   EXPECT_GE(innerCapital, 1) << "a name with a capital after its first letter";
-  for (char c : {' ', '(', '\'', '.'})
-    EXPECT_GE(punctuation[c], 1) << "a name holding '" << c << "'";
+  for (char c : {' ', '(', '\'', '.'}) EXPECT_GE(punctuation[c], 1) << "a name holding '" << c << "'";
   int pairs = 0;
   for (const auto& [stem, numbers] : bySuffixStem) {
     EXPECT_LE(numbers.size(), 2u) << stem << ": more than two suffixed forms";
     if (numbers.size() == 2) ++pairs;
   }
   for (const CatalogueEntry& e : Catalogue::entries())
-    EXPECT_EQ(bySuffixStem.count(std::string(e.name)), 0u)
-        << who(e) << ": another name is this one plus a suffix";
+    EXPECT_EQ(bySuffixStem.count(std::string(e.name)), 0u) << who(e) << ": another name is this one plus a suffix";
   EXPECT_EQ(pairs, 1) << "names that differ only in a parenthesised suffix";
 }
 
 TEST(CatalogueMeasures, ExtremesOccurOnce) {
   int lightest = 0, heaviest = 0, minFeet = 99, maxFeet = 0;
   for (const CatalogueEntry& e : Catalogue::entries()) {
-    if (!rules::checkWeight(e.weight).empty() ||
-        !rules::checkHeight(e.height).empty())
+    if (!rules::checkWeight(e.weight).empty() || !rules::checkHeight(e.height).empty())
       continue;  // reported by the field rules
     const int tenths = rules::weightTenths(e.weight);
     lightest += tenths == 2;
@@ -145,8 +134,7 @@ TEST(CatalogueMeasures, ExtremesOccurOnce) {
 TEST(CatalogueDescriptions, ExactlyFiveHoldOneCr) {
   std::vector<int> withCr;
   for (const CatalogueEntry& e : Catalogue::entries())
-    if (e.description.find('\r') != std::string_view::npos)
-      withCr.push_back(e.number);
+    if (e.description.find('\r') != std::string_view::npos) withCr.push_back(e.number);
   EXPECT_EQ(withCr.size(), 5u) << testing::PrintToString(withCr);
 }
 

@@ -30,13 +30,11 @@ TEST(Evolution, TargetsAreTheNextStageOfTheSameFamily) {
         ADD_FAILURE() << who(e) << ": evolves into unknown " << target;
         continue;
       }
-      EXPECT_EQ(rules::upper(next->name), target)
-          << who(e) << ": target keeps the name's punctuation";
+      EXPECT_EQ(rules::upper(next->name), target) << who(e) << ": target keeps the name's punctuation";
       EXPECT_GT(next->number, e.number) << who(e) << ": evolves backwards";
       EXPECT_EQ(familyOf(next->number).first, familyOf(e.number).first)
           << who(e) << ": " << target << " is not in its family";
-      EXPECT_EQ(stageOf(next->number), stageOf(e.number) + 1)
-          << who(e) << ": " << target << " is not the next stage";
+      EXPECT_EQ(stageOf(next->number), stageOf(e.number) + 1) << who(e) << ": " << target << " is not the next stage";
       EXPECT_GT(rules::heightInches(next->height), rules::heightInches(e.height))
           << who(e) << ": " << target << " is not taller";
       EXPECT_GT(rules::weightTenths(next->weight), rules::weightTenths(e.weight))
@@ -64,8 +62,7 @@ TEST(Evolution, FamiliesAreConsecutiveWithStagesInOrder) {
     for (int n = f.first; n < f.first + f.size; ++n) {
       const CatalogueEntry& e = Catalogue::entry(n);
       const bool last = stageOf(n) == maxStage;
-      EXPECT_EQ(e.evolution == "None", last)
-          << who(e) << ": \"None\" exactly for the family's last stage";
+      EXPECT_EQ(e.evolution == "None", last) << who(e) << ": \"None\" exactly for the family's last stage";
     }
     number = f.first + f.size;
   }
@@ -74,11 +71,9 @@ TEST(Evolution, FamiliesAreConsecutiveWithStagesInOrder) {
 TEST(Evolution, EveryLaterStageHasExactlyOneParent) {
   std::map<std::string, int> parents;
   for (const CatalogueEntry& e : Catalogue::entries())
-    for (const std::string& target : rules::evolutionTargets(e.evolution))
-      ++parents[target];
+    for (const std::string& target : rules::evolutionTargets(e.evolution)) ++parents[target];
   for (const CatalogueEntry& e : Catalogue::entries())
-    EXPECT_EQ(parents[rules::upper(e.name)], stageOf(e.number) > 1 ? 1 : 0)
-        << who(e) << ": steps that evolve into it";
+    EXPECT_EQ(parents[rules::upper(e.name)], stageOf(e.number) > 1 ? 1 : 0) << who(e) << ": steps that evolve into it";
 }
 
 TEST(Evolution, OneBaseBranchesIntoThreeFormsThatFollowIt) {
@@ -112,16 +107,17 @@ TEST(Evolution, StepsUseLevelsTradesAndItems) {
 // The editions' exclusive creatures and the one found in neither are whole
 // families, or the check boxes would split a family between editions.
 TEST(EditionGroups, FallOnWholeFamilies) {
-  struct Group { int first; int size; };
-  const Group groups[] = {
-      {23, 2}, {27, 2}, {37, 2}, {52, 2}, {56, 2}, {58, 2}, {43, 3},
-      {69, 3}, {123, 1}, {125, 1}, {126, 1}, {127, 1}, {151, 1}};
+  struct Group {
+    int first;
+    int size;
+  };
+  const Group groups[] = {{23, 2}, {27, 2},  {37, 2},  {52, 2},  {56, 2},  {58, 2}, {43, 3},
+                          {69, 3}, {123, 1}, {125, 1}, {126, 1}, {127, 1}, {151, 1}};
   for (const Group& g : groups) {
     const Family f = familyOf(g.first);
     EXPECT_EQ(f.first, g.first) << "family of entry " << g.first;
     EXPECT_EQ(f.size, g.size) << "family of entry " << g.first;
-    for (int i = 0; i < g.size; ++i)
-      EXPECT_EQ(stageOf(g.first + i), i + 1) << "stage of entry " << g.first + i;
+    for (int i = 0; i < g.size; ++i) EXPECT_EQ(stageOf(g.first + i), i + 1) << "stage of entry " << g.first + i;
   }
 }
 

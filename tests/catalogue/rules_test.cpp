@@ -1,12 +1,12 @@
 // The field rules must reject what they are there to catch; otherwise the
 // content checks that use them would pass on anything.
 
+#include "catalogue/rules.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
-
-#include "catalogue/rules.h"
 
 namespace catalogue::rules {
 namespace {
@@ -113,21 +113,14 @@ const FieldCase kFieldCases[] = {
     {"evolution, none", checkEvolution, "None", true},
     {"evolution, level", checkEvolution, "LVL16-TENDRASK", true},
     {"evolution, trade", checkEvolution, "Trade-SOMNIVAR", true},
-    {"evolution, item of two words", checkEvolution, "Flue Brick-SOOTREVEL",
+    {"evolution, item of two words", checkEvolution, "Flue Brick-SOOTREVEL", true},
+    {"evolution, three steps", checkEvolution, "Kiln Ash-GLINTEMBER / Brine Pearl-GLINTMERE / Dusk Lantern-GLINTSHADE",
      true},
-    {"evolution, three steps", checkEvolution,
-     "Kiln Ash-GLINTEMBER / Brine Pearl-GLINTMERE / Dusk Lantern-GLINTSHADE",
-     true},
-    {"evolution, level with leading zero", checkEvolution, "LVL07-TENDRASK",
-     false},
-    {"evolution, target not in capitals", checkEvolution, "LVL16-Tendrask",
-     false},
-    {"evolution, steps without blanks", checkEvolution,
-     "Trade-SOMNIVAR/Trade-SOMNOLAN", false},
-    {"evolution, item of three words", checkEvolution,
-     "Old Flue Brick-SOOTREVEL", false},
-    {"evolution, four steps", checkEvolution, "Trade-A / Trade-B / Trade-C / Trade-D",
-     false},
+    {"evolution, level with leading zero", checkEvolution, "LVL07-TENDRASK", false},
+    {"evolution, target not in capitals", checkEvolution, "LVL16-Tendrask", false},
+    {"evolution, steps without blanks", checkEvolution, "Trade-SOMNIVAR/Trade-SOMNOLAN", false},
+    {"evolution, item of three words", checkEvolution, "Old Flue Brick-SOOTREVEL", false},
+    {"evolution, four steps", checkEvolution, "Trade-A / Trade-B / Trade-C / Trade-D", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldRuleTest, testing::ValuesIn(kFieldCases));
@@ -146,8 +139,7 @@ TEST(AttackRules, AcceptsOrRejects) {
       {"exactly 20 characters", {"LVL40 Kiln Stampedes"}, true},
       {"ten lines", {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "H1", "I1", "J1"}, true},
       {"no lines", {}, false},
-      {"eleven lines",
-       {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "H1", "I1", "J1", "K1"}, false},
+      {"eleven lines", {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "H1", "I1", "J1", "K1"}, false},
       {"first line led by a blank", {" Jab"}, false},
       {"two leading blanks", {"Jab", "  LVL12 Thump"}, false},
       {"21 characters", {"LVL40 Kiln Stampedess"}, false},

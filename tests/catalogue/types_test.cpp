@@ -23,8 +23,7 @@ TEST(ElementTypes, AreFifteenCapitalisedWordsInChartOrder) {
     EXPECT_GE(t.name.size(), 3u) << t.name;
     EXPECT_LE(t.name.size(), 8u) << t.name;
     EXPECT_TRUE(t.name[0] >= 'A' && t.name[0] <= 'Z') << t.name;
-    for (char c : t.name.substr(1))
-      EXPECT_TRUE(c >= 'a' && c <= 'z') << t.name << ": not one word";
+    for (char c : t.name.substr(1)) EXPECT_TRUE(c >= 'a' && c <= 'z') << t.name << ": not one word";
     EXPECT_TRUE(names.insert(t.name).second) << t.name << ": repeated";
     EXPECT_TRUE(colors.insert({t.color.r, t.color.g, t.color.b}).second)
         << t.name << ": colour shared with another type";
@@ -41,8 +40,7 @@ TEST(ElementTypes, EachIsUsedBySeveralCreatures) {
   std::map<int, int> uses;
   for (const CatalogueEntry& e : Catalogue::entries())
     for (std::string_view name : rules::typeNames(e.type)) ++uses[typeNumber(name)];
-  for (const ElementType& t : elementTypes())
-    EXPECT_GE(uses[t.number], 4) << t.name << ": creatures of this type";
+  for (const ElementType& t : elementTypes()) EXPECT_GE(uses[t.number], 4) << t.name << ": creatures of this type";
 }
 
 TEST(Grades, TableIsFifteenByFifteenWithTheKeysExample) {
@@ -76,8 +74,7 @@ TEST(Grades, MakeACoherentDesign) {
   }
   EXPECT_FALSE(symmetric);
   EXPECT_GT(count[Grade::Good], kTypeCount * kTypeCount / 2) << "most cells good";
-  for (Grade g : {Grade::Great, Grade::Poor, Grade::Bad})
-    EXPECT_GE(count[g], 1) << gradeName(g) << " is used";
+  for (Grade g : {Grade::Great, Grade::Poor, Grade::Bad}) EXPECT_GE(count[g], 1) << gradeName(g) << " is used";
 }
 
 }  // namespace

@@ -14,11 +14,21 @@ std::string quoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char code[8];
@@ -45,8 +55,7 @@ int main() {
   std::string out = "{\"types\": [";
   for (const ElementType& t : elementTypes()) {
     if (t.number > 1) out += ", ";
-    out += "{\"number\": " + std::to_string(t.number) +
-           ", \"name\": " + quoted(t.name) +
+    out += "{\"number\": " + std::to_string(t.number) + ", \"name\": " + quoted(t.name) +
            ", \"color\": " + quoted(hexColor(t.color)) + "}";
   }
   out += "],\n\"grades\": [";
@@ -71,8 +80,7 @@ int main() {
     out += ", \"description\": " + quoted(e.description);
     out += ", \"type\": " + quoted(e.type);
     out += ", \"attacks\": [";
-    for (std::size_t i = 0; i < e.attacks.size(); ++i)
-      out += (i ? ", " : "") + quoted(e.attacks[i]);
+    for (std::size_t i = 0; i < e.attacks.size(); ++i) out += (i ? ", " : "") + quoted(e.attacks[i]);
     out += "], \"evolution\": " + quoted(e.evolution);
     out += ", \"picture\": " + quoted(e.picture()) + "}";
   }
