@@ -1,14 +1,13 @@
 #include "audio/mm_control.h"
 
-#include "audio/wave_player.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <optional>
 #include <utility>
+
+#include "audio/wave_player.h"
 
 namespace audio {
 
@@ -18,8 +17,7 @@ namespace {
 // without regard to letter case.
 bool sameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -68,12 +66,24 @@ void MMControl::set(Property property, const PropertyValue& value) noexcept {
   try {
     log_.push_back({std::string(info.name), value});
     switch (property) {
-      case Property::Notify: notify_ = std::get<bool>(value); break;
-      case Property::Wait: wait_ = std::get<bool>(value); break;
-      case Property::Shareable: shareable_ = std::get<bool>(value); break;
-      case Property::DeviceType: deviceType_ = std::get<std::string>(value); break;
-      case Property::FileName: fileName_ = std::get<std::string>(value); break;
-      case Property::Command: run(std::get<std::string>(value)); break;
+      case Property::Notify:
+        notify_ = std::get<bool>(value);
+        break;
+      case Property::Wait:
+        wait_ = std::get<bool>(value);
+        break;
+      case Property::Shareable:
+        shareable_ = std::get<bool>(value);
+        break;
+      case Property::DeviceType:
+        deviceType_ = std::get<std::string>(value);
+        break;
+      case Property::FileName:
+        fileName_ = std::get<std::string>(value);
+        break;
+      case Property::Command:
+        run(std::get<std::string>(value));
+        break;
     }
   } catch (...) {
     // Out of memory mid-command: the control reports nothing, as always.
@@ -122,9 +132,7 @@ MMControl::Mode MMControl::mode() const {
   return closed_ ? Mode::Closed : Mode::NotOpen;
 }
 
-std::size_t MMControl::positionFrames() const {
-  return player_ ? player_->positionFrames() : 0;
-}
+std::size_t MMControl::positionFrames() const { return player_ ? player_->positionFrames() : 0; }
 
 std::size_t MMControl::lengthFrames() const { return player_ ? player_->lengthFrames() : 0; }
 

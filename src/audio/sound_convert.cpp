@@ -45,14 +45,13 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
   if (outFrames > kMaxConvertedBytes / outFrame) return std::nullopt;
   const std::size_t outBytes = static_cast<std::size_t>(outFrames) * outFrame;
 
-  if (inRate == outRate && sound.spec.format == target.format &&
-      sound.spec.channels == target.channels) {
+  if (inRate == outRate && sound.spec.format == target.format && sound.spec.channels == target.channels) {
     out.bytes = sound.bytes;
     return out;
   }
 
-  Stream stream(SDL_NewAudioStream(sound.spec.format, sound.spec.channels, sound.spec.freq,
-                                   target.format, target.channels, target.freq));
+  Stream stream(SDL_NewAudioStream(sound.spec.format, sound.spec.channels, sound.spec.freq, target.format,
+                                   target.channels, target.freq));
   if (!stream) return std::nullopt;
   out.bytes.reserve(outBytes);
 
@@ -61,8 +60,7 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
   const std::size_t total = sound.frames() * inFrame;
   for (std::size_t offset = 0; offset < total; offset += piece) {
     const std::size_t length = std::min(piece, total - offset);
-    if (SDL_AudioStreamPut(stream.get(), sound.bytes.data() + offset,
-                           static_cast<int>(length)) < 0 ||
+    if (SDL_AudioStreamPut(stream.get(), sound.bytes.data() + offset, static_cast<int>(length)) < 0 ||
         !drain(stream.get(), out.bytes)) {
       return std::nullopt;
     }
@@ -72,8 +70,7 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
   if (inRate != outRate) {
     const std::vector<std::uint8_t> silence(piece, sound.spec.format == AUDIO_U8 ? 0x80 : 0);
     const std::uint64_t maxPadding = 8192 + 1024 * ((inRate + outRate - 1) / outRate);
-    for (std::uint64_t padded = 0; out.bytes.size() < outBytes && padded < maxPadding;
-         padded += piece / inFrame) {
+    for (std::uint64_t padded = 0; out.bytes.size() < outBytes && padded < maxPadding; padded += piece / inFrame) {
       if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(piece)) < 0 ||
           !drain(stream.get(), out.bytes)) {
         return std::nullopt;

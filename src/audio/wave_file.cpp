@@ -10,8 +10,7 @@ namespace audio {
 namespace {
 
 std::uint32_t readLe32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-         std::uint32_t{p[3]} << 24;
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
 }
 
 bool hasId(const std::uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
@@ -32,7 +31,7 @@ struct RwCloser {
 }  // namespace
 
 std::size_t Sound::frameBytes() const {
-  return std::size_t{SDL_AUDIO_BITSIZE(spec.format)} / 8 * spec.channels;
+  return static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format)) / 8 * spec.channels;
 }
 
 std::size_t Sound::frames() const {
@@ -65,8 +64,7 @@ std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
   if (file.size() > kMaxWaveFileBytes || !waveChunksFit(file.data(), file.size())) {
     return std::nullopt;
   }
-  std::unique_ptr<SDL_RWops, RwCloser> source(
-      SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+  std::unique_ptr<SDL_RWops, RwCloser> source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
   if (!source) return std::nullopt;
 
   setStrictWaveHints();

@@ -1,9 +1,9 @@
 #include "audio/wave_player.h"
 
-#include "audio/sound_convert.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "audio/sound_convert.h"
 
 namespace audio {
 
@@ -11,9 +11,7 @@ namespace {
 
 class DeviceLock {
  public:
-  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
-    SDL_LockAudioDevice(device_);
-  }
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
   ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
@@ -37,6 +35,12 @@ std::unique_ptr<WavePlayer> WavePlayer::open(const std::string& path) {
   if (!decoded) return nullptr;
 
   std::unique_ptr<WavePlayer> player(new WavePlayer);
+  // SDL's audio brings up its event loop, which would otherwise take SIGINT
+  // and SIGTERM for a quit event nobody reads: the program could not be ended.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // How the desktop's mixer lists us, unless the environment says otherwise.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Theme music", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   player->audioStarted_ = true;
 
@@ -50,8 +54,7 @@ std::unique_ptr<WavePlayer> WavePlayer::open(const std::string& path) {
   desired.callback = &WavePlayer::fill;
   desired.userdata = player.get();
   SDL_AudioSpec obtained{};
-  player->device_ =
-      SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  player->device_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (player->device_ == 0) return nullptr;
 
   std::optional<Sound> converted = convertSound(*decoded, obtained);

@@ -3,9 +3,9 @@
 // One decoded sound on one open SDL output device, with a play cursor that
 // SDL's audio thread advances.
 
-#include "audio/wave_file.h"
-
 #include <memory>
+
+#include "audio/wave_file.h"
 
 namespace audio {
 

@@ -2,13 +2,13 @@
 
 // Files that must never load, each made in place by its row.
 
-#include "audio/wave_bytes.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstring>
 #include <functional>
+
+#include "audio/wave_bytes.h"
 
 namespace audio::testing {
 
@@ -36,8 +36,7 @@ inline const std::vector<BadFile>& badFiles() {
        [](const auto& p) { writeFile(p, waveBytes({.dataSize = 1u << 30}, rampSamples(64))); }},
       {"RIFF and data claim 1 GiB",
        [](const auto& p) {
-         writeFile(p, waveBytes({.riffSize = (1u << 30) + 36, .dataSize = 1u << 30},
-                                rampSamples(64)));
+         writeFile(p, waveBytes({.riffSize = (1u << 30) + 36, .dataSize = 1u << 30}, rampSamples(64)));
        }},
       {"RIFF claims more than the file",
        [](const auto& p) { writeFile(p, waveBytes({.riffSize = 36 + 128 + 2}, rampSamples(64))); }},
@@ -60,10 +59,11 @@ inline const std::vector<BadFile>& badFiles() {
        }},
       {"compressed encoding SDL lacks",
        [](const auto& p) { writeFile(p, waveBytes({.formatTag = 0x55}, rampSamples(64))); }},
-      {"no channels",
-       [](const auto& p) { writeFile(p, waveBytes({.channels = 0}, rampSamples(64))); }},
+      {"no channels", [](const auto& p) { writeFile(p, waveBytes({.channels = 0}, rampSamples(64))); }},
       {"half a 16-bit frame",
-       [](const auto& p) { writeFile(p, waveBytes({}, {0x01, 0x00, 0x02})); }},
+       [](const auto& p) {
+         writeFile(p, waveBytes({}, {0x01, 0x00, 0x02}));
+       }},
       {"over 64 MiB",
        [](const auto& p) {
          // A true header over zeros: only the size limit stands in its way.

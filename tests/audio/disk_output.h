@@ -29,8 +29,7 @@ inline std::vector<Piece> pieces(const std::vector<std::uint8_t>& raw) {
   for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
     std::int16_t v;
     std::memcpy(&v, raw.data() + i, 2);
-    if (!out.empty() && (v == 0 ? out.back() == kSilence
-                                : out.back() != kSilence && v == out.back().last + 1)) {
+    if (!out.empty() && (v == 0 ? out.back() == kSilence : out.back() != kSilence && v == out.back().last + 1)) {
       out.back().last = v;
     } else {
       out.push_back({v, v});

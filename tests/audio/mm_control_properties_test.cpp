@@ -1,11 +1,10 @@
-#include "audio/mm_control.h"
-
-#include "audio/wave_bytes.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <utility>
+
+#include "audio/mm_control.h"
+#include "audio/wave_bytes.h"
 
 namespace audio {
 namespace {
@@ -40,8 +39,11 @@ class Settings : public ::testing::Test {
 
 TEST_F(Settings, ByNameAndByDispatchIdAreTheSameSettings) {
   const std::pair<int, PropertyValue> byId[] = {
-      {24, false}, {25, true}, {26, false},
-      {21, std::string("WaveAudio")}, {22, std::string("Data\\theme.wav")},
+      {24, false},
+      {25, true},
+      {26, false},
+      {21, std::string("WaveAudio")},
+      {22, std::string("Data\\theme.wav")},
       {23, std::string("Open")},
   };
   MMControl named;
@@ -63,8 +65,8 @@ TEST_F(Settings, UnknownPropertiesAndWrongTypesAreIgnored) {
   control.setProperty("FileName", std::string("Data\\theme.wav"));
   control.setProperty("Volume", true);
   control.setProperty(99, std::string("Open"));
-  control.setProperty("FileName", true);       // not text: the name stays
-  control.setProperty(23, false);              // a command is text
+  control.setProperty("FileName", true);  // not text: the name stays
+  control.setProperty(23, false);         // a command is text
   control.setProperty("Wait", std::string("True"));
   EXPECT_EQ(logOf(control), (Log{{"FileName", std::string("Data\\theme.wav")}}));
   EXPECT_EQ(control.openCount(), 0);

@@ -3,18 +3,19 @@
 
 #include "audio/mm_control.h"
 
-#include "audio/bad_waves.h"
-#include "audio/disk_output.h"
-#include "audio/wave_bytes.h"
-
 #include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+
+#include "audio/bad_waves.h"
+#include "audio/disk_output.h"
+#include "audio/wave_bytes.h"
 
 namespace audio {
 namespace {
@@ -123,8 +124,7 @@ TEST_F(DiskDevice, StopKeepsThePlaceAndPlayGoesOnFromIt) {
   EXPECT_EQ(control.positionFrames(), static_cast<std::size_t>(stoppedAt));
   playToTheEnd();
 
-  EXPECT_THAT(heard(), ElementsAre(Piece{1, stoppedAt}, kSilence, Piece{stoppedAt + 1, kFrames},
-                                   kSilence));
+  EXPECT_THAT(heard(), ElementsAre(Piece{1, stoppedAt}, kSilence, Piece{stoppedAt + 1, kFrames}, kSilence));
 }
 
 TEST_F(DiskDevice, PrevDuringPlaybackStopsAtTheStartAndPlayBeginsThere) {
@@ -186,8 +186,7 @@ TEST_F(DiskDevice, WaitHoldsForTheNextCommandOnly) {
   if (stoppedAt == 0) {  // stopped before the first callback
     EXPECT_THAT(heard(), ElementsAre(Piece{1, kFrames}, kSilence));
   } else {
-    EXPECT_THAT(heard(), ElementsAre(Piece{1, stoppedAt}, kSilence, Piece{stoppedAt + 1, kFrames},
-                                     kSilence));
+    EXPECT_THAT(heard(), ElementsAre(Piece{1, stoppedAt}, kSilence, Piece{stoppedAt + 1, kFrames}, kSilence));
   }
 }
 
@@ -201,6 +200,18 @@ TEST_F(DiskDevice, CloseReleasesTheDeviceAndSdlAudio) {
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(control.mode(), Mode::Closed);
   EXPECT_EQ(std::filesystem::file_size(output_), written) << "nothing plays after Close";
+}
+
+TEST_F(DiskDevice, LeavesTheProgramsSignalsAlone) {
+  struct sigaction before[2], during[2];
+  const int signals[2] = {SIGINT, SIGTERM};
+  for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &before[i]);
+  open();
+  ASSERT_EQ(control.mode(), Mode::Stopped);
+  for (int i = 0; i < 2; ++i) {
+    sigaction(signals[i], nullptr, &during[i]);
+    EXPECT_EQ(during[i].sa_handler, before[i].sa_handler) << "signal " << signals[i];
+  }
 }
 
 TEST_F(DiskDevice, DestroyingAnOpenDeviceClosesIt) {
@@ -224,12 +235,10 @@ struct NoSound {
 TEST_F(DiskDevice, EveryFailedOpenLeavesADeviceThatDoesNothing) {
   std::vector<NoSound> cases = {
       {"no audio driver", [](MMControl&) { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }},
-      {"not a wave device",
-       [](MMControl& c) { c.setProperty("DeviceType", std::string("Sequencer")); }},
+      {"not a wave device", [](MMControl& c) { c.setProperty("DeviceType", std::string("Sequencer")); }},
       {"twelve channels",
        [](MMControl&) {
-         testing::writeFile("Data/theme.wav",
-                            testing::waveBytes({.channels = 12}, testing::rampSamples(120)));
+         testing::writeFile("Data/theme.wav", testing::waveBytes({.channels = 12}, testing::rampSamples(120)));
        }},
   };
   for (const testing::BadFile& bad : testing::badFiles()) {

@@ -34,8 +34,7 @@ std::vector<std::int16_t> asS16(const Sound& sound) {
 TEST(SoundConvert, WidensEightBitMonoToSixteenBitStereo) {
   std::vector<std::uint8_t> bytes;
   for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<std::uint8_t>(i));
-  const std::optional<Sound> out =
-      convertSound(makeSound(AUDIO_U8, 1, 8000, bytes), target(AUDIO_S16SYS, 2, 8000));
+  const std::optional<Sound> out = convertSound(makeSound(AUDIO_U8, 1, 8000, bytes), target(AUDIO_S16SYS, 2, 8000));
   ASSERT_TRUE(out.has_value()) << SDL_GetError();
   ASSERT_EQ(out->frames(), 256u);
   const std::vector<std::int16_t> samples = asS16(*out);
@@ -84,8 +83,7 @@ TEST(SoundConvert, RefusesWhatCannotBeConvertedOrWouldNotFit) {
   } cases[] = {
       {"twelve channels", makeSound(AUDIO_S16LSB, 12, 8000, std::vector<std::uint8_t>(240)),
        target(AUDIO_S16SYS, 2, 8000)},
-      {"no target format", makeSound(AUDIO_S16LSB, 1, 8000, std::vector<std::uint8_t>(20)),
-       target(0, 2, 8000)},
+      {"no target format", makeSound(AUDIO_S16LSB, 1, 8000, std::vector<std::uint8_t>(20)), target(0, 2, 8000)},
       // 2000 frames at 1 Hz are 2000 s: 768 MB at 48 kHz in stereo floats.
       {"1 Hz to 48 kHz", makeSound(AUDIO_S16LSB, 1, 1, std::vector<std::uint8_t>(4000)),
        target(AUDIO_F32SYS, 2, 48000)},

@@ -28,11 +28,10 @@ inline void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes
 }
 
 inline void putId(std::vector<std::uint8_t>& out, const char* id) {
-  out.insert(out.end(), id, id + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(id[i]));
 }
 
-inline std::vector<std::uint8_t> waveBytes(const WaveHeader& h,
-                                           const std::vector<std::uint8_t>& samples) {
+inline std::vector<std::uint8_t> waveBytes(const WaveHeader& h, const std::vector<std::uint8_t>& samples) {
   const std::uint32_t blockAlign = std::uint32_t{h.channels} * h.bits / 8;
   std::vector<std::uint8_t> out;
   putId(out, "RIFF");

@@ -1,8 +1,5 @@
 #include "audio/wave_file.h"
 
-#include "audio/bad_waves.h"
-#include "audio/wave_bytes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +7,16 @@
 #include <cstring>
 #include <functional>
 
+#include "audio/bad_waves.h"
+#include "audio/wave_bytes.h"
+
 namespace audio {
 namespace {
 
-using testing::TempDir;
-using testing::WaveHeader;
 using testing::rampSamples;
+using testing::TempDir;
 using testing::waveBytes;
+using testing::WaveHeader;
 using testing::writeFile;
 
 struct GoodFile {
@@ -33,11 +33,13 @@ TEST(WaveFile, DecodesEachSampleFormatToItsSamples) {
   const float values[2] = {0.25f, -0.5f};
   std::memcpy(floats.data(), values, sizeof values);
   const GoodFile cases[] = {
-      {"8-bit mono", {.bits = 8}, {0x80, 0x81, 0x7f, 0xff, 0x00}, AUDIO_U8,
-       {0x80, 0x81, 0x7f, 0xff, 0x00}},
+      {"8-bit mono", {.bits = 8}, {0x80, 0x81, 0x7f, 0xff, 0x00}, AUDIO_U8, {0x80, 0x81, 0x7f, 0xff, 0x00}},
       {"16-bit stereo", {.channels = 2, .rate = 22050}, ramp, AUDIO_S16LSB, ramp},
       // SDL widens 24-bit samples into the top three bytes of 32.
-      {"24-bit mono", {.bits = 24}, {0x01, 0x02, 0x03, 0xff, 0xff, 0x7f}, AUDIO_S32LSB,
+      {"24-bit mono",
+       {.bits = 24},
+       {0x01, 0x02, 0x03, 0xff, 0xff, 0x7f},
+       AUDIO_S32LSB,
        {0x00, 0x01, 0x02, 0x03, 0x00, 0xff, 0xff, 0x7f}},
       {"32-bit float mono", {.formatTag = 3, .bits = 32}, floats, AUDIO_F32LSB, floats},
   };
@@ -87,10 +89,9 @@ class LargestSdlAllocation {
   LargestSdlAllocation() {
     SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
     largest_ = 0;
-    SDL_SetMemoryFunctions(
-        [](std::size_t n) { return note(n), std::malloc(n); },
-        [](std::size_t n, std::size_t s) { return note(n * s), std::calloc(n, s); },
-        [](void* p, std::size_t n) { return note(n), std::realloc(p, n); }, std::free);
+    SDL_SetMemoryFunctions([](std::size_t n) { return note(n), std::malloc(n); },
+                           [](std::size_t n, std::size_t s) { return note(n * s), std::calloc(n, s); },
+                           [](void* p, std::size_t n) { return note(n), std::realloc(p, n); }, std::free);
   }
   ~LargestSdlAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
   std::size_t largest() const { return largest_; }
