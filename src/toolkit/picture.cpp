@@ -20,6 +20,11 @@ constexpr int kMaxSide = 16384;
 constexpr qint64 kMaxPixels = 32LL * 1024 * 1024;
 constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
+bool withinLimits(const QSize& size) {
+  return size.width() <= kMaxSide && size.height() <= kMaxSide &&
+         static_cast<qint64>(size.width()) * size.height() <= kMaxPixels;
+}
+
 [[noreturn]] void fail(int number, const char* what, std::string_view path) {
   throw Error(number, std::string(what) + ": " + std::string(path));
 }
@@ -45,13 +50,12 @@ Picture loadPicture(std::string_view path) {
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   const QSize size = reader.size();
-  if (size.isValid() &&
-      (size.width() > kMaxSide || size.height() > kMaxSide ||
-       static_cast<qint64>(size.width()) * size.height() > kMaxPixels)) {
+  if (size.isValid() && !withinLimits(size)) fail(errors::kInvalidPicture, "Invalid picture", path);
+  auto image = std::make_shared<QImage>();
+  // A GIF tells its frame's size, but decodes to the size of its screen.
+  if (!reader.read(image.get()) || image->isNull() || !withinLimits(image->size())) {
     fail(errors::kInvalidPicture, "Invalid picture", path);
   }
-  auto image = std::make_shared<QImage>();
-  if (!reader.read(image.get()) || image->isNull()) fail(errors::kInvalidPicture, "Invalid picture", path);
   return Picture(std::move(image));
 }
 
