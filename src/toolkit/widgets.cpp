@@ -114,8 +114,12 @@ ListWidget::ListWidget(ListBox& owner, QWidget* parent) : QListWidget(parent), o
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSortingEnabled(false);
-  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!fromCode_) owner_.userSelected(row);
+  // The selection, not the current row: focus alone moves the current row
+  // onto the first item without selecting it, and that is no click.
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (fromCode_) return;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.size() == 1) owner_.userSelected(selected.front().row());
   });
 }
 
