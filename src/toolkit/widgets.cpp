@@ -84,6 +84,8 @@ CheckWidget::CheckWidget(const QString& caption, QWidget* parent) : QCheckBox(ca
   setStyle(compactStyle());
 }
 
+void CheckWidget::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+
 // --- LabelWidget
 
 LabelWidget::LabelWidget(QWidget* parent) : QFrame(parent) {

@@ -81,6 +81,11 @@ class PictureWidget final : public QFrame {
 class CheckWidget final : public QCheckBox {
  public:
   CheckWidget(const QString& caption, QWidget* parent);
+
+ protected:
+  // Qt turns a box into a three-state one once it has been greyed; a
+  // user's click still only toggles between clear and checked.
+  void nextCheckState() override;
 };
 
 // Hands a key to the text box's key-press handler before it takes effect.
