@@ -1,5 +1,6 @@
 #include "toolkit/picture.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -23,6 +24,17 @@ constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 bool withinLimits(const QSize& size) {
   return size.width() <= kMaxSide && size.height() <= kMaxSide &&
          static_cast<qint64>(size.width()) * size.height() <= kMaxPixels;
+}
+
+// Qt's JPEG decoder fills what a cut file lacks with grey and reports
+// success. Compressed data never holds FF D9, so a JPEG whose last scan has
+// no end marker after it was cut short.
+bool cutJpeg(QFile& file) {
+  if (!file.seek(0)) return true;
+  const QByteArray bytes = file.readAll();
+  if (!bytes.startsWith(QByteArrayView("\xff\xd8", 2))) return false;
+  const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xff\xda", 2));
+  return lastScan < 0 || bytes.indexOf(QByteArrayView("\xff\xd9", 2), lastScan) < 0;
 }
 
 [[noreturn]] void fail(int number, const char* what, std::string_view path) {
@@ -53,7 +65,8 @@ Picture loadPicture(std::string_view path) {
   if (size.isValid() && !withinLimits(size)) fail(errors::kInvalidPicture, "Invalid picture", path);
   auto image = std::make_shared<QImage>();
   // A GIF tells its frame's size, but decodes to the size of its screen.
-  if (!reader.read(image.get()) || image->isNull() || !withinLimits(image->size())) {
+  if (!reader.read(image.get()) || image->isNull() || !withinLimits(image->size()) ||
+      cutJpeg(file)) {
     fail(errors::kInvalidPicture, "Invalid picture", path);
   }
   return Picture(std::move(image));

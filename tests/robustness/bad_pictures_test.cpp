@@ -1,0 +1,181 @@
+// The selected entry's picture replaced by every kind of bad file a user
+// can leave in Data/: the window reports the toolkit's error in its default
+// box and keeps the previous display, or shows a picture that Qt reads
+// whatever its name says; it stays alive and its memory stays bounded.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "robustness/bad_bytes.h"
+#include "robustness/process_memory.h"
+#include "robustness/window_driver.h"
+#include "support/data_folder.h"
+#include "support/scripted_dialogs.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/error.h"
+#include "windows/frm_velmora.h"
+
+namespace {
+
+using robustness::Shown;
+using testing_support::DataFolder;
+
+constexpr int kBefore = 4;  // shown first, from a good file
+constexpr int kBroken = 7;  // its file is the case's
+constexpr int kAfter = 5;   // shown last, to see the window still works
+
+// A bad file may cost a decoder's header and a few buffers, never a
+// picture of the size it claims (60000 x 60000 would be gigabytes).
+constexpr long kPeakGrowthLimitKb = 32 * 1024;
+
+enum class Place { Bytes, Missing, Directory, Unreadable };
+
+struct PictureCase {
+  const char* name;
+  Place place;
+  QByteArray (*bytes)();
+  int error;  // the toolkit's error number; 0 when the picture is shown
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray goodJpeg() { return robustness::pictureBytes(DataFolder::colorOf(kBroken), "JPEG"); }
+
+const PictureCase kPictureCases[] = {
+    {"good_jpeg", Place::Bytes, goodJpeg, 0},
+    {"missing", Place::Missing, nullptr, toolkit::errors::kFileNotFound},
+    {"empty", Place::Bytes, [] { return QByteArray(); }, toolkit::errors::kInvalidPicture},
+    {"truncated_jpeg", Place::Bytes, [] { return robustness::jpegCut(goodJpeg()); }, toolkit::errors::kInvalidPicture},
+    {"not_an_image", Place::Bytes, [] { return QByteArray("Quorrel notes\r\nnothing to see\r\n"); },
+     toolkit::errors::kInvalidPicture},
+    {"png_under_jpg_name", Place::Bytes,
+     [] { return robustness::pictureBytes(DataFolder::colorOf(kBroken), "PNG"); }, 0},
+    {"bmp_under_jpg_name", Place::Bytes,
+     [] { return robustness::pictureBytes(DataFolder::colorOf(kBroken), "BMP"); }, 0},
+    {"gif_under_jpg_name", Place::Bytes, robustness::tinyGif, 0},
+    {"jpeg_declaring_60000x60000", Place::Bytes, [] { return robustness::jpegDeclaring(goodJpeg(), 60000, 60000); },
+     toolkit::errors::kInvalidPicture},
+    {"png_declaring_60000x60000", Place::Bytes,
+     [] {
+       return robustness::pngDeclaring(robustness::pictureBytes(DataFolder::colorOf(kBroken), "PNG"), 60000, 60000);
+     },
+     toolkit::errors::kInvalidPicture},
+    {"gif_screen_60000x60000", Place::Bytes, [] { return robustness::gifScreen(60000, 60000); },
+     toolkit::errors::kInvalidPicture},
+    // Found by fuzz_picture: the frame is 4 x 3, the screen it decodes to
+    // taller than the toolkit's limit.
+    {"gif_screen_4x16643", Place::Bytes, [] { return robustness::gifScreen(4, 16643); },
+     toolkit::errors::kInvalidPicture},
+    {"directory", Place::Directory, nullptr, toolkit::errors::kPathFileAccess},
+    {"no_read_permission", Place::Unreadable, goodJpeg, toolkit::errors::kPermissionDenied},
+};
+
+class BadPicture : public ::testing::TestWithParam<PictureCase> {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = std::make_unique<DataFolder>();
+    // An unprivileged user must reach Data/ to be refused the file itself.
+    for (const QString& dir : {data_->dir().path(), data_->path("Data")}) chmod(QFile::encodeName(dir), 0755);
+  }
+  static void TearDownTestSuite() { data_.reset(); }
+
+  void SetUp() override {
+    brokenPath_ = QFile::encodeName(data_->path(DataFolder::pictureName(kBroken))).toStdString();
+    const PictureCase& c = GetParam();
+    switch (c.place) {
+      case Place::Bytes: data_->writeFile(DataFolder::pictureName(kBroken), c.bytes()); break;
+      case Place::Missing: data_->removePicture(kBroken); break;
+      case Place::Directory:
+        data_->removePicture(kBroken);
+        ASSERT_TRUE(data_->dir().mkdir(DataFolder::pictureName(kBroken)));
+        break;
+      case Place::Unreadable:
+        data_->writeFile(DataFolder::pictureName(kBroken), c.bytes());
+        ASSERT_EQ(chmod(brokenPath_.c_str(), 0), 0);
+        break;
+    }
+  }
+
+  void TearDown() override {
+    chmod(brokenPath_.c_str(), 0644);
+    data_->dir().rmdir(DataFolder::pictureName(kBroken));
+    data_->writePicture(kBroken);
+  }
+
+  static std::unique_ptr<DataFolder> data_;
+  std::string brokenPath_;
+};
+
+std::unique_ptr<DataFolder> BadPicture::data_;
+
+std::string nameCaption(int number) {
+  return "Name - " + std::string(catalogue::Catalogue::entry(number).name);
+}
+
+TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
+  const PictureCase& c = GetParam();
+  testing_support::ScriptedDialogHost dialogs;
+  FRMVelmora form;
+  form.show();
+
+  robustness::clickListRow(form, kBefore - 1);
+  ASSERT_EQ(form.LBLName.caption(), nameCaption(kBefore));
+  ASSERT_TRUE(dialogs.calls.empty());
+  const Shown before = robustness::shown(form);
+
+  const bool peakReset = robustness::resetPeakMemory();
+  const long residentBefore = robustness::statusKb(peakReset ? "VmRSS" : "VmHWM");
+  {
+    std::unique_ptr<robustness::AsUnprivilegedUser> guard;
+    if (c.place == Place::Unreadable) {
+      guard = std::make_unique<robustness::AsUnprivilegedUser>();
+      const int fd = open(brokenPath_.c_str(), O_RDONLY);
+      if (fd >= 0) close(fd);
+      ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
+    }
+    robustness::clickListRow(form, kBroken - 1);
+  }
+  const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
+  EXPECT_LT(peakGrowth, kPeakGrowthLimitKb) << "peak memory grew by " << peakGrowth << " kB";
+
+  if (c.error == 0) {
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(form.LBLName.caption(), nameCaption(kBroken));
+    const QImage expected = QImage::fromData(c.bytes());
+    const QImage* picture = form.PICQuorrel.picture().image();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->size(), expected.size());
+    const QPoint centre(expected.width() / 2, expected.height() / 2);
+    EXPECT_EQ(picture->pixel(centre), expected.pixel(centre));
+  } else {
+    const auto messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, toolkit::kAppTitle);
+    EXPECT_EQ(messages[0].style, toolkit::style::kCritical);
+    const std::string number = "'" + std::to_string(c.error) + "'";
+    EXPECT_NE(messages[0].prompt.find(number), std::string::npos) << messages[0].prompt;
+    EXPECT_NE(messages[0].prompt.find("007.jpg"), std::string::npos) << messages[0].prompt;
+    EXPECT_EQ(robustness::shown(form), before) << "the failed display wrote over the previous one";
+  }
+
+  dialogs.calls.clear();
+  robustness::clickListRow(form, kAfter - 1);
+  EXPECT_TRUE(dialogs.calls.empty());
+  EXPECT_EQ(form.LBLName.caption(), nameCaption(kAfter));
+  EXPECT_TRUE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadPicture, ::testing::ValuesIn(kPictureCases),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The theme music replaced by every kind of bad file: the window opens as
+// usual and says nothing, the Music items do nothing, the rest of the
+// window works, and memory stays bounded.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "robustness/bad_bytes.h"
+#include "robustness/process_memory.h"
+#include "robustness/window_driver.h"
+#include "support/data_folder.h"
+#include "support/scripted_dialogs.h"
+#include "windows/frm_velmora.h"
+
+namespace {
+
+using Mode = audio::MMControl::Mode;
+using robustness::WaveFormat;
+using testing_support::DataFolder;
+
+const QString kTheme = "Data/Quorreltheme.wav";
+constexpr long kPeakGrowthLimitKb = 32 * 1024;
+
+enum class Place { Bytes, Missing, Directory, Unreadable };
+
+struct ThemeCase {
+  const char* name;
+  Place place;
+  QByteArray (*bytes)();
+  bool opens;
+};
+
+void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.name; }
+
+// Half a second of 16-bit mono at 8000 Hz.
+QByteArray goodWave() { return robustness::waveBytes({}, 4000); }
+
+const ThemeCase kThemeCases[] = {
+    {"good_wave", Place::Bytes, goodWave, true},
+    {"missing", Place::Missing, nullptr, false},
+    {"empty", Place::Bytes, [] { return QByteArray(); }, false},
+    {"truncated_wave", Place::Bytes, [] { return goodWave().left(goodWave().size() / 2); }, false},
+    {"not_a_wave", Place::Bytes, [] { return QByteArray("RIFF? no: a shopping list\r\n"); }, false},
+    {"jpeg_under_wav_name", Place::Bytes, [] { return robustness::pictureBytes(Qt::darkGreen, "JPEG"); }, false},
+    {"declaring_60000_channels_at_60000_hz", Place::Bytes,
+     [] { return robustness::waveBytes(WaveFormat{1, 60000, 60000, 16}, 2); }, false},
+    {"declaring_4_gib_of_samples", Place::Bytes, [] { return robustness::waveBytes({}, 4000, 0xfffffff0); }, false},
+    {"directory", Place::Directory, nullptr, false},
+    {"no_read_permission", Place::Unreadable, goodWave, false},
+};
+
+class BadTheme : public ::testing::TestWithParam<ThemeCase> {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = std::make_unique<DataFolder>();
+    for (const QString& dir : {data_->dir().path(), data_->path("Data")}) chmod(QFile::encodeName(dir), 0755);
+  }
+  static void TearDownTestSuite() { data_.reset(); }
+
+  void SetUp() override {
+    themePath_ = QFile::encodeName(data_->path(kTheme)).toStdString();
+    const ThemeCase& c = GetParam();
+    switch (c.place) {
+      case Place::Bytes: data_->writeFile(kTheme, c.bytes()); break;
+      case Place::Missing: break;
+      case Place::Directory: ASSERT_TRUE(data_->dir().mkdir(kTheme)); break;
+      case Place::Unreadable:
+        data_->writeFile(kTheme, c.bytes());
+        ASSERT_EQ(chmod(themePath_.c_str(), 0), 0);
+        break;
+    }
+  }
+
+  void TearDown() override {
+    data_->dir().rmdir(kTheme);
+    QFile::remove(data_->path(kTheme));
+  }
+
+  static std::unique_ptr<DataFolder> data_;
+  std::string themePath_;
+};
+
+std::unique_ptr<DataFolder> BadTheme::data_;
+
+TEST_P(BadTheme, OpensSilentlyOrPlays) {
+  const ThemeCase& c = GetParam();
+  testing_support::ScriptedDialogHost dialogs;
+  FRMVelmora form;
+
+  const bool peakReset = robustness::resetPeakMemory();
+  const long residentBefore = robustness::statusKb(peakReset ? "VmRSS" : "VmHWM");
+  {
+    std::unique_ptr<robustness::AsUnprivilegedUser> guard;
+    if (c.place == Place::Unreadable) {
+      guard = std::make_unique<robustness::AsUnprivilegedUser>();
+      const int fd = open(themePath_.c_str(), O_RDONLY);
+      if (fd >= 0) close(fd);
+      ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
+    }
+    form.show();  // the load event opens the theme
+  }
+  const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
+  EXPECT_LT(peakGrowth, kPeakGrowthLimitKb) << "peak memory grew by " << peakGrowth << " kB";
+
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.MMControl1.openCount(), 1);
+  EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
+
+  robustness::chooseMenu(form, "MNUPlay");
+  EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Playing : Mode::NotOpen);
+  robustness::chooseMenu(form, "MNUStop");
+  robustness::chooseMenu(form, "MNURewind");
+  EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
+  EXPECT_EQ(form.MMControl1.positionFrames(), 0u);
+
+  // The rest of the window works as if the music were fine.
+  robustness::clickListRow(form, 2);
+  EXPECT_EQ(form.LBLName.caption(), "Name - " + std::string(catalogue::Catalogue::entry(3).name));
+  EXPECT_TRUE(dialogs.calls.empty()) << "the music device spoke: " << dialogs.calls.front().prompt;
+
+  form.close();
+  EXPECT_EQ(form.MMControl1.mode(), Mode::Closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadTheme, ::testing::ValuesIn(kThemeCases),
+                         [](const ::testing::TestParamInfo<ThemeCase>& info) { return info.param.name; });
+
+}  // namespace
