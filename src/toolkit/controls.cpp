@@ -153,6 +153,8 @@ void PictureBox::setToolTipText(std::string text) {
   // A tool tip that looks like markup would be shown as rich text.
   if (Qt::mightBeRichText(shown)) shown = QStringLiteral("<p style='white-space:pre'>") + shown.toHtmlEscaped() + "</p>";
   widget_->setToolTip(shown);
+  // Read out as typed, not as the markup that keeps the tool tip plain.
+  widget_->setAccessibleDescription(toQt(toolTip_));
 }
 
 // --- CheckBox

@@ -71,6 +71,7 @@ void FormWindow::changeEvent(QEvent* event) {
 
 Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::span<const MenuSpec> menus)
     : spec_(spec), window_(std::make_unique<FormWindow>(*this, flagsFor(spec))) {
+  installAccessibility();
   window_->setObjectName(toQt(spec.name));
   window_->setWindowTitle(toQt(spec.caption));
   window_->setFont(defaultFont());

@@ -29,6 +29,8 @@ QFont fontFor(const std::optional<FontSpec>& spec);
 QColor toQColor(Color color);
 // White background, text colour and font from the layout.
 void applyColors(QWidget* widget, const ControlSpec& spec);
+// Gives screen readers the labels as text and the pictures as graphics.
+void installAccessibility();
 
 // A label: plain text, wrapped inside its rectangle and cut off where it
 // does not fit, an optional single-line border.

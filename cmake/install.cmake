@@ -1,0 +1,69 @@
+# Installs Velmora as a desktop program and packages it with CPack:
+#
+#   bin/velmora                          the launcher
+#   libexec/velmora/velmora              the program
+#   share/velmora/Data/                  pictures and theme music
+#   share/applications/, metainfo/       desktop entry, AppStream metainfo
+#   share/icons/hicolor/NxN/apps/        icons at 32, 48 and 256 pixels
+#
+# The program finds its Data through paths relative to its current
+# directory, so the launcher starts it from share/velmora.
+
+set(VELMORA_APP_ID example.velmora.Velmora)
+set(velmora_packaging ${CMAKE_SOURCE_DIR}/packaging)
+set(velmora_home ${CMAKE_INSTALL_DATADIR}/velmora)
+set(velmora_program_dir ${CMAKE_INSTALL_LIBEXECDIR}/velmora)
+
+install(TARGETS velmora RUNTIME DESTINATION ${velmora_program_dir})
+
+# Only what the program reads, whatever else the generator leaves there.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/Data
+  DESTINATION ${velmora_home}
+  FILES_MATCHING PATTERN "[0-9][0-9][0-9].jpg" PATTERN "Quorreltheme.wav")
+
+# The launcher finds the program and the data relative to itself, so the
+# same script works under any prefix and in an unpacked package.
+file(RELATIVE_PATH VELMORA_BIN_TO_HOME ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/velmora)
+file(RELATIVE_PATH VELMORA_BIN_TO_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/velmora/velmora)
+configure_file(${velmora_packaging}/velmora.in ${CMAKE_BINARY_DIR}/packaging/velmora @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/velmora DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# A desktop entry needs absolute paths, and the prefix is known only when
+# installing (cmake --install --prefix, cpack): write it then.
+install(CODE "
+  set(velmora_template \"${velmora_packaging}/${VELMORA_APP_ID}.desktop.in\")
+  set(velmora_stage_dir \"${CMAKE_BINARY_DIR}/packaging/staged\")
+  set(velmora_bindir \"${CMAKE_INSTALL_BINDIR}\")
+  set(velmora_home \"${velmora_home}\")
+  set(velmora_appsdir \"${CMAKE_INSTALL_DATADIR}/applications\")
+")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake)
+
+install(FILES ${velmora_packaging}/${VELMORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The generator renders the icons into the build folder.
+foreach(size 32 48 256)
+  install(FILES ${CMAKE_BINARY_DIR}/art/icons/velmora-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${VELMORA_APP_ID}.png)
+endforeach()
+
+install(FILES ${velmora_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+
+# cpack -G DEB
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR "The Velmora developers")
+set(CPACK_PACKAGE_CONTACT "The Velmora developers <velmora@velmora.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pocket guide to the 151 Quorrel")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Velmora is a small desktop encyclopedia of the 151 Quorrel: their pictures, facts and editions, a quick search by name and number, and a chart of how the fifteen element types fare against each other.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velmora.example/)
+# Libraries from dpkg-shlibdeps; the face the toolkit asks for by name on top.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+include(CPack)

@@ -1,0 +1,145 @@
+// What a screen reader gets from the windows: every control is named, the
+// labels read as text, the pictures as graphics with their hover text.
+
+#include <QAccessible>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "support/data_folder.h"
+#include "support/scripted_dialogs.h"
+#include "toolkit/events.h"
+#include "windows/frm_chart.h"
+#include "windows/frm_velmora.h"
+
+namespace {
+
+using testing_support::DataFolder;
+using testing_support::ScriptedDialogHost;
+
+QAccessibleInterface* accessibleOf(const toolkit::Control& control) {
+  return QAccessible::queryAccessibleInterface(control.widget());
+}
+
+// The caption as the screen shows it: a CR alone starts a new line.
+QString shownCaption(const toolkit::Label& label) {
+  return QString::fromStdString(label.caption()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// What a screen reader walking the window's tree reads: every visible
+// static text it can reach from the top-level window.
+void collectTexts(QAccessibleInterface* node, std::vector<QString>& texts) {
+  if (!node || node->state().invisible) return;
+  if (node->role() == QAccessible::StaticText) texts.push_back(node->text(QAccessible::Name));
+  for (int i = 0; i < node->childCount(); ++i) collectTexts(node->child(i), texts);
+}
+
+std::vector<QString> readWindow(const toolkit::Form& form) {
+  std::vector<QString> texts;
+  collectTexts(QAccessible::queryAccessibleInterface(form.window()), texts);
+  return texts;
+}
+
+bool contains(const std::vector<QString>& texts, const QString& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  AccessibilityTest() { form.show(); }
+
+  void select(int number) {
+    toolkit::runEvent([&] { form.List1.setListIndex(static_cast<std::int16_t>(number - 1)); });
+  }
+
+  std::vector<const toolkit::Form*> bothWindows() {
+    toolkit::runEvent([&] { form.MNUChart_Click(); });
+    return {&form, form.chartWindow()};
+  }
+
+  DataFolder data;
+  ScriptedDialogHost dialogs;
+  FRMVelmora form;
+};
+
+// The role a screen reader announces for each kind of control.
+QAccessible::Role expectedRole(toolkit::ControlKind kind) {
+  switch (kind) {
+    case toolkit::ControlKind::Label: return QAccessible::StaticText;
+    case toolkit::ControlKind::PictureBox:
+    case toolkit::ControlKind::Image: return QAccessible::Graphic;
+    case toolkit::ControlKind::ListBox: return QAccessible::List;
+    case toolkit::ControlKind::CheckBox: return QAccessible::CheckBox;
+    case toolkit::ControlKind::TextBox: return QAccessible::EditableText;
+    case toolkit::ControlKind::CommandButton: return QAccessible::Button;
+    case toolkit::ControlKind::Frame: return QAccessible::Grouping;
+    case toolkit::ControlKind::MultimediaControl: return QAccessible::Client;
+  }
+  return QAccessible::NoRole;
+}
+
+TEST_F(AccessibilityTest, EveryControlOfBothWindowsHasANameAndTheRoleOfItsKind) {
+  const auto windows = bothWindows();
+  ASSERT_NE(windows[1], nullptr);
+  for (const toolkit::Form* window : windows) {
+    for (const auto& control : window->controls()) {
+      SCOPED_TRACE(std::string(control->name()));
+      QAccessibleInterface* iface = accessibleOf(*control);
+      ASSERT_NE(iface, nullptr);
+      EXPECT_EQ(iface->role(), expectedRole(control->spec().kind));
+      if (control->spec().kind == toolkit::ControlKind::Label) {
+        EXPECT_EQ(iface->text(QAccessible::Name), shownCaption(static_cast<const toolkit::Label&>(*control)));
+      } else {
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), control->name());
+      }
+    }
+  }
+}
+
+TEST_F(AccessibilityTest, EveryLabelOfBothWindowsIsReadFromTheWindowsTree) {
+  for (const toolkit::Form* window : bothWindows()) {
+    const std::vector<QString> read = readWindow(*window);
+    for (const auto& control : window->controls()) {
+      if (control->spec().kind != toolkit::ControlKind::Label) continue;
+      SCOPED_TRACE(std::string(control->name()));
+      EXPECT_TRUE(contains(read, shownCaption(static_cast<const toolkit::Label&>(*control))));
+    }
+  }
+}
+
+// Entries from both halves of the catalogue, each read back as shown.
+TEST_F(AccessibilityTest, TheShownEntryIsReadAsTheScreenShowsIt) {
+  const int count = static_cast<int>(catalogue::Catalogue::entries().size());
+  for (int number : {1, 76, count}) {
+    SCOPED_TRACE(number);
+    const catalogue::CatalogueEntry& entry = catalogue::Catalogue::entries()[number - 1];
+    select(number);
+    const std::vector<QString> read = readWindow(form);
+    const QString name = QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+    EXPECT_TRUE(contains(read, "Name - " + name));
+    EXPECT_TRUE(contains(read, "# " + QString::number(number)));
+    EXPECT_TRUE(contains(read, "Descrption - " + QString::fromUtf8(entry.description.data(), static_cast<qsizetype>(entry.description.size()))));
+    // The attacks sit one to a line, read as the lines they are.
+    ASSERT_FALSE(entry.attacks.empty());
+    const QString attacks = accessibleOf(form.LBLAttacks)->text(QAccessible::Name);
+    EXPECT_TRUE(attacks.startsWith("Attacks - \n"));
+    EXPECT_EQ(attacks.count(QLatin1Char('\n')), static_cast<qsizetype>(entry.attacks.size()));
+    for (const toolkit::Label* label : {&form.LBLName, &form.LBLKind, &form.LBLHt, &form.LBLwt, &form.LBLType, &form.LBLEvo}) {
+      EXPECT_EQ(accessibleOf(*label)->text(QAccessible::Name), shownCaption(*label));
+    }
+    QAccessibleInterface* picture = accessibleOf(form.PICQuorrel);
+    EXPECT_EQ(picture->text(QAccessible::Name), "PICQuorrel");
+    EXPECT_EQ(picture->text(QAccessible::Description), name);
+  }
+}
+
+TEST_F(AccessibilityTest, HoverTextThatLooksLikeMarkupIsReadAsTyped) {
+  form.PICQuorrel.setToolTipText("<b>Mossy</b> & Co");
+  EXPECT_EQ(accessibleOf(form.PICQuorrel)->text(QAccessible::Description), "<b>Mossy</b> & Co");
+}
+
+}  // namespace
