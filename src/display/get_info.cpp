@@ -3,23 +3,35 @@
 #include "toolkit/runtime.h"
 #include "windows/frm_velmora.h"
 
+namespace {
+
+// A caption: its fixed prefix, then the field text as stored.
+std::string caption(std::string_view prefix, std::string_view text) {
+  std::string joined;
+  joined.reserve(prefix.size() + text.size());
+  joined.append(prefix).append(text);
+  return joined;
+}
+
+}  // namespace
+
 // Shows one entry: the picture first, so that a picture that fails to load
 // leaves every caption of the previous display in place.
 void FRMVelmora::showEntry(const catalogue::CatalogueEntry& entry) {
   PICQuorrel.setPicture(toolkit::loadPicture(entry.picture()));
-  LBLName.setCaption("Name - " + List1.text());
-  LBLKind.setCaption("Kind of Quorrel - " + std::string(entry.kind));
-  LBLHt.setCaption("Height - " + std::string(entry.height));
-  LBLwt.setCaption("Weight - " + std::string(entry.weight));
-  LBLQuorrel.setCaption("Descrption - " + std::string(entry.description));
-  LBLType.setCaption("Type - " + std::string(entry.type));
+  LBLName.setCaption(caption("Name - ", List1.text()));
+  LBLKind.setCaption(caption("Kind of Quorrel - ", entry.kind));
+  LBLHt.setCaption(caption("Height - ", entry.height));
+  LBLwt.setCaption(caption("Weight - ", entry.weight));
+  LBLQuorrel.setCaption(caption("Descrption - ", entry.description));
+  LBLType.setCaption(caption("Type - ", entry.type));
   std::string attacks = "Attacks - ";
   for (std::string_view line : entry.attacks) {
     attacks += '\r';
     attacks += line;
   }
   LBLAttacks.setCaption(std::move(attacks));
-  LBLEvo.setCaption("Evolution - " + std::string(entry.evolution));
+  LBLEvo.setCaption(caption("Evolution - ", entry.evolution));
 }
 
 // Get Info for the first half of the catalogue; also resets the labels
@@ -29,9 +41,9 @@ void FRMVelmora::CMDQuorrel_Click() {
     if (List1.text() == entry.name) showEntry(entry);
   }
   PICQuorrel.setToolTipText(List1.text());
-  LBLNum.setCaption("#" + toolkit::str(List1.listIndex() + 1));
+  LBLNum.setCaption(caption("#", toolkit::str(List1.listIndex() + 1)));
   if (List1.text().empty()) {
-    LBLName.setCaption("Name - " + List1.text());
+    LBLName.setCaption(caption("Name - ", List1.text()));
     LBLKind.setCaption("Kind of Quorrel - ");
     LBLHt.setCaption("Height - ");
     LBLwt.setCaption("Weight - ");
@@ -48,5 +60,5 @@ void FRMVelmora::getinfo2() {
     if (List1.text() == entry.name) showEntry(entry);
   }
   PICQuorrel.setToolTipText(List1.text());
-  LBLNum.setCaption("#" + toolkit::str(List1.listIndex() + 1));
+  LBLNum.setCaption(caption("#", toolkit::str(List1.listIndex() + 1)));
 }

@@ -38,8 +38,9 @@ float keepInUnitInterval(float r) {
 }  // namespace
 
 std::string str(long value) {
-  if (value < 0) return std::to_string(value);
-  return " " + std::to_string(value);
+  std::string text(value < 0 ? "" : " ");
+  text += std::to_string(value);
+  return text;
 }
 
 float timer() {

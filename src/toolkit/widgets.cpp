@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QScrollBar>
 
 #include "toolkit/controls.h"
@@ -22,6 +23,9 @@ constexpr double kDefaultPoints = 8.25;
 QFont defaultFont() {
   QFont font(QString::fromLatin1(kDefaultFamily));
   font.setStyleHint(QFont::SansSerif);
+  // Our texts are plain Latin: shaping them adds nothing but time to every
+  // caption change.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   font.setPixelSize(kDefaultPixelSize);
   return font;
 }
@@ -73,6 +77,11 @@ class CompactStyle final : public QProxyStyle {
   }
 };
 
+QStyle* flatScrollBarStyle() {
+  static QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+  return style;
+}
+
 QStyle* compactStyle() {
   static QStyle* style = new CompactStyle();
   return style;
@@ -99,9 +108,18 @@ void LabelWidget::setShownText(QString text) {
   update();
 }
 
-void LabelWidget::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (frameShape() == QFrame::Box) {
+    // A one-pixel line: four filled edges cost far less than a stroked frame,
+    // and every display repaints nine of these labels.
+    const QColor line = palette().color(QPalette::WindowText);
+    const QRect r = rect();
+    painter.fillRect(r.left(), r.top(), r.width(), 1, line);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, line);
+    painter.fillRect(r.left(), r.top(), 1, r.height(), line);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), line);
+  }
   const QRect area = contentsRect().adjusted(1, 0, -1, 0);
   painter.setClipRect(contentsRect());
   painter.setPen(palette().color(QPalette::WindowText));
@@ -116,6 +134,9 @@ ListWidget::ListWidget(ListBox& owner, QWidget* parent) : QListWidget(parent), o
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSortingEnabled(false);
+  // Flat scroll bar: the gradient one is repainted on every move of the
+  // selection, and its tall gradient fills are handed to worker threads.
+  verticalScrollBar()->setStyle(flatScrollBarStyle());
   // The selection, not the current row: focus alone moves the current row
   // onto the first item without selecting it, and that is no click.
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {

@@ -1,0 +1,66 @@
+// velmora_memory full|bare: peak resident memory, in kB, after a full
+// session of the real window (all 151 entries shown, the chart opened, the
+// music playing) or after showing the bare floor window.
+
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "bare_window.h"
+#include "toolkit/dialogs.h"
+#include "windows/frm_chart.h"
+#include "windows/frm_velmora.h"
+
+namespace {
+
+long peakResidentKb() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  }
+  return -1;
+}
+
+class QuietHost final : public toolkit::DialogHost {
+ public:
+  int messageBox(const std::string& prompt, int, const std::string&) override {
+    std::fprintf(stderr, "%s\n", prompt.c_str());
+    return toolkit::answer::kOk;
+  }
+  std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+  QApplication app(argc, argv);
+  const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+  if (bare) {
+    auto window = makeBareWindow();
+    window->show();
+    QApplication::processEvents();
+    std::printf("%ld\n", peakResidentKb());
+    return 0;
+  }
+  QuietHost host;
+  toolkit::ScopedDialogHost scope(host);
+  FRMVelmora form;
+  form.show();
+  QApplication::processEvents();
+  for (std::int16_t i = 0; i < 151; ++i) {
+    form.List1.setListIndex(i);
+    QApplication::processEvents();
+  }
+  form.MNUChart_Click();
+  form.MNUPlay_Click();
+  QApplication::processEvents();
+  const bool shown = form.chartWindow() != nullptr && form.PICQuorrel.picture().width() > 0;
+  std::printf("%ld\n", peakResidentKb());
+  return shown ? 0 : 1;
+}
