@@ -166,7 +166,10 @@ TEST_F(EventsTest, TheRealReportIsAModalBoxAndTheEventLoopRunsOnAfterIt) {
       QCoreApplication::exit(42);
     });
   });
-  QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+  QTimer guard;  // dies with the test, unlike a single shot
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  guard.start(10000);
   QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
   const int code = QApplication::exec();
 
