@@ -190,6 +190,8 @@ Design designFor(int number) {
   d.headSize = rng.unit();
   d.legLength = rng.unit();
   d.variant = rng.below(4);
+  d.lean = rng.range(-0.16, 0.16);
+  d.tallness = rng.range(0.85, 1.2);
   d.count = 3 + rng.below(3);
   d.ears = static_cast<Ears>(rng.below(6));
   d.horns = static_cast<Horns>(rng.below(4));
@@ -240,6 +242,16 @@ Design designFor(int number) {
   if (effective < hornStage) d.horns = Horns::None;
   if (effective < backStage) d.back = Back::None;
   if (effective < wingStage) d.wings = false;
+  // Each stage past the first shows at least one more extra than the one before.
+  int extras = (d.horns != Horns::None) + (d.back != Back::None);
+  const std::array<Back, 4> backs{Back::Spikes, Back::Plates, Back::Leaves, Back::Spikes};
+  for (int want = effective - 1; extras < want && extras < 2; ++extras) {
+    if (d.horns == Horns::None && (rng.chance(0.5) || d.back != Back::None))
+      d.horns = static_cast<Horns>(1 + rng.below(3));
+    else
+      d.back = flavour && flavour->back != Back::None && d.plan != BodyPlan::Biped ? flavour->back
+                                                                                 : backs[static_cast<std::size_t>(rng.below(4))];
+  }
   double fierce = rng.unit();
   d.eyes = d.growth > 0.7 && fierce < 0.6 ? EyeLook::Sharp : (fierce > 0.88 ? EyeLook::Sleepy : EyeLook::Round);
   if (d.growth < 0.3 && d.stages > 1) d.eyes = EyeLook::Round;
@@ -260,6 +272,8 @@ Design designFor(int number) {
   QColor companion = QColor::fromHsvF(static_cast<float>(std::fmod(h + shift + 1.0, 1.0)),
                                       std::min(0.9f, s * 1.15f + 0.12f), std::max(0.35f, v * 0.78f));
   d.pal.second = second.empty() ? companion : tame(typeColor(second, companion), colourRng);
+  // Feature colours lean a little towards the body, so the whole reads as one creature.
+  d.pal.second = mix(d.pal.second, body, 0.2);
   d.pal.belly = mix(body, QColor(255, 246, 226), 0.62);
   const std::array<QColor, 5> accents{QColor(248, 196, 64), QColor(240, 132, 52), QColor(236, 226, 204),
                                       QColor(86, 78, 92), QColor(228, 92, 110)};

@@ -54,6 +54,8 @@ struct Design {
   int count = 3;    // a plan's own count (spikes, petals, segments)
   int legPairs = 3; // for many-legged plans
   Build build = Build::Normal;
+  double lean = 0;        // horizontal shear, about the ground
+  double tallness = 1.0;  // vertical stretch
   CreaturePalette pal;
   std::uint64_t seed = 0;  // family seed for small details
 };

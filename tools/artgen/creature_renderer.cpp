@@ -30,6 +30,10 @@ void drawPlan(QPainter& p, const Design& d) {
 void drawOriented(QPainter& p, const Design& d) {
   p.save();
   if (d.faceRight) p.scale(-1, 1);
+  // Each family stands in its own way: a lean and a squat or lanky build,
+  // applied about the ground so the feet stay on it.
+  p.shear(d.lean, 0);
+  p.scale(1.0, d.tallness);
   drawPlan(p, d);
   p.restore();
 }
@@ -72,9 +76,11 @@ QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   const double margin = std::max(4.0, size.width() * 0.04);
   const double groundY = size.height() - std::max(6.0, size.height() * 0.07);
   const double top = std::min(box.top(), -1.0);
-  const double fit = std::min((size.width() - 2 * margin) / box.width(), (groundY - margin) / -top);
+  double fit = std::min((size.width() - 2 * margin) / box.width(), (groundY - margin) / -top);
+  // Anything that hangs below the ground line must stay in the frame too.
+  if (box.bottom() > 0) fit = std::min(fit, (size.height() - 3 - groundY) / box.bottom());
   // Later stages stand taller: the base form fills about two thirds of the frame.
-  const double stageFactor = d.stages > 1 ? 0.78 + 0.22 * d.growth : 0.96;
+  const double stageFactor = d.stages > 1 ? 0.8 + 0.2 * d.growth : 0.96;
   const double scale = fit * stageFactor;
   const double cx = size.width() / 2.0 - scale * (box.left() + box.width() / 2.0);
 
@@ -82,10 +88,13 @@ QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const double shadowW = box.width() * scale * (floats(d.plan) ? 0.3 : 0.44);
-  groundShadow(p, QPointF(size.width() / 2.0, groundY + 1), shadowW, shadowW * 0.2, floats(d.plan) ? 0.6 : 1.0);
+  const double shadowH = std::min(shadowW * 0.2, size.height() - groundY - 3);
+  groundShadow(p, QPointF(size.width() / 2.0, groundY + 1), shadowW, shadowH, floats(d.plan) ? 0.6 : 1.0);
   if (d.glow) {
     QPointF c(size.width() / 2.0, groundY + scale * (box.top() + box.height() * 0.45));
-    double r = std::max(box.width(), box.height()) * scale * 0.62;
+    // The halo stays inside the frame.
+    double room = std::min({c.x(), size.width() - c.x(), c.y(), size.height() - c.y()}) - 3;
+    double r = std::min(std::max(box.width(), box.height()) * scale * 0.62, room);
     QRadialGradient halo(c, r);
     halo.setColorAt(0, QColor(255, 246, 190, 150));
     halo.setColorAt(0.6, QColor(255, 240, 170, 70));

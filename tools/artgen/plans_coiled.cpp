@@ -9,7 +9,7 @@ namespace artgen {
 void drawSerpent(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double thick = 0.8 + 0.35 * d.bulk + 0.25 * g;
-  const double rise = 0.85 + 0.3 * d.stretch + 0.3 * g;
+  const double rise = 0.7 + 0.4 * d.stretch + 0.6 * g;
   // The centre line: a coil resting on the ground, then the neck rising to the head.
   std::vector<QPointF> c{{58, -5},  {42, -6},   {14, -7},   {-22, -9},  {-44, -20},
                          {-40, -36}, {-12, -43}, {22, -40}, {38, -54}};
@@ -19,6 +19,8 @@ void drawSerpent(QPainter& p, const Design& d) {
   c.push_back({-14, -70 - 48 * rise});
   r.insert(r.end(), {12.0, 11.0, 10.5});
   for (double& v : r) v *= thick;
+  // Rest the thickest coil on the ground.
+  for (QPointF& pt : c) pt.ry() -= 15 * thick - 8;
   QPainterPath body = tube(c, r);
   shaded(p, body, d.pal.body);
   // Belly scales on the inner side, or bands, or a diamond back.
@@ -59,7 +61,7 @@ void drawSerpent(QPainter& p, const Design& d) {
     for (int i = 0; i < 3; ++i) shaded(p, ellipsePath(c[0] + QPointF(4 + i * 5, -2 - i * 2), 4, 3.2), d.pal.horn);
 
   const QPointF head = c.back() + QPointF(-6, -6);
-  const double R = (14 + 5 * d.headSize) * thick * (1.15 - 0.15 * g);
+  const double R = (14 + 5 * d.headSize) * thick * (1.25 - 0.35 * g);
   if (d.back == Back::Mane || d.ears == Ears::Frill) {
     // A hood spread behind the head.
     QPainterPath hood = smoothClosed({head + QPointF(R * 0.6, -R * 0.4), head + QPointF(R * 1.9, R * 0.6),
@@ -103,21 +105,22 @@ void drawSerpent(QPainter& p, const Design& d) {
 void drawSnail(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
+  const double stalk = 0.7 + 0.6 * d.legLength + 0.3 * g;  // eye stalk length
   auto at = [&](double x, double y) { return QPointF(x * S, y * S); };
   QPainterPath foot = smoothClosed({at(-54, -2), at(-60, -20), at(-54, -38), at(-40, -36), at(-32, -16),
                                     at(20, -13), at(50, -6), at(60, -1), at(0, 0)});
   // Eye stalks: the far one first.
   for (int s : {0, 1}) {
     QPointF root = at(-48 + s * 6, -34);
-    QPointF tip = at(-56 + s * 12, -60 - s * 4);
+    QPointF tip = at(-56 + s * 12, -34 - (26 + s * 4) * stalk);
     shaded(p, tube({root, (root + tip) / 2 + QPointF(-2, 0), tip}, {3.6 * S, 3.0 * S, 2.6 * S}),
            s == 0 ? shade(d.pal.body, -0.2) : d.pal.body, Outline::Thin);
     eye(p, tip, 5.5 * S * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0});
   }
   shaded(p, foot, d.pal.body);
   clippedFill(p, foot, ellipsePath(at(0, 0), 60 * S, 6 * S), d.pal.belly);
-  const QPointF shell = at(8, -44);
-  const double SR = (30 + 8 * g) * S;
+  const double SR = (30 + 12 * d.headSize + 8 * g) * S;
+  const QPointF shell = at(8 - 6 * d.stretch, -10) + QPointF(0, -SR * (0.95 + 0.2 * d.stretch));
   if (d.back == Back::Spikes || d.back == Back::Plates) {
     std::vector<QPointF> ridge, out;
     for (int i = 0; i < 5; ++i) {
@@ -127,7 +130,21 @@ void drawSnail(QPainter& p, const Design& d) {
     }
     drawRidge(p, d, ridge, out, SR * 0.45);
   }
-  QPainterPath shellPath = ellipsePath(shell, SR, SR * 0.95);
+  if (d.variant == 1) {
+    // A tall whorled cone instead of a round shell.
+    QPainterPath cone = smoothClosed({shell + QPointF(-SR * 0.95, SR * 0.7), shell + QPointF(-SR * 0.55, -SR * 0.3),
+                                      shell + QPointF(SR * 0.1, -SR * 1.5), shell + QPointF(SR * 0.6, -SR * 0.2),
+                                      shell + QPointF(SR * 0.95, SR * 0.7)});
+    shaded(p, cone, d.pal.second);
+    for (int i = 0; i < 4; ++i) {
+      double y = SR * (0.45 - 0.42 * i), w = SR * (0.85 - 0.2 * i);
+      stroke(p, smoothOpen({shell + QPointF(-w, y + SR * 0.1), shell + QPointF(0, y - SR * 0.12), shell + QPointF(w * 0.9, y - SR * 0.05)}),
+             shade(d.pal.second, -0.4), 1.4);
+    }
+    gloss(p, cone.boundingRect(), 0.9);
+  } else {
+  QPainterPath shellPath = d.variant == 2 ? ellipsePath(shell + QPointF(0, SR * 0.2), SR * 1.2, SR * 0.75)
+                                          : ellipsePath(shell, SR, SR * 0.95);
   shaded(p, shellPath, d.pal.second);
   // The spiral, drawn as one curve winding inwards.
   QPainterPath spiral;
@@ -142,6 +159,7 @@ void drawSnail(QPainter& p, const Design& d) {
   stroke(p, spiral, shade(d.pal.second, -0.45), 1.6);
   stroke(p, spiral.translated(1.2, -1.2), withAlpha(shade(d.pal.second, 0.5), 150), 1.0);
   gloss(p, shellPath.boundingRect(), 0.9);
+  }
   if (d.back == Back::Leaves) {
     for (int i = 0; i < 3; ++i)
       shaded(p, leafPath(shell + QPointF(-6 + i * 6, -SR * 0.9), shell + QPointF(-16 + i * 14, -SR * 1.5), 5 * S),

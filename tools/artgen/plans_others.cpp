@@ -1,3 +1,4 @@
+#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -9,22 +10,24 @@ namespace artgen {
 
 void drawBird(QPainter& p, const Design& d) {
   const double g = d.growth;
-  const double legLen = (14 + 12 * d.legLength) * (0.8 + 0.3 * g);
-  const double W = 52 + 18 * d.bulk + 10 * g;
-  const double H = 46 + 14 * d.bulk + 8 * g;
+  // Waders stand tall on long legs; the others are plump or upright.
+  const double legLen = (d.variant == 2 ? 30 + 18 * d.legLength : 8 + 14 * d.legLength) * (0.75 + 0.4 * g);
+  const double W = 40 + 34 * d.bulk + 12 * g;
+  const double H = 38 + 26 * d.stretch + 10 * g;
   const QPointF bc(4, -(legLen + H * 0.48));
-  const double R = (17 + 6 * d.headSize) * (1.2 - 0.2 * g);
+  const double R = (14 + 10 * d.headSize) * (1.3 - 0.35 * g);
   const QPointF head = bc + QPointF(-W * 0.36, -H * 0.5 - R * 0.3);
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   const bool spread = d.wings || g > 0.99;
   QColor wingColor = mix(d.pal.body, d.pal.second, 0.5);
 
-  if (spread) drawWing(p, d, at(0.05, -0.35), 66 + 20 * g, -38, Side::Far, WingKind::Feathered);
+  if (spread) drawWing(p, d, at(0.05, -0.35), 60 + 30 * g, -30 - 25 * g, Side::Far, WingKind::Feathered);
   int feathers = 3 + static_cast<int>(std::lround(2 * g));
+  const double streamer = d.variant == 3 ? 0.25 + 0.3 * g : 0.0;  // long-tailed birds
   for (int i = 0; i < feathers; ++i) {
-    double a = -35 + 50.0 * i / std::max(1, feathers - 1);
+    double a = -35 + 50.0 * i / std::max(1, feathers - 1) + streamer * 25;
     QPointF root = at(0.42, 0.0);
-    QPointF tip = root + rotated(QPointF(W * (0.55 + 0.2 * g), 0), a);
+    QPointF tip = root + rotated(QPointF(W * (0.55 + 0.2 * g + streamer * (i % 2 ? 0.6 : 1.0)), 0), a);
     shaded(p, leafPath(root, tip, W * 0.07), i % 2 ? d.pal.second : shade(d.pal.second, -0.15));
   }
   QColor legColor = mix(d.pal.accent, QColor(230, 160, 60), 0.5);
@@ -46,7 +49,7 @@ void drawBird(QPainter& p, const Design& d) {
   QPainterPath wing = smoothClosed({at(-0.18, -0.3), at(0.2, -0.38), at(0.62, -0.05), at(0.75, 0.22),
                                     at(0.3, 0.18), at(-0.1, 0.05)});
   if (spread) {
-    drawWing(p, d, at(0.0, -0.3), 72 + 22 * g, -18, Side::Near, WingKind::Feathered);
+    drawWing(p, d, at(0.0, -0.3), 64 + 34 * g, -10 - 22 * g, Side::Near, WingKind::Feathered);
   } else {
     shaded(p, wing, wingColor);
     for (double t : {0.35, 0.6})
@@ -95,31 +98,40 @@ void drawBird(QPainter& p, const Design& d) {
 
 void drawFish(QPainter& p, const Design& d) {
   const double g = d.growth;
-  const double W = 84 + 24 * d.stretch + 12 * g;
-  const double H = 46 + 20 * d.bulk + 6 * g;
-  const QPointF bc(0, -(28 + H * 0.6));
+  // Disc-bodied fish (variant 3) are short and deep; the rest long.
+  const bool disc = d.variant == 3;
+  const double W = (72 + 34 * d.stretch) * (0.82 + 0.4 * g) * (disc ? 0.78 : 1.0);
+  const double H = (34 + 40 * d.bulk) * (0.85 + 0.4 * g) * (disc ? 1.35 : 1.0);
+  const double finK = 0.7 + 0.6 * d.headSize + 0.3 * g;  // fin size
+  const double tailK = 0.75 + 0.5 * d.legLength + 0.25 * g + (g > 0.99 ? 0.35 : 0.0);  // the last stage flaunts its tail
+  const QPointF bc(0, -(14 + H * (0.72 + 0.25 * finK)));
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   QColor fin = mix(d.pal.second, d.pal.belly, 0.2);
 
-  // Tail fin: forked or a round fan.
-  if (d.variant % 2 == 0) {
-    shaded(p, leafPath(at(0.42, -0.02), at(0.72, -0.5 - 0.1 * g), H * 0.17), fin);
-    shaded(p, leafPath(at(0.42, 0.02), at(0.72, 0.45 + 0.1 * g), H * 0.17), fin);
+  // Tail fin: forked, a round fan, or a flowing veil.
+  if (d.variant == 0 || d.variant == 3) {
+    shaded(p, leafPath(at(0.42, -0.02), at(0.42 + 0.3 * tailK, -0.5 * tailK), H * 0.17), fin);
+    shaded(p, leafPath(at(0.42, 0.02), at(0.42 + 0.3 * tailK, 0.45 * tailK), H * 0.17), fin);
+  } else if (d.variant == 1) {
+    shaded(p, smoothClosed({at(0.4, 0), at(0.4 + 0.28 * tailK, -0.45 * tailK), at(0.4 + 0.38 * tailK, 0),
+                            at(0.4 + 0.28 * tailK, 0.45 * tailK)}), fin);
   } else {
-    shaded(p, smoothClosed({at(0.4, 0), at(0.68, -0.45), at(0.78, 0), at(0.68, 0.45)}), fin);
+    shaded(p, smoothClosed({at(0.4, 0), at(0.55 + 0.3 * tailK, -0.6 * tailK), at(0.5 + 0.5 * tailK, -0.1),
+                            at(0.6 + 0.4 * tailK, 0.5 * tailK), at(0.45, 0.25)}), fin);
   }
-  // Dorsal fin, spined in later stages.
-  QPainterPath dorsal = smoothClosed({at(-0.22, -0.42), at(0.0, -0.78 - 0.18 * g), at(0.18, -0.62), at(0.3, -0.3),
-                                      at(0.0, -0.4)});
+  // Dorsal and belly fins, swept back, taller on disc fish.
+  const double tall = finK * (disc ? 1.6 : 1.0);
+  QPainterPath dorsal = smoothClosed({at(-0.22, -0.42), at(0.12, -0.5 - 0.32 * tall), at(0.3, -0.55 - 0.2 * tall),
+                                      at(0.32, -0.3), at(0.0, -0.4)});
   shaded(p, dorsal, fin);
-  QPainterPath ventral = smoothClosed({at(0.1, 0.4), at(0.24, 0.7), at(0.32, 0.28)});
+  QPainterPath ventral = smoothClosed({at(0.05, 0.4), at(0.3, 0.45 + 0.3 * tall), at(0.32, 0.28)});
   shaded(p, ventral, sided(fin, Side::Far));
 
   QPainterPath body = smoothClosed({at(-0.5, 0.05), at(-0.3, -0.42), at(0.05, -0.5), at(0.32, -0.3),
                                     at(0.48, -0.04), at(0.3, 0.3), at(0.0, 0.5), at(-0.32, 0.4)});
   shaded(p, body, d.pal.body);
   clippedFill(p, body, ellipsePath(at(-0.05, 0.5), W * 0.45, H * 0.3), d.pal.belly);
-  if (d.variant >= 2) {
+  if (d.variant == 2 || d.marking == Marking::Patch) {
     // Rows of scales.
     QPainterPath scales;
     for (int row = 0; row < 3; ++row)
@@ -135,14 +147,25 @@ void drawFish(QPainter& p, const Design& d) {
   } else {
     drawMarkings(p, d, body);
   }
-  if (d.back == Back::Spikes || d.back == Back::Plates) {
+  if (d.back != Back::None) {
     std::vector<QPointF> ridge{at(-0.1, -0.5), at(0.05, -0.5), at(0.2, -0.38)};
     std::vector<QPointF> out{QPointF(0.2, -1), QPointF(0.4, -1), QPointF(0.7, -1)};
     drawRidge(p, d, ridge, out, H * 0.3);
   }
   stroke(p, smoothOpen({at(-0.2, -0.28), at(-0.14, 0.0), at(-0.2, 0.26)}), withAlpha(inkFor(d.pal.body), 150), 1.1);
-  shaded(p, leafPath(at(-0.1, 0.08), at(0.14, 0.3), H * 0.1), fin);
-  drawHorns(p, d, at(-0.33, -0.38), H * 0.35);
+  shaded(p, leafPath(at(-0.1, 0.08), at(0.14 + 0.25 * g, 0.3 + 0.35 * g), H * (0.1 + 0.04 * g)), fin);
+  if (d.horns != Horns::None) {
+    // A lure on a stalk over the brow, lit at the tip.
+    QPointF root = at(-0.3, -0.4), tip = at(-0.52, -0.82);
+    stroke(p, smoothOpen({root, at(-0.36, -0.9), tip}), inkFor(d.pal.body), 2.2);
+    stroke(p, smoothOpen({root, at(-0.36, -0.9), tip}), d.pal.body, 1.2);
+    QRadialGradient glow(tip, H * 0.16);
+    glow.setColorAt(0, QColor(255, 250, 200));
+    glow.setColorAt(1, QColor(250, 210, 80));
+    p.setPen(QPen(QColor(150, 110, 30), 1.0));
+    p.setBrush(glow);
+    p.drawEllipse(tip, H * 0.08, H * 0.08);
+  }
   double er = H * 0.14 * eyeScale(d);
   eye(p, at(-0.33, -0.08), er, d.eyes, d.pal.iris, {-0.25, 0.0});
   drawMouth(p, at(-0.45, 0.15), H * 0.16, false, d.variant == 1);
@@ -164,28 +187,45 @@ void drawFish(QPainter& p, const Design& d) {
 }
 
 static void drawLarva(QPainter& p, const Design& d) {
-  const int segments = 5 + d.variant % 2;
-  const double r0 = 13 + 5 * d.bulk;
-  std::vector<QPointF> centres;
-  for (int i = 0; i < segments; ++i) {
-    double x = 40 - i * r0 * 1.15;
-    double y = -r0 - 3 * std::sin(i * 1.1) - (i == segments - 1 ? r0 * 0.5 : 0);
-    centres.emplace_back(x, y);
+  // A caterpillar rearing up: segments climb from the tail to a raised head.
+  const int segments = 4 + static_cast<int>(d.stretch * 3.99);
+  const double r0 = 11 + 7 * d.bulk;
+  const double lift = 0.95 + 0.5 * d.legLength;
+  // Segments sit at even steps along the body's curve, so they stay joined however it bends.
+  auto curve = [&](double t) {
+    double rise = d.variant % 3 == 0 ? 2.6 * t * t : d.variant % 3 == 1 ? 1.8 * std::sin(t * 3.14159) + 0.9 * t : 3.2 * std::pow(t, 3);
+    return QPointF(36 - t * r0 * 1.15 * (segments - 1), -r0 - r0 * rise * lift);
+  };
+  std::vector<QPointF> centres{curve(0)};
+  const double step = r0 * 1.1;
+  double walked = 0;
+  QPointF prev = curve(0);
+  for (int k = 1; k <= 400 && static_cast<int>(centres.size()) < segments; ++k) {
+    QPointF pt = curve(k / 400.0 * 1.6);
+    walked += std::hypot(pt.x() - prev.x(), pt.y() - prev.y());
+    prev = pt;
+    if (walked >= step) {
+      centres.push_back(pt + QPointF(0, -2 * std::sin(static_cast<double>(centres.size()) * 1.3)));
+      walked = 0;
+    }
   }
   for (int i = 0; i < segments - 1; ++i) {
     QPointF c = centres[static_cast<std::size_t>(i)];
-    double r = r0 * (0.75 + 0.25 * std::sin(3.14159 * (i + 1) / segments));
-    for (double leg : {-0.3, 0.3})
-      shaded(p, capsule(c + QPointF(leg * r, r * 0.6), c + QPointF(leg * r - 2, r * 0.95 - 1), 2.5, 2.0),
-             shade(d.pal.body, -0.2), Outline::Thin);
+    double r = r0 * (0.78 + 0.22 * std::sin(3.14159 * (i + 1) / segments));
+    if (c.y() > -r0 * 1.8)
+      for (double leg : {-0.3, 0.3})
+        shaded(p, capsule(c + QPointF(leg * r, r * 0.6), QPointF(c.x() + leg * r - 2, -2), 2.5, 2.0),
+               shade(d.pal.body, -0.2), Outline::Thin);
     QPainterPath seg = ellipsePath(c, r * 1.05, r);
     shaded(p, seg, i % 2 ? d.pal.body : shade(d.pal.body, 0.08));
-    clippedFill(p, seg, ellipsePath(c + QPointF(0, r * 0.9), r, r * 0.45), d.pal.belly);
-    if (d.marking != Marking::None)
+    clippedFill(p, seg, ellipsePath(c + QPointF(r * 0.3, r * 0.9), r, r * 0.45), d.pal.belly);
+    if (d.variant == 3)
+      shaded(p, hornPath(c + QPointF(0, -r * 0.8), c + QPointF(r * 0.2, -r * 1.5), r * 0.18, r * 0.1), d.pal.second, Outline::Thin);
+    else if (d.marking != Marking::None)
       flat(p, ellipsePath(c + QPointF(0, -r * 0.45), r * 0.22, r * 0.18), d.pal.second, Outline::Thin);
   }
-  QPointF head = centres.back();
-  double R = r0 * 1.15;
+  QPointF head = centres.back() + QPointF(-r0 * 0.3, -r0 * 0.2);
+  double R = r0 * 1.2;
   for (int s : {-1, 1})
     stroke(p, smoothOpen({head + QPointF(s * R * 0.3, -R * 0.8), head + QPointF(s * R * 0.5 - 3, -R * 1.5)}),
            inkFor(d.pal.body), 1.4);

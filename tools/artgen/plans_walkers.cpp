@@ -25,17 +25,17 @@ void drawQuadruped(QPainter& p, const Design& d) {
   double legK = 1, wK = 1, hK = 1, limbK = 1, headK = 1;
   switch (d.build) {
     case Build::Normal: break;
-    case Build::Low: legK = 0.55; wK = 1.02; hK = 0.85; headK = 1.0; break;
+    case Build::Low: legK = 0.6; wK = 0.95; hK = 0.95; headK = 1.08; break;
     case Build::Heavy: legK = 0.78; wK = 1.12; hK = 1.3; limbK = 1.4; headK = 0.92; break;
     case Build::Small: legK = 0.62; wK = 0.86; hK = 1.08; headK = 1.2; break;
   }
-  const double legLen = (16 + 18 * d.legLength) * (0.8 + 0.3 * g) * legK;
+  const double legLen = (16 + 18 * d.legLength) * (0.7 + 0.5 * g) * legK;
   const double W = (62 + 26 * d.stretch + 10 * g) * wK;
   const double H = (34 + 14 * d.bulk) * hK;
   const double limb = (6.5 + 3.5 * d.bulk + 1.5 * g) * limbK;
   const QPointF bc(6, -(legLen + H * 0.45));
-  const double R = (17 + 6 * d.headSize) * (1.2 - 0.2 * g) * headK;
-  const QPointF head = d.build == Build::Low ? QPointF(bc.x() - W * 0.55 - R * 0.35, bc.y() - H * 0.45 - R * 0.45)
+  const double R = (17 + 6 * d.headSize) * (1.3 - 0.35 * g) * headK;
+  const QPointF head = d.build == Build::Low ? QPointF(bc.x() - W * 0.52 - R * 0.3, bc.y() - H * 0.5 - R * 0.7)
                                              : QPointF(bc.x() - W * 0.5 - R * 0.1, bc.y() - H * 0.42 - R * 0.6);
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
 
@@ -45,7 +45,7 @@ void drawQuadruped(QPainter& p, const Design& d) {
     shaded(p, tube({at(0.38, -0.05), at(0.7, 0.2), at(0.92, -0.1), at(0.95, -0.7), at(0.8, -1.05)},
                    {H * 0.3, H * 0.22, H * 0.15, H * 0.09, H * 0.04}), d.pal.body);
   } else {
-    drawTail(p, d, at(0.46, -0.15), 30 + 16 * g, -32);
+    drawTail(p, d, at(0.46, -0.15), 26 + 26 * g, -32 - 14 * g);
   }
 
   // Legs go under the body: only what shows below it is seen.

@@ -1,0 +1,64 @@
+#include "picture_signature.h"
+
+#include <QRect>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace art_test {
+
+QRect contentBox(const QImage& grey) {
+  int top = grey.height(), bottom = -1, left = grey.width(), right = -1;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* row = grey.constScanLine(y);
+    for (int x = 0; x < grey.width(); ++x)
+      if (row[x] < 215) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  }
+  return bottom < 0 ? grey.rect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+std::uint64_t differenceHash(const QImage& image) {
+  // Hash the drawing itself, not the white around it, so that a picture and
+  // the same drawing at another size hash alike.
+  QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  QImage small = grey.copy(contentBox(grey)).scaled(9, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  std::uint64_t hash = 0;
+  for (int y = 0; y < 8; ++y) {
+    const uchar* row = small.constScanLine(y);
+    for (int x = 0; x < 8; ++x) hash = hash << 1 | (row[x] < row[x + 1] ? 1u : 0u);
+  }
+  return hash;
+}
+
+int hamming(std::uint64_t a, std::uint64_t b) { return std::popcount(a ^ b); }
+
+ColourHistogram colourHistogram(const QImage& image) {
+  ColourHistogram h{};
+  QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  double total = 0;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+      int r = qRed(row[x]), g = qGreen(row[x]), b = qBlue(row[x]);
+      if (r > 235 && g > 235 && b > 235) continue;  // the white ground
+      h[static_cast<std::size_t>((r / 64) * 16 + (g / 64) * 4 + b / 64)] += 1;
+      total += 1;
+    }
+  }
+  if (total > 0)
+    for (double& v : h) v /= total;
+  return h;
+}
+
+double distance(const ColourHistogram& a, const ColourHistogram& b) {
+  double d = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) d += std::abs(a[i] - b[i]);
+  return d;
+}
+
+}  // namespace art_test
