@@ -1,6 +1,7 @@
 #include "containers.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdint>
 #include <gif_lib.h>
 
@@ -80,22 +81,13 @@ bool writeGif(const QString& path, const IndexedImage& image, int transparentInd
 }
 
 bool writeBmp8(const QString& path, const IndexedImage& image) {
-  const int stride = (image.width + 3) / 4 * 4;
-  const std::uint32_t imageBytes = static_cast<std::uint32_t>(stride * image.height);
-  const std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(image.palette.size()) * 4;
-  QByteArray b;
-  b.append("BM");
-  put32(b, offset + imageBytes);
-  put32(b, 0);
-  put32(b, offset);
-  putInfoHeader(b, image.width, image.height, 8, imageBytes, static_cast<int>(image.palette.size()));
-  putPalette(b, image.palette);
-  for (int y = image.height - 1; y >= 0; --y) {
-    const auto* row = image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
-    b.append(reinterpret_cast<const char*>(row), image.width);
-    b.append(QByteArray(stride - image.width, '\0'));
-  }
-  return save(path, b);
+  // Qt writes an indexed picture as an 8-bit BMP with its colour table as the palette.
+  QImage out(image.width, image.height, QImage::Format_Indexed8);
+  out.setColorTable(QList<QRgb>(image.palette.begin(), image.palette.end()));
+  for (int y = 0; y < image.height; ++y)
+    std::copy_n(image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width), image.width,
+                out.scanLine(y));
+  return out.save(path, "BMP");
 }
 
 bool writeIco4(const QString& path, const std::vector<IconImage>& images) {

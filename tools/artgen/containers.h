@@ -1,7 +1,7 @@
 #pragma once
 
-// Writers for the indexed file formats: GIF through giflib, and the BMP and
-// ICO containers, whose headers are simple enough to lay out here.
+// Writers for the indexed file formats: GIF through giflib, BMP through Qt,
+// and the 4-bit ICO container, which Qt does not write, laid out here.
 
 #include <QImage>
 #include <QString>

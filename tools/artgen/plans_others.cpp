@@ -102,7 +102,7 @@ void drawFish(QPainter& p, const Design& d) {
   const bool disc = d.variant == 3;
   const double W = (72 + 34 * d.stretch) * (0.82 + 0.4 * g) * (disc ? 0.78 : 1.0);
   const double H = (34 + 40 * d.bulk) * (0.85 + 0.4 * g) * (disc ? 1.35 : 1.0);
-  const double finK = 0.7 + 0.6 * d.headSize + 0.3 * g;  // fin size
+  const double finK = 0.6 + 0.4 * d.headSize + 0.25 * g;  // fin size
   const double tailK = 0.75 + 0.5 * d.legLength + 0.25 * g + (g > 0.99 ? 0.35 : 0.0);  // the last stage flaunts its tail
   const QPointF bc(0, -(14 + H * (0.72 + 0.25 * finK)));
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
@@ -120,11 +120,11 @@ void drawFish(QPainter& p, const Design& d) {
                             at(0.6 + 0.4 * tailK, 0.5 * tailK), at(0.45, 0.25)}), fin);
   }
   // Dorsal and belly fins, swept back, taller on disc fish.
-  const double tall = finK * (disc ? 1.6 : 1.0);
-  QPainterPath dorsal = smoothClosed({at(-0.22, -0.42), at(0.12, -0.5 - 0.32 * tall), at(0.3, -0.55 - 0.2 * tall),
+  const double tall = finK * (disc ? 1.4 : 1.0);
+  QPainterPath dorsal = smoothClosed({at(-0.22, -0.42), at(0.14, -0.5 - 0.26 * tall), at(0.32, -0.5 - 0.14 * tall),
                                       at(0.32, -0.3), at(0.0, -0.4)});
   shaded(p, dorsal, fin);
-  QPainterPath ventral = smoothClosed({at(0.05, 0.4), at(0.3, 0.45 + 0.3 * tall), at(0.32, 0.28)});
+  QPainterPath ventral = smoothClosed({at(0.05, 0.4), at(0.32, 0.42 + 0.2 * tall), at(0.32, 0.28)});
   shaded(p, ventral, sided(fin, Side::Far));
 
   QPainterPath body = smoothClosed({at(-0.5, 0.05), at(-0.3, -0.42), at(0.05, -0.5), at(0.32, -0.3),

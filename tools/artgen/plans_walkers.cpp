@@ -106,7 +106,7 @@ void drawQuadruped(QPainter& p, const Design& d) {
   drawEar(p, d, head + QPointF(R * 0.35, -R * 0.72), R * 0.5 * earK, 22, Side::Near);
   drawHorns(p, d, head + QPointF(-R * 0.1, -R * 0.82), R * 0.72);
   if (d.marking == Marking::Patch)
-    clippedFill(p, skull, ellipsePath(head + QPointF(R * 0.2, -R * 0.1), R * 0.45, R * 0.4), d.pal.second);
+    clippedFill(p, skull, ellipsePath(head + QPointF(R * 0.35, -R * 0.75), R * 0.9, R * 0.45), d.pal.second);
   QPointF snout = head + QPointF(-R * 0.7, R * 0.4);
   if (d.build == Build::Heavy && d.horns == Horns::None) {
     for (int s : {0, 1})
