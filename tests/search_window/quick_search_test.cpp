@@ -1,0 +1,106 @@
+// The quick searches, driven by real key presses in Text1 and Text2.
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "search_window/search_window.h"
+
+namespace search_window {
+namespace {
+
+TEST_F(SearchWindowTest, NameBoxShowsTheFoundEntryAndEmptiesTheBox) {
+  struct Row {
+    const char* name;
+    int number;
+    std::string typed;
+  };
+  std::string lowered = nameOf(140);
+  lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
+  const Row rows[] = {
+      {"first half as listed", 12, nameOf(12)},
+      {"second half, first letter in lower case", 140, lowered},
+      {"last entry", 151, nameOf(151)},
+  };
+  select(42);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    type(form.Text1, row.typed);
+    ASSERT_EQ(form.Text1.text(), row.typed);
+    pressEnter(form.Text1);
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(form.Text1.text(), "");
+    EXPECT_EQ(state(), stateAfterListClick(row.number));
+    EXPECT_EQ(state().pictureNumber, row.number);
+  }
+}
+
+// Nothing found: the message, with the box already empty while it shows,
+// and the entry shown before still shown.
+TEST_F(SearchWindowTest, NameBoxNotFoundKeepsTheDisplay) {
+  std::string capitals = nameOf(12);
+  for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  select(42);
+  const WindowState before = state();
+  for (const std::string& typed : {std::string(), capitals, nameOf(12) + " ", std::string("Nobody")}) {
+    SCOPED_TRACE("typed \"" + typed + "\"");
+    dialogs.calls.clear();
+    std::string boxWhileShown = "(no message)";
+    dialogs.onCall = [&](const testing_support::DialogCall&) { boxWhileShown = form.Text1.text(); };
+    type(form.Text1, typed);
+    pressEnter(form.Text1);
+    EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
+    EXPECT_EQ(boxWhileShown, "");
+    EXPECT_EQ(state(), before);
+  }
+}
+
+TEST_F(SearchWindowTest, NumberBoxNotFoundKeepsTheDisplay) {
+  select(42);
+  const WindowState before = state();
+  std::string boxWhileShown = "(no message)";
+  dialogs.onCall = [&](const testing_support::DialogCall&) { boxWhileShown = form.Text2.text(); };
+  type(form.Text2, "152");
+  pressEnter(form.Text2);
+  EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
+  EXPECT_EQ(boxWhileShown, "");
+  EXPECT_EQ(state(), before);
+}
+
+// Every key but Enter goes into the box as typed and searches nothing,
+// even when the box then holds a name or a number that would be found.
+TEST_F(SearchWindowTest, KeysOtherThanEnterOnlyType) {
+  select(42);
+  WindowState expected = state();
+  type(form.Text1, nameOf(12) + "x");
+  QTest::keyClick(form.Text1.widget(), Qt::Key_Backspace);
+  type(form.Text2, "7");
+  expected.text1 = nameOf(12);
+  expected.text2 = "7";
+  EXPECT_TRUE(dialogs.calls.empty());
+  EXPECT_EQ(state(), expected);
+
+  // The keypad's Enter is Enter too.
+  QTest::keyClick(form.Text2.widget(), Qt::Key_Enter);
+  WindowState shown = stateAfterListClick(7);
+  shown.text1 = nameOf(12);
+  EXPECT_EQ(state(), shown);
+}
+
+// The name search traps nothing: a picture that cannot be loaded goes to the
+// default error report, and the run ends before the box is cleared.
+TEST_F(SearchWindowTest, NameBoxMissingPictureGoesToTheErrorReport) {
+  select(42);
+  data.removePicture(12);
+  type(form.Text1, nameOf(12));
+  pressEnter(form.Text1);
+  const auto seen = messages();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].style, toolkit::style::kCritical);
+  EXPECT_NE(seen[0].prompt.find("53"), std::string::npos) << seen[0].prompt;
+  EXPECT_EQ(form.Text1.text(), nameOf(12));
+  EXPECT_EQ(state().pictureNumber, 42);
+}
+
+}  // namespace
+}  // namespace search_window
