@@ -1,0 +1,146 @@
+# Shared by the desktop tests: failure reports, a scratch folder, waiting
+# with a deadline, and the processes a test started, ended by their ids.
+
+set -euo pipefail
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-desktop.XXXXXX")
+started_pids=()
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+note() { echo "-- $*"; }
+
+cleanup() {
+  local pid
+  for pid in "${started_pids[@]}"; do
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      # A process that ignores the polite request gets a second, firm one.
+      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+      kill -9 "$pid" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# started PID: ends PID with the test.
+started() { started_pids+=("$1"); }
+
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds or the time
+# is up; false when the time ran out.
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
+# What a desktop file sets KEY to, as written.
+desktop_value() {
+  sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# The program an Exec value starts: its first argument, unquoted and
+# unescaped as the desktop entry format says.
+exec_program() {
+  local value=$1 program
+  if [[ $value == \"* ]]; then
+    program=${value#\"}
+    program=${program%%\" *}
+    program=${program%\"}
+    program=$(printf '%s' "$program" | sed -e 's/\\\\/\\/g' -e 's/\\\(.\)/\1/g')
+  else
+    program=${value%% *}
+  fi
+  printf '%s' "${program//%%/%}"
+}
+
+# check_installed ROOT ENTRY: the files the desktop entry ENTRY (a path under
+# ROOT) points to are there under ROOT: the launcher it runs, the program the
+# launcher starts, the folder it starts in with every picture and the theme,
+# the icon at each size, and the metainfo that names the entry.
+check_installed() {
+  local root=$1 entry=$2 id exec_line program path icon size found
+  id=$(basename "$entry" .desktop)
+  [ -f "$root$entry" ] || fail "no desktop entry at $root$entry"
+  exec_line=$(desktop_value "$root$entry" Exec)
+  program=$(exec_program "$exec_line")
+  [[ $program == /* ]] || fail "Exec does not name the launcher by its full path: $exec_line"
+  [ -x "$root$program" ] || fail "Exec names $program, which is not an executable file in the package"
+  [ "$(desktop_value "$root$entry" TryExec)" = "$program" ] || fail "TryExec and Exec name different programs"
+  grep -q '^exec "\$here/' "$root$program" || fail "$program is not the launcher"
+
+  local prefix=${program%/bin/velmora}
+  [ -x "$root$prefix/libexec/velmora/velmora" ] || fail "no program at $prefix/libexec/velmora/velmora"
+
+  path=$(desktop_value "$root$entry" Path)
+  [ "$path" = "$prefix/share/velmora" ] || fail "Path is $path, not the launcher's data folder $prefix/share/velmora"
+  local n missing=0
+  for n in $(seq -f '%03g' 1 151); do
+    [ -s "$root$path/Data/$n.jpg" ] || { echo "missing $path/Data/$n.jpg" >&2; missing=$((missing + 1)); }
+  done
+  [ "$missing" -eq 0 ] || fail "$missing pictures missing under $path/Data"
+  [ -s "$root$path/Data/Quorreltheme.wav" ] || fail "no theme music at $path/Data/Quorreltheme.wav"
+
+  icon=$(desktop_value "$root$entry" Icon)
+  [ "$icon" = "$id" ] || fail "Icon is $icon, not the application id $id"
+  for size in 32 48 256; do
+    found="$root$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+    [ -s "$found" ] || fail "no ${size}x${size} icon at $found"
+    [ "$(identify -format '%wx%h' "$found")" = "${size}x${size}" ] || fail "$found is not ${size}x${size}"
+  done
+
+  local metainfo="$root$prefix/share/metainfo/$id.metainfo.xml"
+  [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+}
+
+# validate_metadata PREFIX_DIR ENTRY: the desktop entry and the metainfo
+# under PREFIX_DIR pass their validators, and the metainfo finds the entry.
+validate_metadata() {
+  local prefix_dir=$1 entry=$2
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+  # Our domain's top level is one the validator does not know; all else must pass.
+  appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$prefix_dir" ||
+    fail "appstreamcli rejects the metadata under $prefix_dir"
+}
+
+# runs_program PID PROGRAM: whether process PID is running PROGRAM by now.
+runs_program() { [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$2" ]; }
+
+# check_launcher_starts PREFIX_DIR: the launcher under PREFIX_DIR, called
+# through a link from another folder and by name through PATH, starts the
+# program under PREFIX_DIR with the data folder as its current directory.
+check_launcher_starts() {
+  local prefix_dir=$1 program home how pid
+  program=$(realpath "$prefix_dir/libexec/velmora/velmora")
+  home=$(realpath "$prefix_dir/share/velmora")
+  mkdir -p "$scratch/elsewhere"
+  ln -sf "$prefix_dir/bin/velmora" "$scratch/elsewhere/velmora-link"
+  for how in link path; do
+    case $how in
+      link) env -C "$scratch/elsewhere" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./velmora-link >"$scratch/run-$how.log" 2>&1 & ;;
+      path) env -C / PATH="$prefix_dir/bin:$PATH" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy velmora >"$scratch/run-$how.log" 2>&1 & ;;
+    esac
+    pid=$!
+    started "$pid"
+    # The launcher keeps its process id when it hands over to the program.
+    wait_until 30 runs_program "$pid" "$program" ||
+      { cat "$scratch/run-$how.log" >&2; fail "started by $how, the launcher did not run $program"; }
+    [ "$(readlink "/proc/$pid/cwd")" = "$home" ] ||
+      fail "started by $how, the program runs in $(readlink "/proc/$pid/cwd"), not in $home"
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || { cat "$scratch/run-$how.log" >&2; fail "started by $how, the program ended at once"; }
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    note "launcher started by $how: program $program in $home"
+  done
+}

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The built program in a real X server of its own: wait for "Velmora 1.0",
+# click the first name in the list, type another name and Enter, read the
+# screen back, open the chart, close both windows as a window manager would,
+# and the program ends with status 0. Run from the build folder.
+#   smoke_test.sh PROGRAM WM_CLOSE CATALOGUE_DUMP SNAPSHOT
+source "$(dirname "$0")/lib.sh"
+program=$1 wm_close=$2 catalogue=$3 snapshot=$4
+
+# The offscreen render of the same states, to hold the real screen against.
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$snapshot" "$scratch/offscreen" >"$scratch/snapshot.log" 2>&1 ||
+  { cat "$scratch/snapshot.log" >&2; fail "velmora-snapshot failed"; }
+last_name=$("$catalogue" | sed -n 's/.*{"number": 151, "name": "\([^"]*\)".*/\1/p')
+[ -n "$last_name" ] || fail "no entry 151 in the catalogue dump"
+
+# An X server on a display number it picks itself.
+mkfifo "$scratch/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
+started $!
+read -r -t 30 display_number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$display_number"
+note "Xvfb on $DISPLAY"
+
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" >"$scratch/velmora.log" 2>&1 &
+velmora=$!
+started "$velmora"
+
+show_log() { echo "--- program output" >&2; cat "$scratch/velmora.log" >&2; }
+trap 'status=$?; [ $status -eq 0 ] || show_log; cleanup; exit $status' EXIT
+
+visible_window() { timeout "${2:-30}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+main=$(visible_window '^Velmora 1\.0$') || true
+[ -n "$main" ] || fail "no window \"Velmora 1.0\" within 30 s"
+note "window \"Velmora 1.0\" is $main"
+
+# Without a window manager the window sits where it was mapped; read its
+# place and size from the server.
+geometry() { xwininfo -id "$main" | awk -v key="$1" '$0 ~ key {print $NF}'; }
+win_x=$(geometry 'Absolute upper-left X') win_y=$(geometry 'Absolute upper-left Y')
+win_w=$(geometry 'Width') win_h=$(geometry 'Height')
+[ "$win_w" -eq 527 ] || fail "the window is $win_w pixels wide, not 527"
+# The client area is 474 pixels high under the menu bar.
+bar=$((win_h - 474))
+[ "$bar" -gt 0 ] || fail "the window is $win_h pixels high: no room for the menu bar"
+offscreen_h=$(identify -format '%h' "$scratch/offscreen/main-start.png")
+[ "$win_h" -eq "$offscreen_h" ] || fail "the real window is $win_h high, the offscreen one $offscreen_h"
+note "window at $win_x,$win_y, $win_w x $win_h, menu bar $bar"
+
+# Docks match the window to its desktop entry by its class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/example.velmora.Velmora.desktop.in")
+xprop -id "$main" WM_CLASS | grep -qF "\"$wm_class\"" ||
+  fail "the window's $(xprop -id "$main" WM_CLASS) does not name the desktop entry's StartupWMClass $wm_class"
+
+xdotool windowfocus --sync "$main"
+
+# Each called in a subshell: every file gets a name of its own.
+screenshot() {
+  local out
+  out=$(mktemp "$scratch/shot-XXXXXX.png")
+  import -window root "$out"
+  echo "$out"
+}
+# crop IMAGE X Y W H
+crop() {
+  local out
+  out=$(mktemp "$scratch/crop-XXXXXX.png")
+  convert "$1" -crop "$4x$5+$2+$3" +repage "$out"
+  echo "$out"
+}
+# A region given in the client area's pixels, on the screen or in a render.
+on_screen() { crop "$1" $((win_x + $2)) $((win_y + bar + $3)) "$4" "$5"; }
+in_render() { crop "$1" "$2" $((bar + $3)) "$4" "$5"; }
+# How many pixels of two regions differ beyond a small tolerance.
+# (compare's status tells only whether they differ at all.)
+differing() { { compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1 || true; } | awk '{printf "%d", $1}'; }
+non_white() {
+  convert "$1" -fill white -fuzz 3% -opaque white -fill black +opaque white -negate -format '%[fx:mean*w*h]' info: |
+    awk '{printf "%d", $1}'
+}
+
+# The picture box (inside its border) and the block of labels at the top
+# right, in client pixels: x y w h.
+region_of() {
+  case $1 in
+    picture) echo 329 185 183 207 ;;
+    labels) echo 192 8 330 170 ;;
+  esac
+}
+read -r -a picture <<<"$(region_of picture)"
+read -r -a labels <<<"$(region_of labels)"
+
+start=$(screenshot)
+[ "$(non_white "$(on_screen "$start" "${picture[@]}")")" -eq 0 ] || fail "the picture box is not empty at start"
+d=$(differing "$(on_screen "$start" "${labels[@]}")" "$(in_render "$scratch/offscreen/main-start.png" "${labels[@]}")")
+note "at start: labels differ from the offscreen render in $d pixels"
+[ "$d" -lt 300 ] || fail "at start the labels look unlike the offscreen render ($d pixels differ)"
+
+# A click on the first name in the list shows its entry.
+xdotool mousemove --window "$main" 60 $((bar + 22)) click 1
+picture_shown() { [ "$(non_white "$(on_screen "$(screenshot)" "${picture[@]}")")" -gt 1000 ]; }
+wait_until 20 picture_shown || fail "clicking the first name left the picture box white"
+first=$(screenshot)
+d=$(differing "$(on_screen "$first" "${labels[@]}")" "$(on_screen "$start" "${labels[@]}")")
+[ "$d" -gt 500 ] || fail "after the click the labels still show their design-time captions ($d pixels changed)"
+for region in picture labels; do
+  read -r -a rect <<<"$(region_of "$region")"
+  d=$(differing "$(on_screen "$first" "${rect[@]}")" "$(in_render "$scratch/offscreen/main-001.png" "${rect[@]}")")
+  note "entry 1 by a click: the $region region differs from the offscreen render in $d pixels"
+  [ "$d" -lt 300 ] || fail "after the click the $region is not entry 1's ($d pixels differ)"
+done
+
+# The name of entry 151 typed into the name box, then Enter.
+xdotool mousemove --window "$main" 128 $((bar + 212)) click 1
+xdotool type --delay 40 "$last_name"
+xdotool key Return
+labels_changed() {
+  [ "$(differing "$(on_screen "$(screenshot)" "${labels[@]}")" "$(on_screen "$first" "${labels[@]}")")" -gt 500 ]
+}
+wait_until 20 labels_changed || fail "typing \"$last_name\" and Enter changed nothing"
+sleep 0.5
+typed=$(screenshot)
+for region in picture labels; do
+  read -r -a rect <<<"$(region_of "$region")"
+  d=$(differing "$(on_screen "$typed" "${rect[@]}")" "$(in_render "$scratch/offscreen/main-151.png" "${rect[@]}")")
+  note "entry 151 by its name \"$last_name\": the $region region differs from the offscreen render in $d pixels"
+  [ "$d" -lt 300 ] || fail "after typing the name the $region is not entry 151's ($d pixels differ)"
+done
+
+# "Chart" on the menu bar opens the chart window.
+xdotool mousemove --window "$main" 109 $((bar / 2)) click 1
+chart=$(visible_window '^Quorrel Chart$') || true
+[ -n "$chart" ] || fail "no window \"Quorrel Chart\" within 30 s of choosing Chart"
+note "chart window is $chart"
+
+# Closing the main window leaves the program running for the chart.
+"$wm_close" "$main" || fail "cannot send the main window a close request"
+main_gone() { ! xdotool search --onlyvisible --name '^Velmora 1\.0$' >/dev/null 2>&1; }
+wait_until 20 main_gone || fail "the main window did not close on the close request"
+sleep 0.5
+kill -0 "$velmora" 2>/dev/null || fail "the program ended with the main window while the chart was open"
+note "main window closed; the program runs on for the chart"
+
+"$wm_close" "$chart" || fail "cannot send the chart window a close request"
+ended() { ! kill -0 "$velmora" 2>/dev/null; }
+wait_until 20 ended || fail "the program still runs after its last window was closed"
+status=0
+wait "$velmora" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+note "last window closed: the program ended with status 0"
