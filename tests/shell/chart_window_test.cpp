@@ -89,6 +89,22 @@ TEST_F(ChartTest, ClosedItUnloadsAndComesBackUnchanged) {
   EXPECT_EQ(look(again), seen) << "the chart window looks different the second time";
 }
 
+// Chosen again before the closed window is gone (both in one turn of the
+// event loop): a new window, and the dying one takes nothing with it.
+TEST_F(ChartTest, ChosenAgainRightAfterClosingGetsANewWindow) {
+  FRMChart& first = chooseChart();
+  const QPointer<QWidget> dying = first.window();
+  dying->close();
+  FRMChart& again = chooseChart();
+  const QPointer<QWidget> fresh = again.window();
+  EXPECT_NE(fresh.data(), dying.data());
+  ASSERT_TRUE(waitUntilGone(dying));
+  ASSERT_FALSE(fresh.isNull());
+  EXPECT_EQ(form.chartWindow(), &again);
+  EXPECT_TRUE(again.isVisible());
+  EXPECT_EQ(chartWindowsAlive(), 1);
+}
+
 // The main window takes clicks, keys and menu choices while the chart is open.
 TEST_F(ChartTest, MainWindowKeepsWorkingWhileItIsOpen) {
   FRMChart& chart = chooseChart();
