@@ -241,7 +241,7 @@ constexpr CatalogueEntry kEntries[] = {
     {39, "Glintle", "Lamp Snail", "0'07''", "3.3 lb",
      "A glass snail that drinks moonlight.  What it swallows next decides "
      "which of three shells it grows.",
-     "Lumen", kAttacks039, "Kiln Ash-GLINTEMBER / Brine Pearl-GLINTMERE / Dusk Lantern-GLINTSHADE"},
+     "Lumen", kAttacks039, "Ash-GLINTEMBER / Pearl-GLINTMERE / Orb-GLINTSHADE"},
     {40, "Glintember", "Kiln Snail", "1'09''", "28.4 lb",
      "Its shell glows like the window of a furnace.  It bakes the ground dry "
      "wherever it rests for long.",
