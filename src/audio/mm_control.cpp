@@ -64,6 +64,7 @@ void MMControl::set(Property property, const PropertyValue& value) noexcept {
   const PropertyInfo& info = kProperties[static_cast<std::size_t>(property)];
   if (std::holds_alternative<bool>(value) != info.boolean) return;
   try {
+    if (log_.size() == kLogKept) log_.erase(log_.begin());
     log_.push_back({std::string(info.name), value});
     switch (property) {
       case Property::Notify:

@@ -39,8 +39,11 @@ class MMControl {
     std::string property;
     PropertyValue value;
   };
-  const std::vector<LogEntry>& log() const;  // every accepted setting, in order
-  int openCount() const;                     // "Open" commands given
+  // The accepted settings in order, the latest kLogKept of them: the device
+  // lives as long as the window, and a log of every click would only grow.
+  static constexpr std::size_t kLogKept = 256;
+  const std::vector<LogEntry>& log() const;
+  int openCount() const;  // "Open" commands given
 
  private:
   enum class Property { Notify, Wait, Shareable, DeviceType, FileName, Command };
