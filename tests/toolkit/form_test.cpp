@@ -35,9 +35,9 @@ const std::array kControls{
     ControlSpec{.name = "TextA", .kind = ControlKind::TextBox, .caption = "", .left = 150, .top = 150, .width = 1500,
                 .height = 375, .tabIndex = 3},
     ControlSpec{.name = "ListB", .kind = ControlKind::ListBox, .caption = "", .left = 750, .top = 75, .width = 1500,
-                .height = 900, .tabIndex = 1, .items = kItems},
+                .height = 900, .tabIndex = 2, .items = kItems},
     ControlSpec{.name = "PICBox", .kind = ControlKind::PictureBox, .caption = "", .left = 2400, .top = 1650,
-                .width = 900, .height = 900, .tabIndex = 2},
+                .width = 900, .height = 900, .tabIndex = 1},
     ControlSpec{.name = "FRAGroup", .kind = ControlKind::Frame, .caption = "Group", .left = 0, .top = 1500,
                 .width = 4500, .height = 1500, .tabIndex = 4},
 };
@@ -98,8 +98,9 @@ TEST(FormLayout, TheFocusStartsAndMovesInTabIndexOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     order.push_back(focused());
   }
-  // Labels and frames take no focus; the order wraps round.
-  EXPECT_EQ(order, (std::vector<std::string>{"ListB", "PICBox", "TextA", "ListB"}));
+  // Against the table's order; labels and frames take no focus; the order
+  // wraps round.
+  EXPECT_EQ(order, (std::vector<std::string>{"PICBox", "ListB", "TextA", "PICBox"}));
 }
 
 TEST(FormLayout, BorderAndTitleBarButtonsAreAsTheLayoutSays) {

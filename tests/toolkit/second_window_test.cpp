@@ -64,13 +64,16 @@ TEST_F(SecondWindowTest, OneInstanceMadeOnFirstUseModelessWithoutOwner) {
 
   // The main window comes forward; showing the second again brings the
   // same window back to the front.
-  QApplication::setActiveWindow(main.window());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main.window()));
+  auto inFront = [](const toolkit::Form& form) {
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.window()->windowHandle(); }, 2000);
+  };
+  main.window()->activateWindow();
+  ASSERT_TRUE(inFront(main));
   second.show();
   EXPECT_EQ(second.ifLoaded(), first);
   EXPECT_EQ(SecondWindow::made, 1);
   EXPECT_EQ(SecondWindow::loads, 1);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(first->window()));
+  EXPECT_TRUE(inFront(*first));
 }
 
 TEST_F(SecondWindowTest, ClosedByTheUserItIsUnloadedAndMadeAfreshNextTime) {

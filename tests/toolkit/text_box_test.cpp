@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QTest>
 #include <array>
 #include <cstdint>
@@ -86,6 +87,14 @@ TEST_F(TextBoxTest, EnterAndKeypadEnterArriveAs13) {
     QTest::keyClick(text1.widget(), key, modifiers);
     EXPECT_EQ(presses, (std::vector<Press>{{13, "Embergeist"}}));
     EXPECT_EQ(text1.text(), "Embergeist");
+
+    // The key makes it 13, not the text the platform sends with it.
+    presses.clear();
+    for (QString text : {QString(), QStringLiteral("\n")}) {
+      QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+      QApplication::sendEvent(text1.widget(), &press);
+    }
+    EXPECT_EQ(presses, (std::vector<Press>{{13, "Embergeist"}, {13, "Embergeist"}}));
   }
 }
 
