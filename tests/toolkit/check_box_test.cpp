@@ -25,9 +25,17 @@ constexpr Color kRed{255, 0, 0};
 const toolkit::FormSpec kForm{.name = "FRMChecks", .caption = "Checks", .clientWidth = 4500, .clientHeight = 3000};
 const std::array kControls{
     // As the edition boxes: white, red text, disabled at start.
-    ControlSpec{.name = "Check2", .kind = ControlKind::CheckBox, .caption = "Karn Version", .left = 150,
-                .top = 150, .width = 1215, .height = 495, .tabIndex = 0, .backColor = toolkit::kWhite,
-                .foreColor = kRed, .enabled = false},
+    ControlSpec{.name = "Check2",
+                .kind = ControlKind::CheckBox,
+                .caption = "Karn Version",
+                .left = 150,
+                .top = 150,
+                .width = 1215,
+                .height = 495,
+                .tabIndex = 0,
+                .backColor = toolkit::kWhite,
+                .foreColor = kRed,
+                .enabled = false},
 };
 
 class CheckBoxTest : public ::testing::Test {

@@ -2,6 +2,8 @@
 // event loop: buttons, default, title, line breaks, answers, modality; and
 // the seam that answers them from a script instead.
 
+#include "toolkit/dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,7 +16,6 @@
 #include <string>
 
 #include "support/scripted_dialogs.h"
-#include "toolkit/dialogs.h"
 #include "widget_probe.h"
 
 namespace {
@@ -55,10 +56,18 @@ void act(QMessageBox& box, Act what) {
     QTest::mouseClick(button, Qt::LeftButton);
   };
   switch (what) {
-    case Act::ClickOk: click(QMessageBox::Ok); break;
-    case Act::ClickYes: click(QMessageBox::Yes); break;
-    case Act::ClickNo: click(QMessageBox::No); break;
-    case Act::PressEnter: QTest::keyClick(&box, Qt::Key_Return); break;
+    case Act::ClickOk:
+      click(QMessageBox::Ok);
+      break;
+    case Act::ClickYes:
+      click(QMessageBox::Yes);
+      break;
+    case Act::ClickNo:
+      click(QMessageBox::No);
+      break;
+    case Act::PressEnter:
+      QTest::keyClick(&box, Qt::Key_Return);
+      break;
   }
 }
 
@@ -85,8 +94,8 @@ TEST(RealMessageBox, ShowsItsStyleTitleAndTextAndReturnsTheAnswer) {
       {"style 4, No clicked", "Are You Sure You Want To Exit?", 4, "Exit", Act::ClickNo, 7, "Exit",
        "Are You Sure You Want To Exit?", yesNo},
       {"style 4, Enter takes the default", "Sure?", 4, "", Act::PressEnter, 6, "Velmora", "Sure?", yesNo},
-      {"a CR breaks the line, markup stays text", "One\rTwo <b>3</b> & four\r", 0, "About", Act::ClickOk, 1,
-       "About", "One\nTwo <b>3</b> & four\n", ok},
+      {"a CR breaks the line, markup stays text", "One\rTwo <b>3</b> & four\r", 0, "About", Act::ClickOk, 1, "About",
+       "One\nTwo <b>3</b> & four\n", ok},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 // ends the handler at that step and goes to the default error report, a
 // modal box naming the error, and the program keeps running.
 
+#include "toolkit/events.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -19,7 +21,6 @@
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/error.h"
-#include "toolkit/events.h"
 #include "toolkit/form.h"
 #include "toolkit/picture.h"
 #include "widget_probe.h"
@@ -33,10 +34,24 @@ using toolkit_tests::ModalDriver;
 const std::array<std::string_view, 3> kItems{"Embergeist", "Tidewhelp", "Mr. Rime"};
 const toolkit::FormSpec kForm{.name = "FRMEvents", .caption = "Events", .clientWidth = 6000, .clientHeight = 4500};
 const std::array kControls{
-    ControlSpec{.name = "PICQuorrel", .kind = ControlKind::PictureBox, .caption = "", .left = 3000, .top = 150,
-                .width = 2775, .height = 3135, .tabIndex = 0, .backColor = toolkit::kWhite},
-    ControlSpec{.name = "List1", .kind = ControlKind::ListBox, .caption = "", .left = 150, .top = 150,
-                .width = 1800, .height = 2010, .tabIndex = 1, .items = kItems},
+    ControlSpec{.name = "PICQuorrel",
+                .kind = ControlKind::PictureBox,
+                .caption = "",
+                .left = 3000,
+                .top = 150,
+                .width = 2775,
+                .height = 3135,
+                .tabIndex = 0,
+                .backColor = toolkit::kWhite},
+    ControlSpec{.name = "List1",
+                .kind = ControlKind::ListBox,
+                .caption = "",
+                .left = 150,
+                .top = 150,
+                .width = 1800,
+                .height = 2010,
+                .tabIndex = 1,
+                .items = kItems},
 };
 
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
@@ -115,7 +130,8 @@ TEST_F(EventsTest, WhateverAHandlerThrowsIsReportedNeverLetThrough) {
     std::vector<std::string_view> named;  // what the report must say
   };
   const Case cases[] = {
-      {"a toolkit error", [] { throw toolkit::Error(481, "Invalid picture: Data\\003.jpg"); },
+      {"a toolkit error",
+       [] { throw toolkit::Error(481, "Invalid picture: Data\\003.jpg"); },
        {"481", "Invalid picture: Data\\003.jpg"}},
       {"out of memory", [] { throw std::bad_alloc(); }, {"7"}},
       {"a standard exception", [] { throw std::out_of_range("index 151"); }, {"index 151"}},

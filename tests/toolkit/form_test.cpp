@@ -2,6 +2,8 @@
 // order, client size, border and title-bar buttons, resizing, the menu bar,
 // and the load and unload events.
 
+#include "toolkit/form.h"
+
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "support/data_folder.h"
-#include "toolkit/form.h"
 #include "widget_probe.h"
 
 namespace {
@@ -24,22 +25,62 @@ using toolkit::ControlSpec;
 using toolkit::MenuSpec;
 
 const std::array<std::string_view, 2> kItems{"Embergeist", "Tidewhelp"};
-const toolkit::FormSpec kSizable{.name = "FRMLayout", .caption = "Layout 1.0", .clientWidth = 4500,
-                                 .clientHeight = 3000, .minButton = true, .maxButton = false};
-const toolkit::FormSpec kFixed{.name = "FRMFixed", .caption = "Fixed", .clientWidth = 3000, .clientHeight = 1500,
-                               .border = toolkit::FormBorder::FixedSingle, .minButton = false, .maxButton = false};
+const toolkit::FormSpec kSizable{.name = "FRMLayout",
+                                 .caption = "Layout 1.0",
+                                 .clientWidth = 4500,
+                                 .clientHeight = 3000,
+                                 .minButton = true,
+                                 .maxButton = false};
+const toolkit::FormSpec kFixed{.name = "FRMFixed",
+                               .caption = "Fixed",
+                               .clientWidth = 3000,
+                               .clientHeight = 1500,
+                               .border = toolkit::FormBorder::FixedSingle,
+                               .minButton = false,
+                               .maxButton = false};
 const std::array kControls{
     // First in the table, but a label lies below every windowed control.
-    ControlSpec{.name = "LBLFirst", .kind = ControlKind::Label, .caption = "under the frame", .left = 3000,
-                .top = 1800, .width = 1200, .height = 300, .tabIndex = 0},
-    ControlSpec{.name = "TextA", .kind = ControlKind::TextBox, .caption = "", .left = 150, .top = 150, .width = 1500,
-                .height = 375, .tabIndex = 3},
-    ControlSpec{.name = "ListB", .kind = ControlKind::ListBox, .caption = "", .left = 750, .top = 75, .width = 1500,
-                .height = 900, .tabIndex = 2, .items = kItems},
-    ControlSpec{.name = "PICBox", .kind = ControlKind::PictureBox, .caption = "", .left = 2400, .top = 1650,
-                .width = 900, .height = 900, .tabIndex = 1},
-    ControlSpec{.name = "FRAGroup", .kind = ControlKind::Frame, .caption = "Group", .left = 0, .top = 1500,
-                .width = 4500, .height = 1500, .tabIndex = 4},
+    ControlSpec{.name = "LBLFirst",
+                .kind = ControlKind::Label,
+                .caption = "under the frame",
+                .left = 3000,
+                .top = 1800,
+                .width = 1200,
+                .height = 300,
+                .tabIndex = 0},
+    ControlSpec{.name = "TextA",
+                .kind = ControlKind::TextBox,
+                .caption = "",
+                .left = 150,
+                .top = 150,
+                .width = 1500,
+                .height = 375,
+                .tabIndex = 3},
+    ControlSpec{.name = "ListB",
+                .kind = ControlKind::ListBox,
+                .caption = "",
+                .left = 750,
+                .top = 75,
+                .width = 1500,
+                .height = 900,
+                .tabIndex = 2,
+                .items = kItems},
+    ControlSpec{.name = "PICBox",
+                .kind = ControlKind::PictureBox,
+                .caption = "",
+                .left = 2400,
+                .top = 1650,
+                .width = 900,
+                .height = 900,
+                .tabIndex = 1},
+    ControlSpec{.name = "FRAGroup",
+                .kind = ControlKind::Frame,
+                .caption = "Group",
+                .left = 0,
+                .top = 1500,
+                .width = 4500,
+                .height = 1500,
+                .tabIndex = 4},
 };
 const std::array kMenus{
     MenuSpec{.name = "MNUSearch", .caption = "Search"},
@@ -75,10 +116,10 @@ TEST(FormLayout, PlacesEveryControlAtItsPixelsAndStacksThemInTableOrder) {
     const char* control;
   };
   const Probe probes[] = {
-      {{60, 20}, "TextA"},      // over the list: listed earlier, lies above
-      {{120, 50}, "ListB"},     // the list alone
-      {{170, 120}, "PICBox"},   // over the frame
-      {{250, 130}, "FRAGroup"}, // the label listed first still lies below the frame
+      {{60, 20}, "TextA"},       // over the list: listed earlier, lies above
+      {{120, 50}, "ListB"},      // the list alone
+      {{170, 120}, "PICBox"},    // over the frame
+      {{250, 130}, "FRAGroup"},  // the label listed first still lies below the frame
       {{20, 180}, "FRAGroup"},
   };
   for (const Probe& p : probes) EXPECT_EQ(controlAt(form, p.at), p.control) << p.at.x() << ", " << p.at.y();

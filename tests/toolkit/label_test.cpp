@@ -29,15 +29,36 @@ constexpr Color kGreen{10, 200, 30};
 const toolkit::FormSpec kForm{.name = "FRMLabels", .caption = "Labels", .clientWidth = 4500, .clientHeight = 3000};
 const std::array kControls{
     // 150 x 60 pixels, white, single-line border.
-    ControlSpec{.name = "LBLBoxed", .kind = ControlKind::Label, .caption = "Name - ", .left = 225, .top = 225,
-                .width = 2250, .height = 900, .tabIndex = 0, .backColor = toolkit::kWhite,
+    ControlSpec{.name = "LBLBoxed",
+                .kind = ControlKind::Label,
+                .caption = "Name - ",
+                .left = 225,
+                .top = 225,
+                .width = 2250,
+                .height = 900,
+                .tabIndex = 0,
+                .backColor = toolkit::kWhite,
                 .border = BorderStyle::FixedSingle},
     // 150 x 30 pixels, green, no border.
-    ControlSpec{.name = "LBLPlain", .kind = ControlKind::Label, .caption = "", .left = 225, .top = 1500,
-                .width = 2250, .height = 450, .tabIndex = 1, .backColor = kGreen},
+    ControlSpec{.name = "LBLPlain",
+                .kind = ControlKind::Label,
+                .caption = "",
+                .left = 225,
+                .top = 1500,
+                .width = 2250,
+                .height = 450,
+                .tabIndex = 1,
+                .backColor = kGreen},
     // 60 x 30 pixels: too small for a sentence.
-    ControlSpec{.name = "LBLNarrow", .kind = ControlKind::Label, .caption = "", .left = 2700, .top = 225,
-                .width = 900, .height = 450, .tabIndex = 2, .backColor = toolkit::kWhite,
+    ControlSpec{.name = "LBLNarrow",
+                .kind = ControlKind::Label,
+                .caption = "",
+                .left = 2700,
+                .top = 225,
+                .width = 900,
+                .height = 450,
+                .tabIndex = 2,
+                .backColor = toolkit::kWhite,
                 .border = BorderStyle::FixedSingle},
 };
 
@@ -56,8 +77,14 @@ class LabelTest : public ::testing::Test {
 TEST_F(LabelTest, CaptionReadsBackExactlyAsSet) {
   // What the screen shows is mapped; what the program reads back never is.
   const std::vector<std::string> captions{
-      "Attacks - Ember Lash\rCinder Coil\r", "Height - 3' 07''", "\r", "a\r\nb", "  blanks kept  ",
-      "<b>not bold</b> & &amp;", "", "Descrption - caf\xc3\xa9 au lait",
+      "Attacks - Ember Lash\rCinder Coil\r",
+      "Height - 3' 07''",
+      "\r",
+      "a\r\nb",
+      "  blanks kept  ",
+      "<b>not bold</b> & &amp;",
+      "",
+      "Descrption - caf\xc3\xa9 au lait",
   };
   toolkit::Label& boxed = label("LBLBoxed");
   for (const std::string& caption : captions) {

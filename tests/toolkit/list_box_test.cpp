@@ -29,11 +29,24 @@ const std::array<std::string_view, 8> kItems{
 
 const toolkit::FormSpec kForm{.name = "FRMList", .caption = "List", .clientWidth = 4500, .clientHeight = 4500};
 const std::array kControls{
-    ControlSpec{.name = "PICFirst", .kind = ControlKind::PictureBox, .caption = "", .left = 2400, .top = 150,
-                .width = 1500, .height = 1500, .tabIndex = 0},
+    ControlSpec{.name = "PICFirst",
+                .kind = ControlKind::PictureBox,
+                .caption = "",
+                .left = 2400,
+                .top = 150,
+                .width = 1500,
+                .height = 1500,
+                .tabIndex = 0},
     // Tall enough to show every item with room below the last.
-    ControlSpec{.name = "List1", .kind = ControlKind::ListBox, .caption = "", .left = 150, .top = 150,
-                .width = 1800, .height = 3600, .tabIndex = 1, .items = kItems},
+    ControlSpec{.name = "List1",
+                .kind = ControlKind::ListBox,
+                .caption = "",
+                .left = 150,
+                .top = 150,
+                .width = 1800,
+                .height = 3600,
+                .tabIndex = 1,
+                .items = kItems},
 };
 
 struct Click {

@@ -28,8 +28,15 @@ using toolkit_tests::drawn;
 const toolkit::FormSpec kForm{.name = "FRMPicture", .caption = "Picture", .clientWidth = 4500, .clientHeight = 4500};
 const std::array kControls{
     // 185 x 209 pixels, as the main window's picture box.
-    ControlSpec{.name = "PICQuorrel", .kind = ControlKind::PictureBox, .caption = "", .left = 150, .top = 150,
-                .width = 2775, .height = 3135, .tabIndex = 0, .backColor = toolkit::kWhite},
+    ControlSpec{.name = "PICQuorrel",
+                .kind = ControlKind::PictureBox,
+                .caption = "",
+                .left = 150,
+                .top = 150,
+                .width = 2775,
+                .height = 3135,
+                .tabIndex = 0,
+                .backColor = toolkit::kWhite},
 };
 
 // Every pixel tells where it came from.
@@ -37,9 +44,7 @@ QColor patternAt(int x, int y) { return QColor(x % 256, y % 256, 40 + (x / 256) 
 
 class PictureBoxTest : public ::testing::Test {
  protected:
-  PictureBoxTest() : form(kForm, kControls, {}), box(form.control<toolkit::PictureBox>("PICQuorrel")) {
-    form.show();
-  }
+  PictureBoxTest() : form(kForm, kControls, {}), box(form.control<toolkit::PictureBox>("PICQuorrel")) { form.show(); }
 
   // Saves a lossless picture and loads it as the program would.
   toolkit::Picture picture(const QImage& image) {
@@ -66,7 +71,12 @@ TEST_F(PictureBoxTest, DrawsThePictureUnscaledFromTheTopLeftInsideTheBorderCutOf
   EXPECT_EQ(box.widget()->geometry(), before) << "the box keeps its size";
   ASSERT_LT(area.width(), big.width());
   ASSERT_GT(area.left(), 0) << "a border around the picture";
-  const QPoint samples[] = {{0, 0}, {1, 0}, {0, 1}, {17, 93}, {area.width() - 1, 0}, {0, area.height() - 1},
+  const QPoint samples[] = {{0, 0},
+                            {1, 0},
+                            {0, 1},
+                            {17, 93},
+                            {area.width() - 1, 0},
+                            {0, area.height() - 1},
                             {area.width() - 1, area.height() - 1}};
   for (const QPoint& p : samples) {
     EXPECT_EQ(shown.pixelColor(area.topLeft() + p), patternAt(p.x(), p.y())) << p.x() << ", " << p.y();
@@ -145,10 +155,19 @@ class ImageOverBackgroundTest : public ::testing::Test {
     figurePath = data.path("figure.png").toStdString();
     EXPECT_TRUE(figure.save(QString::fromStdString(figurePath)));
 
-    formSpec = {.name = "FRMImage", .caption = "Image", .clientWidth = 4500, .clientHeight = 3000,
+    formSpec = {.name = "FRMImage",
+                .caption = "Image",
+                .clientWidth = 4500,
+                .clientHeight = 3000,
                 .background = backgroundPath};
-    controls = {ControlSpec{.name = "Image1", .kind = ControlKind::Image, .caption = "", .left = 300, .top = 300,
-                            .width = 600, .height = 600, .picture = figurePath}};
+    controls = {ControlSpec{.name = "Image1",
+                            .kind = ControlKind::Image,
+                            .caption = "",
+                            .left = 300,
+                            .top = 300,
+                            .width = 600,
+                            .height = 600,
+                            .picture = figurePath}};
   }
 
   testing_support::DataFolder data{false};

@@ -3,6 +3,10 @@
 // including files that claim dimensions no picture of ours comes near.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -14,11 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "support/data_folder.h"
 #include "toolkit/error.h"
@@ -88,10 +87,10 @@ QByteArray bmpClaiming(std::uint32_t width, std::uint32_t height) {
 // A one-pixel frame on a logical screen of 65535 x 65535.
 QByteArray gifWithHugeScreen() {
   static const unsigned char kBytes[] = {
-      'G', 'I', 'F', '8', '9', 'a', 0xff, 0xff, 0xff, 0xff, 0x80, 0, 0,  // screen, 2-colour table
-      0, 0, 0, 0xff, 0xff, 0xff,                                         // the table
-      0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0,                                   // a 1 x 1 frame
-      2, 2, 0x44, 0x01, 0, 0x3b,
+      'G',  'I', 'F',  '8',  '9',  'a',  0xff, 0xff, 0xff, 0xff, 0x80, 0, 0,  // screen, 2-colour table
+      0,    0,   0,    0xff, 0xff, 0xff,                                      // the table
+      0x2c, 0,   0,    0,    0,    1,    0,    1,    0,    0,                 // a 1 x 1 frame
+      2,    2,   0x44, 0x01, 0,    0x3b,
   };
   return QByteArray(reinterpret_cast<const char*>(kBytes), sizeof kBytes);
 }

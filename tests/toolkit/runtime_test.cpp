@@ -1,8 +1,10 @@
 // The runtime functions: str, the time of day, the random generator and its
 // seam, and ending the program.
 
-#include <gtest/gtest.h>
+#include "toolkit/runtime.h"
+
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
@@ -21,7 +23,6 @@
 #include "support/scripted_dialogs.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
-#include "toolkit/runtime.h"
 
 namespace {
 
@@ -58,9 +59,14 @@ TEST(Str, PutsABlankBeforeANumberThatIsNotNegative) {
     const char* text;
   };
   const Case cases[] = {
-      {0, " 0"},           {7, " 7"},          {-7, "-7"},
-      {151, " 151"},       {32767, " 32767"},  {-32768, "-32768"},
-      {LONG_MAX, " 9223372036854775807"},      {LONG_MIN, "-9223372036854775808"},
+      {0, " 0"},
+      {7, " 7"},
+      {-7, "-7"},
+      {151, " 151"},
+      {32767, " 32767"},
+      {-32768, "-32768"},
+      {LONG_MAX, " 9223372036854775807"},
+      {LONG_MIN, "-9223372036854775808"},
   };
   for (const Case& c : cases) EXPECT_EQ(toolkit::str(c.value), c.text) << c.value;
 }

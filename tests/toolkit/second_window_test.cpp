@@ -14,9 +14,13 @@
 namespace {
 
 const toolkit::FormSpec kMainSpec{.name = "FRMMain", .caption = "Main", .clientWidth = 4500, .clientHeight = 3000};
-const toolkit::FormSpec kChartSpec{.name = "FRMSecond", .caption = "Second", .clientWidth = 3000,
-                                   .clientHeight = 3000, .border = toolkit::FormBorder::FixedSingle,
-                                   .minButton = false, .maxButton = false};
+const toolkit::FormSpec kChartSpec{.name = "FRMSecond",
+                                   .caption = "Second",
+                                   .clientWidth = 3000,
+                                   .clientHeight = 3000,
+                                   .border = toolkit::FormBorder::FixedSingle,
+                                   .minButton = false,
+                                   .maxButton = false};
 
 class SecondWindow : public toolkit::Form {
  public:
@@ -35,9 +39,7 @@ class SecondWindow : public toolkit::Form {
 
 class SecondWindowTest : public ::testing::Test {
  protected:
-  SecondWindowTest() {
-    SecondWindow::made = SecondWindow::loads = SecondWindow::unloads = SecondWindow::destroyed = 0;
-  }
+  SecondWindowTest() { SecondWindow::made = SecondWindow::loads = SecondWindow::unloads = SecondWindow::destroyed = 0; }
   // Lets the deferred destruction of a closed window run.
   static void settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
