@@ -165,6 +165,16 @@ QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelInd
   return QListWidget::selectionCommand(index, event) & ~QItemSelectionModel::Clear;
 }
 
+void ListWidget::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  // Focus alone puts the current row on the first item; with nothing
+  // selected, leave no current row, so that the first Down selects the
+  // first item rather than the second.
+  if (selectedItems().isEmpty() && currentIndex().isValid()) {
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+}
+
 // --- PictureWidget
 
 PictureWidget::PictureWidget(PictureBox& owner, QWidget* parent) : QFrame(parent), owner_(owner) {

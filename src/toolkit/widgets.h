@@ -56,6 +56,7 @@ class ListWidget final : public QListWidget {
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   ListBox& owner_;

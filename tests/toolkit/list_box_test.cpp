@@ -183,9 +183,10 @@ TEST_F(ListBoxTest, TabbingIntoTheListSelectsNothing) {
   EXPECT_EQ(list.listIndex(), -1);
   EXPECT_EQ(list.text(), "");
 
-  // The first move then selects, once.
+  // The first move then selects the first item, once.
   QTest::keyClick(&widget(), Qt::Key_Down);
   ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks.front().index, 0);
   EXPECT_EQ(list.listIndex(), clicks.front().index);
   EXPECT_EQ(list.text(), clicks.front().text);
   EXPECT_EQ(widget().selectedItems().size(), 1);
