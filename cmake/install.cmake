@@ -9,6 +9,10 @@
 # The program finds its Data through paths relative to its current
 # directory, so the launcher starts it from share/velmora.
 
+# Installing and packaging take what the build made and never compile: a
+# test that packages while other tests run must not relink their programs.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(VELMORA_APP_ID example.velmora.Velmora)
 set(velmora_packaging ${CMAKE_SOURCE_DIR}/packaging)
 set(velmora_home ${CMAKE_INSTALL_DATADIR}/velmora)

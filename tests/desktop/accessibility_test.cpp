@@ -1,10 +1,10 @@
 // What a screen reader gets from the windows: every control is named, the
 // labels read as text, the pictures as graphics with their hover text.
 
-#include <QAccessible>
-#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -69,15 +69,23 @@ class AccessibilityTest : public ::testing::Test {
 // The role a screen reader announces for each kind of control.
 QAccessible::Role expectedRole(toolkit::ControlKind kind) {
   switch (kind) {
-    case toolkit::ControlKind::Label: return QAccessible::StaticText;
+    case toolkit::ControlKind::Label:
+      return QAccessible::StaticText;
     case toolkit::ControlKind::PictureBox:
-    case toolkit::ControlKind::Image: return QAccessible::Graphic;
-    case toolkit::ControlKind::ListBox: return QAccessible::List;
-    case toolkit::ControlKind::CheckBox: return QAccessible::CheckBox;
-    case toolkit::ControlKind::TextBox: return QAccessible::EditableText;
-    case toolkit::ControlKind::CommandButton: return QAccessible::Button;
-    case toolkit::ControlKind::Frame: return QAccessible::Grouping;
-    case toolkit::ControlKind::MultimediaControl: return QAccessible::Client;
+    case toolkit::ControlKind::Image:
+      return QAccessible::Graphic;
+    case toolkit::ControlKind::ListBox:
+      return QAccessible::List;
+    case toolkit::ControlKind::CheckBox:
+      return QAccessible::CheckBox;
+    case toolkit::ControlKind::TextBox:
+      return QAccessible::EditableText;
+    case toolkit::ControlKind::CommandButton:
+      return QAccessible::Button;
+    case toolkit::ControlKind::Frame:
+      return QAccessible::Grouping;
+    case toolkit::ControlKind::MultimediaControl:
+      return QAccessible::Client;
   }
   return QAccessible::NoRole;
 }
@@ -122,13 +130,15 @@ TEST_F(AccessibilityTest, TheShownEntryIsReadAsTheScreenShowsIt) {
     const QString name = QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
     EXPECT_TRUE(contains(read, "Name - " + name));
     EXPECT_TRUE(contains(read, "# " + QString::number(number)));
-    EXPECT_TRUE(contains(read, "Descrption - " + QString::fromUtf8(entry.description.data(), static_cast<qsizetype>(entry.description.size()))));
+    EXPECT_TRUE(contains(read, "Descrption - " + QString::fromUtf8(entry.description.data(),
+                                                                   static_cast<qsizetype>(entry.description.size()))));
     // The attacks sit one to a line, read as the lines they are.
     ASSERT_FALSE(entry.attacks.empty());
     const QString attacks = accessibleOf(form.LBLAttacks)->text(QAccessible::Name);
     EXPECT_TRUE(attacks.startsWith("Attacks - \n"));
     EXPECT_EQ(attacks.count(QLatin1Char('\n')), static_cast<qsizetype>(entry.attacks.size()));
-    for (const toolkit::Label* label : {&form.LBLName, &form.LBLKind, &form.LBLHt, &form.LBLwt, &form.LBLType, &form.LBLEvo}) {
+    for (const toolkit::Label* label :
+         {&form.LBLName, &form.LBLKind, &form.LBLHt, &form.LBLwt, &form.LBLType, &form.LBLEvo}) {
       EXPECT_EQ(accessibleOf(*label)->text(QAccessible::Name), shownCaption(*label));
     }
     QAccessibleInterface* picture = accessibleOf(form.PICQuorrel);

@@ -2,11 +2,12 @@
 // twice the size in device pixels, its layout is the same in logical pixels,
 // and text is drawn at the device resolution rather than blown up.
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
@@ -41,7 +42,8 @@ double finelyDrawnShare(const QImage& region) {
   int inked = 0, fine = 0;
   for (int y = 0; y + 1 < region.height(); y += 2) {
     for (int x = 0; x + 1 < region.width(); x += 2) {
-      const QRgb a = region.pixel(x, y), b = region.pixel(x + 1, y), c = region.pixel(x, y + 1), d = region.pixel(x + 1, y + 1);
+      const QRgb a = region.pixel(x, y), b = region.pixel(x + 1, y), c = region.pixel(x, y + 1),
+                 d = region.pixel(x + 1, y + 1);
       const bool blank = qGray(a) > 250 && qGray(b) > 250 && qGray(c) > 250 && qGray(d) > 250;
       if (blank) continue;
       ++inked;
@@ -70,7 +72,8 @@ class HighDpiTest : public ::testing::Test {
 TEST_F(HighDpiTest, BothWindowsKeepTheirLayoutAndDoubleTheirPixels) {
   toolkit::runEvent([&] { form.MNUChart_Click(); });
   ASSERT_NE(form.chartWindow(), nullptr);
-  for (const toolkit::Form* window : {static_cast<const toolkit::Form*>(&form), static_cast<const toolkit::Form*>(form.chartWindow())}) {
+  for (const toolkit::Form* window :
+       {static_cast<const toolkit::Form*>(&form), static_cast<const toolkit::Form*>(form.chartWindow())}) {
     SCOPED_TRACE(window->spec().name);
     EXPECT_EQ(window->clientArea()->size(),
               QSize(toolkit::pixels(window->spec().clientWidth), toolkit::pixels(window->spec().clientHeight)));
@@ -88,7 +91,8 @@ TEST_F(HighDpiTest, CaptionsAreDrawnAtTheDeviceResolution) {
   for (const toolkit::Label* label : {&form.LBLName, &form.LBLQuorrel, &form.LBLAttacks, &form.Label1}) {
     SCOPED_TRACE(label->caption());
     // Inside the border, where only the text is drawn.
-    const QImage text = deviceRegion(shot, form.window(), label->widget(), label->widget()->rect().adjusted(2, 2, -2, -2));
+    const QImage text =
+        deviceRegion(shot, form.window(), label->widget(), label->widget()->rect().adjusted(2, 2, -2, -2));
     EXPECT_GT(finelyDrawnShare(text), 0.5);
   }
 }
