@@ -1,9 +1,14 @@
 # make run: install what is missing, build, start Velmora from build/.
-# make test: the same set-up, then every test, headless.
+# make test: the same set-up, then every test, headless: the Release build's
+# suites, the same suites built with AddressSanitizer and UBSan, and each
+# libFuzzer target for FUZZ_SECONDS.
 BUILD ?= build
+ASAN_BUILD = build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build clean
+.PHONY: run test test-asan fuzz deps configure build clean
 
 deps:
 	./scripts/install-deps
@@ -19,6 +24,23 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-asan
+	$(MAKE) fuzz
+
+# The asan preset builds into build-asan without the benchmarks (their
+# timings mean nothing under ASan) and without the fuzz targets (clang only,
+# built below); its test preset carries the sanitizer settings.
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# A longer run is the same with more time: make fuzz FUZZ_SECONDS=3600
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVELMORA_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	./fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) build-*
