@@ -29,7 +29,10 @@ test: build
 
 # The asan preset builds into build-asan without the benchmarks (their
 # timings mean nothing under ASan) and without the fuzz targets (clang only,
-# built below); its test preset carries the sanitizer settings.
+# built below). Its test preset carries the sanitizer settings:
+# intercept_tls_get_addr=0, because the sanitizer runtime of GCC 12 misreads
+# glibc's dynamic TLS blocks and its leak checker can crash at exit, and
+# tests/lsan.supp, which says why its one entry is there.
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
