@@ -24,7 +24,7 @@ void place(QWidget* widget, const ControlSpec& spec) {
   widget->setObjectName(toQt(spec.name));
   widget->setGeometry(pixelRect(spec));
   applyColors(widget, spec);
-  widget->setAccessibleName(toQt(spec.name));
+  widget->setAccessibleName(toQt(accessibleNameOf(spec)));
   widget->setEnabled(spec.enabled);
   widget->setVisible(spec.visible);
 }

@@ -66,7 +66,19 @@ struct ControlSpec {
   bool locked = false;
   std::string_view picture = {};  // resource path of a design-time picture
   std::span<const std::string_view> items = {};  // list box items
+  // What a screen reader calls the control; empty: its caption, or its name
+  // when it has no caption of its own.
+  std::string_view accessibleName = {};
 };
+
+// The name a screen reader reads for a control that is not a label (a
+// label is read as the text it shows).
+constexpr std::string_view accessibleNameOf(const ControlSpec& spec) {
+  if (!spec.accessibleName.empty()) return spec.accessibleName;
+  const bool captioned = spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::Frame ||
+                         spec.kind == ControlKind::CommandButton;
+  return captioned && !spec.caption.empty() ? spec.caption : spec.name;
+}
 
 enum class FormBorder { Sizable, FixedSingle };
 

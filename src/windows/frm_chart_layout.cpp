@@ -37,7 +37,8 @@ std::span<const ControlSpec> chartControls() {
   // between their columns depend on the label font.
   static const std::vector<ControlSpec> controls{
       {.name = "Picture1", .kind = ControlKind::PictureBox, .caption = "", .left = 120, .top = 120, .width = 5175,
-       .height = 4575, .tabIndex = 0, .picture = ":/velmora/chart.gif"},
+       .height = 4575, .tabIndex = 0, .picture = ":/velmora/chart.gif",
+       .accessibleName = "Type chart"},
       {.name = "Label4", .kind = ControlKind::Label, .caption = chartKeyText(), .left = 240, .top = 6000,
        .width = 4935, .height = 615, .tabIndex = 4},
       {.name = "Label3", .kind = ControlKind::Label, .caption = "", .left = 240, .top = 5520, .width = 5175,

@@ -102,7 +102,8 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsHasANameAndTheRoleOfItsKind) 
       if (control->spec().kind == toolkit::ControlKind::Label) {
         EXPECT_EQ(iface->text(QAccessible::Name), shownCaption(static_cast<const toolkit::Label&>(*control)));
       } else {
-        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), control->name());
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), toolkit::accessibleNameOf(control->spec()));
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
       }
     }
   }
@@ -142,7 +143,7 @@ TEST_F(AccessibilityTest, TheShownEntryIsReadAsTheScreenShowsIt) {
       EXPECT_EQ(accessibleOf(*label)->text(QAccessible::Name), shownCaption(*label));
     }
     QAccessibleInterface* picture = accessibleOf(form.PICQuorrel);
-    EXPECT_EQ(picture->text(QAccessible::Name), "PICQuorrel");
+    EXPECT_EQ(picture->text(QAccessible::Name), "Picture");
     EXPECT_EQ(picture->text(QAccessible::Description), name);
   }
 }
