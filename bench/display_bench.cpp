@@ -2,6 +2,7 @@
 // against decoding the same JPEG into a pixmap and drawing it.
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -52,7 +53,8 @@ void BM_ShowEntry_Floor(benchmark::State& state) {
   QApplication::processEvents();
   for (auto _ : state) {
     for (int n = 1; n <= 151; ++n) {
-      widget.setPixmap(QPixmap(pictureFile(n)));
+      // Through QImage: QPixmap's own loader would answer from QPixmapCache.
+      widget.setPixmap(QPixmap::fromImage(QImage(pictureFile(n))));
       QApplication::processEvents();
     }
   }

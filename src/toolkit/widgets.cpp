@@ -137,6 +137,9 @@ ListWidget::ListWidget(ListBox& owner, QWidget* parent) : QListWidget(parent), o
   // Flat scroll bar: the gradient one is repainted on every move of the
   // selection, and its tall gradient fills are handed to worker threads.
   verticalScrollBar()->setStyle(flatScrollBarStyle());
+  // Its buttons, pages and slider cover it: with it opaque, a move of the
+  // slider no longer repaints the list and the window background below it.
+  verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
   // The selection, not the current row: focus alone moves the current row
   // onto the first item without selecting it, and that is no click.
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -179,6 +182,9 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
 
 PictureWidget::PictureWidget(PictureBox& owner, QWidget* parent) : QFrame(parent), owner_(owner) {
   setFocusPolicy(Qt::StrongFocus);
+  // paintEvent covers every pixel (fill, picture, frame), so the window's
+  // background below need not be repainted at each new picture.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureWidget::setImage(const QImage* image) {
