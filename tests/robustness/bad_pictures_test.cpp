@@ -146,6 +146,7 @@ TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
     robustness::clickListRow(form, kBroken - 1);
   }
   const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
+  RecordProperty("peak_growth_kb", static_cast<int>(peakGrowth));
   EXPECT_LT(peakGrowth, kPeakGrowthLimitKb) << "peak memory grew by " << peakGrowth << " kB";
 
   if (c.error == 0) {

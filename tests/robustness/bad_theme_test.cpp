@@ -109,6 +109,7 @@ TEST_P(BadTheme, OpensSilentlyOrPlays) {
     form.show();  // the load event opens the theme
   }
   const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
+  RecordProperty("peak_growth_kb", static_cast<int>(peakGrowth));
   EXPECT_LT(peakGrowth, kPeakGrowthLimitKb) << "peak memory grew by " << peakGrowth << " kB";
 
   EXPECT_TRUE(form.isVisible());
