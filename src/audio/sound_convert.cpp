@@ -26,7 +26,23 @@ bool drain(SDL_AudioStream* stream, std::vector<std::uint8_t>& out) {
   return true;
 }
 
+bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+  return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
 }  // namespace
+
+std::optional<Sound> convertSound(Sound&& sound, const SDL_AudioSpec& target) {
+  if (!sameFormat(sound.spec, target) || sound.frameBytes() == 0 || sound.spec.freq <= 0) {
+    return convertSound(static_cast<const Sound&>(sound), target);
+  }
+  Sound out;
+  out.spec.freq = target.freq;
+  out.spec.format = target.format;
+  out.spec.channels = target.channels;
+  out.bytes = std::move(sound.bytes);
+  return out;
+}
 
 std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& target) {
   Sound out;
@@ -45,7 +61,7 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
   if (outFrames > kMaxConvertedBytes / outFrame) return std::nullopt;
   const std::size_t outBytes = static_cast<std::size_t>(outFrames) * outFrame;
 
-  if (inRate == outRate && sound.spec.format == target.format && sound.spec.channels == target.channels) {
+  if (sameFormat(sound.spec, target)) {
     out.bytes = sound.bytes;
     return out;
   }

@@ -60,11 +60,9 @@ bool waveChunksFit(const std::uint8_t* data, std::size_t size) {
   return haveFormat && haveData;
 }
 
-std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
-  if (file.size() > kMaxWaveFileBytes || !waveChunksFit(file.data(), file.size())) {
-    return std::nullopt;
-  }
-  std::unique_ptr<SDL_RWops, RwCloser> source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+std::optional<Sound> decodeWave(const std::uint8_t* data, std::size_t size) {
+  if (size > kMaxWaveFileBytes || !waveChunksFit(data, size)) return std::nullopt;
+  std::unique_ptr<SDL_RWops, RwCloser> source(SDL_RWFromConstMem(data, static_cast<int>(size)));
   if (!source) return std::nullopt;
 
   setStrictWaveHints();
@@ -73,11 +71,14 @@ std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
   Uint32 length = 0;
   if (!SDL_LoadWAV_RW(source.get(), 0, &sound.spec, &samples, &length)) return std::nullopt;
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, &SDL_FreeWAV);
-  if (sound.frameBytes() == 0) return std::nullopt;
-  sound.bytes.assign(samples, samples + length);
-  sound.bytes.resize(sound.frames() * sound.frameBytes());
+  const std::size_t frame = sound.frameBytes();
+  if (frame == 0) return std::nullopt;
+  // Whole frames only, copied once out of SDL's buffer.
+  sound.bytes.assign(samples, samples + length / frame * frame);
   return sound;
 }
+
+std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) { return decodeWave(file.data(), file.size()); }
 
 std::optional<Sound> loadWave(const std::string& path) {
   std::error_code error;
@@ -88,10 +89,13 @@ std::optional<Sound> loadWave(const std::string& path) {
 
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<std::uint8_t> file(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  // Left uninitialised: every byte is read over at once, and zeroing
+  // megabytes first would only cost start-up time.
+  const auto bytes = static_cast<std::size_t>(size);
+  const std::unique_ptr<std::uint8_t[]> file(new std::uint8_t[bytes == 0 ? 1 : bytes]);
+  in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(bytes));
   if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
-  return decodeWave(file);
+  return decodeWave(file.get(), bytes);
 }
 
 }  // namespace audio

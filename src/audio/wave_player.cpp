@@ -57,7 +57,7 @@ std::unique_ptr<WavePlayer> WavePlayer::open(const std::string& path) {
   player->device_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (player->device_ == 0) return nullptr;
 
-  std::optional<Sound> converted = convertSound(*decoded, obtained);
+  std::optional<Sound> converted = convertSound(std::move(*decoded), obtained);
   if (!converted) return nullptr;
   decoded.reset();
   {

@@ -280,14 +280,28 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 }
 
 ClientArea::ClientArea(QPixmap background, QWidget* parent) : QWidget(parent), background_(std::move(background)) {
-  setAutoFillBackground(true);
+  // paintEvent fills every dirty pixel itself, so Qt need not fill first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-  if (background_.isNull()) return;
   QPainter painter(this);
-  const QRect dirty = event->rect() & QRect(QPoint(0, 0), background_.deviceIndependentSize().toSize());
-  if (!dirty.isEmpty()) painter.drawPixmap(dirty, background_, dirty);
+  const QRect picture =
+      background_.isNull() ? QRect() : QRect(QPoint(0, 0), background_.deviceIndependentSize().toSize());
+  const QColor window = palette().color(QPalette::Window);
+  // One rectangle of the dirty region at a time: under a plain clip the
+  // picture is a straight copy, where the whole region's clip would draw it
+  // span by span, handed out to worker threads.
+  for (const QRect& dirty : event->region()) {
+    const QRect shown = dirty & picture;
+    for (const QRect& rest : QRegion(dirty).subtracted(shown)) {
+      painter.setClipRect(rest);
+      painter.fillRect(rest, window);
+    }
+    if (shown.isEmpty()) continue;
+    painter.setClipRect(shown);
+    painter.drawPixmap(shown, background_, shown);
+  }
 }
 
 }  // namespace toolkit
