@@ -60,25 +60,38 @@ bool waveChunksFit(const std::uint8_t* data, std::size_t size) {
   return haveFormat && haveData;
 }
 
-std::optional<Sound> decodeWave(const std::uint8_t* data, std::size_t size) {
-  if (size > kMaxWaveFileBytes || !waveChunksFit(data, size)) return std::nullopt;
+namespace {
+
+// Decodes the wave file at `data` into `out`, whose storage is reused when
+// it is large enough: a fresh buffer of megabytes costs a page fault per
+// page, more than the copy itself.
+bool decodeInto(const std::uint8_t* data, std::size_t size, Sound& out) {
+  if (size > kMaxWaveFileBytes || !waveChunksFit(data, size)) return false;
   std::unique_ptr<SDL_RWops, RwCloser> source(SDL_RWFromConstMem(data, static_cast<int>(size)));
-  if (!source) return std::nullopt;
+  if (!source) return false;
 
   setStrictWaveHints();
-  Sound sound;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(source.get(), 0, &sound.spec, &samples, &length)) return std::nullopt;
+  if (!SDL_LoadWAV_RW(source.get(), 0, &out.spec, &samples, &length)) return false;
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, &SDL_FreeWAV);
-  const std::size_t frame = sound.frameBytes();
-  if (frame == 0) return std::nullopt;
-  // Whole frames only, copied once out of SDL's buffer.
-  sound.bytes.assign(samples, samples + length / frame * frame);
-  return sound;
+  source.reset();  // done with `data`, which may be out's own storage
+  const std::size_t frame = out.frameBytes();
+  if (frame == 0) return false;
+  // Whole frames only. Storage far larger than the sound is not kept.
+  const std::size_t kept = length / frame * frame;
+  if (kept < out.bytes.capacity() / 2) std::vector<std::uint8_t>().swap(out.bytes);
+  out.bytes.assign(samples, samples + kept);
+  return true;
 }
 
-std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) { return decodeWave(file.data(), file.size()); }
+}  // namespace
+
+std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
+  Sound sound;
+  if (!decodeInto(file.data(), file.size(), sound)) return std::nullopt;
+  return sound;
+}
 
 std::optional<Sound> loadWave(const std::string& path) {
   std::error_code error;
@@ -89,13 +102,14 @@ std::optional<Sound> loadWave(const std::string& path) {
 
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  // Left uninitialised: every byte is read over at once, and zeroing
-  // megabytes first would only cost start-up time.
-  const auto bytes = static_cast<std::size_t>(size);
-  const std::unique_ptr<std::uint8_t[]> file(new std::uint8_t[bytes == 0 ? 1 : bytes]);
-  in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(bytes));
+  // The file is read into the sound's own buffer, which then takes the
+  // decoded samples: one large buffer touched instead of two.
+  Sound sound;
+  sound.bytes.resize(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(sound.bytes.data()), static_cast<std::streamsize>(size));
   if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
-  return decodeWave(file.get(), bytes);
+  if (!decodeInto(sound.bytes.data(), sound.bytes.size(), sound)) return std::nullopt;
+  return sound;
 }
 
 }  // namespace audio

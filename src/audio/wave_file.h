@@ -32,7 +32,6 @@ bool waveChunksFit(const std::uint8_t* data, std::size_t size);
 
 // Decodes a whole wave file held in memory; nothing when it is not a
 // wave file SDL can decode, or is truncated or malformed.
-std::optional<Sound> decodeWave(const std::uint8_t* data, std::size_t size);
 std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file);
 
 // Reads and decodes the regular file at `path` (an OS path).
