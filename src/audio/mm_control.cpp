@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include "audio/wave_player.h"
@@ -46,7 +48,19 @@ std::string osPath(std::string path) {
 
 MMControl::MMControl() = default;
 
-MMControl::~MMControl() { player_.reset(); }
+MMControl::~MMControl() {
+  settle();
+  player_.reset();
+}
+
+void MMControl::settle() const {
+  if (!opening_.valid()) return;
+  try {
+    player_ = opening_.get();
+  } catch (...) {
+    player_.reset();  // out of memory on the worker: not open, silently
+  }
+}
 
 void MMControl::setProperty(std::string_view name, const PropertyValue& value) noexcept {
   for (std::size_t i = 0; i < kProperties.size(); ++i) {
@@ -96,6 +110,7 @@ void MMControl::run(std::string_view command) {
   // listens for a notice, so Notify only has to be used up.
   const bool wait = std::exchange(wait_, false);
   notify_ = false;
+  settle();
 
   if (sameName(command, "Open")) {
     ++openCount_;
@@ -125,17 +140,33 @@ void MMControl::open() {
   if (!deviceType_.empty() && !sameName(deviceType_, "WaveAudio")) return;
   // Shareable only matters to a driver that shares devices; SDL opens its
   // own stream either way.
-  player_ = WavePlayer::open(osPath(fileName_));
+  // The file is opened here: what becomes of its name afterwards, a
+  // removal included, does not change what is played.
+  std::optional<OpenWave> file = openWave(osPath(fileName_));
+  if (!file) return;
+  auto opened = std::make_shared<OpenWave>(std::move(*file));
+  try {
+    opening_ = std::async(std::launch::async, [opened] { return WavePlayer::open(std::move(*opened)); });
+  } catch (const std::system_error&) {
+    player_ = WavePlayer::open(std::move(*opened));  // no thread to be had
+  }
 }
 
 MMControl::Mode MMControl::mode() const {
+  settle();
   if (player_) return player_->playing() ? Mode::Playing : Mode::Stopped;
   return closed_ ? Mode::Closed : Mode::NotOpen;
 }
 
-std::size_t MMControl::positionFrames() const { return player_ ? player_->positionFrames() : 0; }
+std::size_t MMControl::positionFrames() const {
+  settle();
+  return player_ ? player_->positionFrames() : 0;
+}
 
-std::size_t MMControl::lengthFrames() const { return player_ ? player_->lengthFrames() : 0; }
+std::size_t MMControl::lengthFrames() const {
+  settle();
+  return player_ ? player_->lengthFrames() : 0;
+}
 
 const std::vector<MMControl::LogEntry>& MMControl::log() const { return log_; }
 

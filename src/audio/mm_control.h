@@ -5,6 +5,7 @@
 // failure: a device that could not open stays not open and ignores the rest.
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ class MMControl {
   void set(Property property, const PropertyValue& value) noexcept;
   void run(std::string_view command);
   void open();
+  // Waits for an open still running on its worker.
+  void settle() const;
 
   bool notify_ = false;
   bool wait_ = false;
@@ -60,7 +63,11 @@ class MMControl {
   bool closed_ = false;
   int openCount_ = 0;
   std::vector<LogEntry> log_;
-  std::unique_ptr<WavePlayer> player_;  // set while open
+  // The open reads, decodes and starts the output on a worker, so that the
+  // window goes on being built; every command and query waits for it
+  // first, so none can tell it from an open that had finished at once.
+  mutable std::future<std::unique_ptr<WavePlayer>> opening_;
+  mutable std::unique_ptr<WavePlayer> player_;  // set while open
 };
 
 }  // namespace audio

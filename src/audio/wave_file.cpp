@@ -93,23 +93,32 @@ std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
   return sound;
 }
 
-std::optional<Sound> loadWave(const std::string& path) {
+std::optional<OpenWave> openWave(const std::string& path) {
   std::error_code error;
   // Only a regular file: a pipe or device could block or never end.
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error || size > kMaxWaveFileBytes) return std::nullopt;
+  OpenWave file{std::ifstream(path, std::ios::binary), size};
+  if (!file.in) return std::nullopt;
+  return file;
+}
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<Sound> readWave(OpenWave& file) {
   // The file is read into the sound's own buffer, which then takes the
   // decoded samples: one large buffer touched instead of two.
   Sound sound;
-  sound.bytes.resize(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(sound.bytes.data()), static_cast<std::streamsize>(size));
-  if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
+  sound.bytes.resize(static_cast<std::size_t>(file.size));
+  file.in.read(reinterpret_cast<char*>(sound.bytes.data()), static_cast<std::streamsize>(file.size));
+  if (static_cast<std::uintmax_t>(file.in.gcount()) != file.size) return std::nullopt;
   if (!decodeInto(sound.bytes.data(), sound.bytes.size(), sound)) return std::nullopt;
   return sound;
+}
+
+std::optional<Sound> loadWave(const std::string& path) {
+  std::optional<OpenWave> file = openWave(path);
+  if (!file) return std::nullopt;
+  return readWave(*file);
 }
 
 }  // namespace audio

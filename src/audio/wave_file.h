@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,20 @@ bool waveChunksFit(const std::uint8_t* data, std::size_t size);
 // wave file SDL can decode, or is truncated or malformed.
 std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file);
 
-// Reads and decodes the regular file at `path` (an OS path).
+// A regular file opened for reading, with the size it had when opened.
+struct OpenWave {
+  std::ifstream in;
+  std::uintmax_t size = 0;
+};
+
+// Opens the regular file at `path` (an OS path); nothing when it is not
+// one or is too big.
+std::optional<OpenWave> openWave(const std::string& path);
+
+// Reads and decodes an opened file.
+std::optional<Sound> readWave(OpenWave& file);
+
+// openWave, then readWave.
 std::optional<Sound> loadWave(const std::string& path);
 
 }  // namespace audio

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "audio/sound_convert.h"
 
@@ -28,10 +29,24 @@ Uint16 bufferFrames(int freq) {
   return frames;
 }
 
+// SDL's audio start and stop and its wave hints are not made for several
+// threads at once. Recursive: a failed open closes its half-made player.
+std::recursive_mutex& sdlAudioMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
 }  // namespace
 
 std::unique_ptr<WavePlayer> WavePlayer::open(const std::string& path) {
-  std::optional<Sound> decoded = loadWave(path);
+  std::optional<OpenWave> file = openWave(path);
+  if (!file) return nullptr;
+  return open(std::move(*file));
+}
+
+std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
+  const std::lock_guard<std::recursive_mutex> serial(sdlAudioMutex());
+  std::optional<Sound> decoded = readWave(file);
   if (!decoded) return nullptr;
 
   std::unique_ptr<WavePlayer> player(new WavePlayer);
@@ -70,6 +85,7 @@ std::unique_ptr<WavePlayer> WavePlayer::open(const std::string& path) {
 }
 
 WavePlayer::~WavePlayer() {
+  const std::lock_guard<std::recursive_mutex> serial(sdlAudioMutex());
   // Closing joins the audio thread, so the callback is done with us after it.
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

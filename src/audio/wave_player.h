@@ -14,6 +14,9 @@ class WavePlayer {
   // Decodes the file, starts SDL's audio and opens a paused output device;
   // nothing on any failure.
   static std::unique_ptr<WavePlayer> open(const std::string& path);
+  // The same for a file already opened. Opens may run on any thread, one
+  // at a time with every other open and close.
+  static std::unique_ptr<WavePlayer> open(OpenWave file);
   ~WavePlayer();  // closes the device and releases SDL's audio
   WavePlayer(const WavePlayer&) = delete;
   WavePlayer& operator=(const WavePlayer&) = delete;
