@@ -21,6 +21,12 @@ class DeviceLock {
   SDL_AudioDeviceID device_;
 };
 
+// The rates sound cards run at. A file may claim any rate, but a device
+// opened at 7 Hz waits half a minute between callbacks, and closing it waits
+// as long: such a sound is resampled to the nearest of these instead.
+constexpr int kLowestDeviceRate = 8000;
+constexpr int kHighestDeviceRate = 192000;
+
 // About 30 ms a callback: short enough for Stop to feel immediate, long
 // enough not to starve on a busy desktop.
 Uint16 bufferFrames(int freq) {
@@ -62,10 +68,10 @@ std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
   // Ask for the file's own format; whatever the device gives, the sound is
   // converted to it once, here, and the callback only copies.
   SDL_AudioSpec desired{};
-  desired.freq = decoded->spec.freq;
+  desired.freq = std::clamp(decoded->spec.freq, kLowestDeviceRate, kHighestDeviceRate);
   desired.format = decoded->spec.format;
   desired.channels = decoded->spec.channels;
-  desired.samples = bufferFrames(decoded->spec.freq);
+  desired.samples = bufferFrames(desired.freq);
   desired.callback = &WavePlayer::fill;
   desired.userdata = player.get();
   SDL_AudioSpec obtained{};

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -54,6 +55,9 @@ const ThemeCase kThemeCases[] = {
     {"declaring_60000_channels_at_60000_hz", Place::Bytes,
      [] { return robustness::waveBytes(WaveFormat{1, 60000, 60000, 16}, 2); }, false},
     {"declaring_4_gib_of_samples", Place::Bytes, [] { return robustness::waveBytes({}, 4000, 0xfffffff0); }, false},
+    // Found by fuzz_mm_control: a device opened at the file's 7 Hz took a
+    // minute to close. It is a wave all the same, played resampled.
+    {"rate_of_7_hz", Place::Bytes, [] { return robustness::waveBytes(WaveFormat{1, 1, 7, 16}, 16); }, true},
     {"directory", Place::Directory, nullptr, false},
     {"no_read_permission", Place::Unreadable, goodWave, false},
 };
@@ -116,6 +120,7 @@ TEST_P(BadTheme, OpensSilentlyOrPlays) {
   EXPECT_EQ(form.MMControl1.openCount(), 1);
   EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
 
+  const auto commandsStarted = std::chrono::steady_clock::now();
   robustness::chooseMenu(form, "MNUPlay");
   EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Playing : Mode::NotOpen);
   robustness::chooseMenu(form, "MNUStop");
@@ -130,6 +135,8 @@ TEST_P(BadTheme, OpensSilentlyOrPlays) {
 
   form.close();
   EXPECT_EQ(form.MMControl1.mode(), Mode::Closed);
+  // Each of those is a click the user waits for.
+  EXPECT_LT(std::chrono::steady_clock::now() - commandsStarted, std::chrono::seconds(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadTheme, ::testing::ValuesIn(kThemeCases),
