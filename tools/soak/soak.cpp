@@ -149,6 +149,10 @@ int main(int argc, char** argv) {
     }
     form.close();  // as the close box: the unload event closes the music
     QApplication::processEvents();
+    if (form.MMControl1.mode() != audio::MMControl::Mode::Closed) {
+      std::printf("  wrong: closing the window left the music device open\n");
+      ++failures;
+    }
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
