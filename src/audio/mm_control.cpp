@@ -146,7 +146,13 @@ void MMControl::open() {
   if (!file) return;
   auto opened = std::make_shared<OpenWave>(std::move(*file));
   try {
-    opening_ = std::async(std::launch::async, [opened] { return WavePlayer::open(std::move(*opened)); });
+    opening_ = std::async(std::launch::async, [opened] {
+      std::unique_ptr<WavePlayer> player = WavePlayer::open(std::move(*opened));
+      // SDL keeps data per thread (its error text) that only its own threads
+      // free when they end; this thread is not one of them.
+      SDL_TLSCleanup();
+      return player;
+    });
   } catch (const std::system_error&) {
     player_ = WavePlayer::open(std::move(*opened));  // no thread to be had
   }

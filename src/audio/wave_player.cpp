@@ -26,6 +26,10 @@ class DeviceLock {
 // as long: such a sound is resampled to the nearest of these instead.
 constexpr int kLowestDeviceRate = 8000;
 constexpr int kHighestDeviceRate = 192000;
+// No sound is recorded faster. SDL's resampler multiplies the source rate
+// by 512 in an int, which overflows past about 4.19 MHz and sizes its
+// buffers from the wrapped value: such a file is refused, not converted.
+constexpr int kHighestFileRate = 384000;
 
 // About 30 ms a callback: short enough for Stop to feel immediate, long
 // enough not to starve on a busy desktop.
@@ -53,7 +57,7 @@ std::unique_ptr<WavePlayer> WavePlayer::open(const std::string& path) {
 std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
   const std::lock_guard<std::recursive_mutex> serial(sdlAudioMutex());
   std::optional<Sound> decoded = readWave(file);
-  if (!decoded) return nullptr;
+  if (!decoded || decoded->spec.freq > kHighestFileRate) return nullptr;
 
   std::unique_ptr<WavePlayer> player(new WavePlayer);
   // SDL's audio brings up its event loop, which would otherwise take SIGINT

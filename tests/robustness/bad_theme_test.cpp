@@ -58,6 +58,10 @@ const ThemeCase kThemeCases[] = {
     // Found by fuzz_mm_control: a device opened at the file's 7 Hz took a
     // minute to close. It is a wave all the same, played resampled.
     {"rate_of_7_hz", Place::Bytes, [] { return robustness::waveBytes(WaveFormat{1, 1, 7, 16}, 16); }, true},
+    // Found by fuzz_mm_control: resampling from 4.2 MHz overflowed inside
+    // SDL and asked for a negative amount of memory.
+    {"rate_of_4202240_hz", Place::Bytes, [] { return robustness::waveBytes(WaveFormat{1, 1, 4202240, 16}, 16); },
+     false},
     {"directory", Place::Directory, nullptr, false},
     {"no_read_permission", Place::Unreadable, goodWave, false},
 };
