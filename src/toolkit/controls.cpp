@@ -176,6 +176,7 @@ int CheckBox::value() const {
 
 void CheckBox::setValue(int value) {
   if (value < 0 || value > 2) throw Error(380, "Invalid property value");
+  widget_->holdRepaint();
   widget_->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 

@@ -95,6 +95,38 @@ CheckWidget::CheckWidget(const QString& caption, QWidget* parent) : QCheckBox(ca
 
 void CheckWidget::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 
+CheckWidget::Look CheckWidget::look() const {
+  return {checkState(), isEnabled(), hasFocus(), underMouse(), isDown()};
+}
+
+void CheckWidget::holdRepaint() { holdRepaint(look()); }
+
+void CheckWidget::holdRepaint(const Look& shown) {
+  // Updates someone else turned off stay theirs to turn back on.
+  if (held_ || !updatesEnabled()) return;
+  held_ = true;
+  shown_ = shown;
+  setAttribute(Qt::WA_UpdatesDisabled, true);
+  // Posted events come before the low-priority repaint request.
+  QMetaObject::invokeMethod(this, [this] { releaseRepaint(); }, Qt::QueuedConnection);
+}
+
+void CheckWidget::releaseRepaint() {
+  held_ = false;
+  setAttribute(Qt::WA_UpdatesDisabled, false);
+  if (look() != shown_) update();
+}
+
+void CheckWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) {
+    // Sent after the change: the box was shown with the other state.
+    Look before = look();
+    before.enabled = !before.enabled;
+    holdRepaint(before);
+  }
+  QCheckBox::changeEvent(event);
+}
+
 // --- LabelWidget
 
 LabelWidget::LabelWidget(QWidget* parent) : QFrame(parent) {

@@ -85,10 +85,33 @@ class CheckWidget final : public QCheckBox {
  public:
   CheckWidget(const QString& caption, QWidget* parent);
 
+  // Code sets a box in steps (clear it, then check it again); the repaint
+  // waits until the event loop runs and is left out if the box then looks
+  // as it did. Called before a change made by code.
+  void holdRepaint();
+
  protected:
   // Qt turns a box into a three-state one once it has been greyed; a
   // user's click still only toggles between clear and checked.
   void nextCheckState() override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // What the box's painting depends on that code may change.
+  struct Look {
+    Qt::CheckState state;
+    bool enabled;
+    bool focused;
+    bool hovered;
+    bool down;
+    bool operator==(const Look&) const = default;
+  };
+  Look look() const;
+  void holdRepaint(const Look& shown);
+  void releaseRepaint();
+
+  bool held_ = false;
+  Look shown_{};
 };
 
 // Hands a key to the text box's key-press handler before it takes effect.
