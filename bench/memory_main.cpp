@@ -1,15 +1,14 @@
-// velmora_memory full|bare: peak resident memory, in kB, after a full
-// session of the real window (all 151 entries shown, the chart opened, the
-// music playing) or after showing the bare floor window.
+// velmora_memory: peak resident memory, in kB, after a full session of the
+// real window: all 151 entries shown, the chart opened, the music playing.
+// Its floor is the bare window program itself (memory.sh), not this one:
+// this program carries the whole of Velmora's libraries.
 
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
-#include "bare_window.h"
 #include "toolkit/dialogs.h"
 #include "windows/frm_chart.h"
 #include "windows/frm_velmora.h"
@@ -40,14 +39,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   QApplication app(argc, argv);
-  const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-  if (bare) {
-    auto window = makeBareWindow();
-    window->show();
-    QApplication::processEvents();
-    std::printf("%ld\n", peakResidentKb());
-    return 0;
-  }
   QuietHost host;
   toolkit::ScopedDialogHost scope(host);
   FRMVelmora form;
@@ -60,7 +51,8 @@ int main(int argc, char** argv) {
   form.MNUChart_Click();
   form.MNUPlay_Click();
   QApplication::processEvents();
-  const bool shown = form.chartWindow() != nullptr && form.PICQuorrel.picture().width() > 0;
+  const bool shown = form.chartWindow() != nullptr && form.PICQuorrel.picture().width() > 0 &&
+                     form.MMControl1.mode() == audio::MMControl::Mode::Playing;
   std::printf("%ld\n", peakResidentKb());
   return shown ? 0 : 1;
 }
