@@ -65,6 +65,8 @@ void BM_MenuSearch_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSearch_Floor)->Unit(benchmark::kMicrosecond);
 
+// Each quick search against the same three display steps. Both sides
+// refill the box outside the timing, so that the pause costs both alike.
 void BM_NameSearch(benchmark::State& state) {
   Window w;
   const std::string name = nameOf(kNumber);
@@ -77,6 +79,20 @@ void BM_NameSearch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_NameSearch_Floor(benchmark::State& state) {
+  Window w;
+  const std::string name = nameOf(kNumber);
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.form.Text1.setText(name);
+    state.ResumeTiming();
+    w.form.List1_Click();
+    w.form.CMDQuorrel_Click();
+    w.form.getinfo2();
+  }
+}
+BENCHMARK(BM_NameSearch_Floor)->Unit(benchmark::kMicrosecond);
 
 void BM_NumberSearch(benchmark::State& state) {
   Window w;
@@ -91,15 +107,18 @@ void BM_NumberSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberSearch)->Unit(benchmark::kMicrosecond);
 
-// The floor of both quick searches: the same three display steps.
-void BM_QuickSearch_Floor(benchmark::State& state) {
+void BM_NumberSearch_Floor(benchmark::State& state) {
   Window w;
+  const std::string number = std::to_string(kNumber);
   for (auto _ : state) {
+    state.PauseTiming();
+    w.form.Text2.setText(number);
+    state.ResumeTiming();
     w.form.List1_Click();
     w.form.CMDQuorrel_Click();
     w.form.getinfo2();
   }
 }
-BENCHMARK(BM_QuickSearch_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumberSearch_Floor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
