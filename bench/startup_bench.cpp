@@ -37,7 +37,9 @@ void BM_Startup(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_Startup)->Unit(benchmark::kMicrosecond);
+// A fixed count: each iteration also pays, untimed, tens of milliseconds
+// for closing the audio device.
+BENCHMARK(BM_Startup)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 void BM_Startup_Floor(benchmark::State& state) {
   for (auto _ : state) {
@@ -53,6 +55,6 @@ void BM_Startup_Floor(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_Startup_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Startup_Floor)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 }  // namespace

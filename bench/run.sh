@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Every figure beside its floor, as the table of the README's Performance
+# section: the Google Benchmark pairs (median of REPETITIONS), whole-process
+# start-up under Xvfb (median of RUNS) and peak memory.
+#
+#   bench/run.sh [BUILD_DIR] [REPETITIONS] [RUNS]
+#
+# BUILD_DIR is a Release build (default build-perf), e.g.
+#   cmake -S . -B build-perf -DCMAKE_BUILD_TYPE=Release && cmake --build build-perf -j8
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-build-perf}" && pwd)
+repetitions=${2:-10}
+runs=${3:-20}
+cd "$build"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_LOGGING_RULES='qt.qpa.*=false'
+
+echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+
+csv=$(mktemp)
+trap 'rm -f "$csv"' EXIT
+./bench/velmora_bench --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  --benchmark_enable_random_interleaving=true --benchmark_format=csv 2>/dev/null >"$csv"
+
+# Median wall time of one benchmark, in microseconds.
+median() { awk -F, -v n="\"$1_median\"" '$1 == n {print $3}' "$csv"; }
+
+row() {  # what, measured, floor, unit, budget ratio
+  awk -v what="$1" -v m="$2" -v f="$3" -v unit="$4" -v budget="$5" 'BEGIN {
+    r = m / f
+    printf "| %s | %.1f %s | %.1f %s | %.2f | %.2f | %s |\n", what, m, unit, f, unit, r, budget, (r <= budget ? "met" : "missed")
+  }'
+}
+
+echo "| what | measured | floor | ratio | budget | |"
+echo "|---|---|---|---|---|---|"
+row "showing an entry (per entry)" "$(awk -v t="$(median BM_ShowEntry)" 'BEGIN {print t / 151}')" \
+  "$(awk -v t="$(median BM_ShowEntry_Floor)" 'BEGIN {print t / 151}')" us 1.3
+row "start-up, offscreen" "$(awk -v t="$(median BM_Startup)" 'BEGIN {print t / 1000}')" \
+  "$(awk -v t="$(median BM_Startup_Floor)" 'BEGIN {print t / 1000}')" ms 1.5
+read -r real bare < <(bash "$here/process_startup.sh" "$build" "$runs" | awk '{print $4, $8}')
+row "whole-process start-up, Xvfb" "$real" "$bare" ms 1.3
+row "random pick" "$(median BM_RandomPick)" "$(median BM_RandomPick_Floor)" us 1.05
+row "menu search" "$(median BM_MenuSearch)" "$(median BM_MenuSearch_Floor)" us 1.05
+row "search by name" "$(median BM_NameSearch)" "$(median BM_NameSearch_Floor)" us 1.05
+row "search by number" "$(median BM_NumberSearch)" "$(median BM_NumberSearch_Floor)" us 1.05
+read -r full floor < <(bash "$here/memory.sh" "$build" | awk '{print $4, $8}')
+awk -v m="$full" -v f="$floor" 'BEGIN {
+  d = (m - f) / 1024
+  printf "| peak memory | %.1f MB | %.1f MB | +%.1f MB | +12 MB | %s |\n", m / 1024, f / 1024, d, (d <= 12 ? "met" : "missed")
+}'
