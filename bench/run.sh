@@ -23,8 +23,13 @@ trap 'rm -f "$csv"' EXIT
 ./bench/velmora_bench --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
   --benchmark_enable_random_interleaving=true --benchmark_format=csv 2>/dev/null >"$csv"
 
-# Median wall time of one benchmark, in microseconds.
-median() { awk -F, -v n="\"$1_median\"" '$1 == n {print $3}' "$csv"; }
+# Median time of one benchmark in microseconds: wall time, or with "cpu"
+# the process's CPU time, which a busy machine disturbs less and which
+# suits the single-threaded handlers ("/iterations:N" is left out of names).
+median() {
+  awk -F, -v n="$1_median" -v col="$([ "${2:-}" = cpu ] && echo 4 || echo 3)" \
+    '{name = $1; gsub(/"|\/iterations:[0-9]+/, "", name)} name == n {print $col}' "$csv"
+}
 
 row() {  # what, measured, floor, unit, budget ratio
   awk -v what="$1" -v m="$2" -v f="$3" -v unit="$4" -v budget="$5" 'BEGIN {
@@ -41,10 +46,10 @@ row "start-up, offscreen" "$(awk -v t="$(median BM_Startup)" 'BEGIN {print t / 1
   "$(awk -v t="$(median BM_Startup_Floor)" 'BEGIN {print t / 1000}')" ms 1.5
 read -r real bare < <(bash "$here/process_startup.sh" "$build" "$runs" | awk '{print $4, $8}')
 row "whole-process start-up, Xvfb" "$real" "$bare" ms 1.3
-row "random pick" "$(median BM_RandomPick)" "$(median BM_RandomPick_Floor)" us 1.05
-row "menu search" "$(median BM_MenuSearch)" "$(median BM_MenuSearch_Floor)" us 1.05
-row "search by name" "$(median BM_NameSearch)" "$(median BM_NameSearch_Floor)" us 1.05
-row "search by number" "$(median BM_NumberSearch)" "$(median BM_NumberSearch_Floor)" us 1.05
+row "random pick (CPU time)" "$(median BM_RandomPick cpu)" "$(median BM_RandomPick_Floor cpu)" us 1.05
+row "menu search (CPU time)" "$(median BM_MenuSearch cpu)" "$(median BM_MenuSearch_Floor cpu)" us 1.05
+row "search by name (CPU time)" "$(median BM_NameSearch cpu)" "$(median BM_NameSearch_Floor cpu)" us 1.05
+row "search by number (CPU time)" "$(median BM_NumberSearch cpu)" "$(median BM_NumberSearch_Floor cpu)" us 1.05
 read -r full floor < <(bash "$here/memory.sh" "$build" | awk '{print $4, $8}')
 awk -v m="$full" -v f="$floor" 'BEGIN {
   d = (m - f) / 1024
