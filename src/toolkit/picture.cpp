@@ -1,5 +1,6 @@
 #include "toolkit/picture.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -29,9 +30,7 @@ bool withinLimits(const QSize& size) {
 // Qt's JPEG decoder fills what a cut file lacks with grey and reports
 // success. Compressed data never holds FF D9, so a JPEG whose last scan has
 // no end marker after it was cut short.
-bool cutJpeg(QFile& file) {
-  if (!file.seek(0)) return true;
-  const QByteArray bytes = file.readAll();
+bool cutJpeg(const QByteArray& bytes) {
   if (!bytes.startsWith(QByteArrayView("\xff\xd8", 2))) return false;
   const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xff\xda", 2));
   return lastScan < 0 || bytes.indexOf(QByteArrayView("\xff\xd9", 2), lastScan) < 0;
@@ -59,14 +58,20 @@ Picture loadPicture(std::string_view path) {
   if (!file.open(QIODevice::ReadOnly)) fail(errors::kPermissionDenied, "Permission denied", path);
   if (file.size() == 0 || file.size() > kMaxFileBytes) fail(errors::kInvalidPicture, "Invalid picture", path);
 
-  QImageReader reader(&file);
+  // Read once: the decoder and the check for a cut JPEG share the bytes.
+  QBuffer buffer;
+  buffer.setData(file.readAll());
+  if (buffer.size() != file.size() || !buffer.open(QIODevice::ReadOnly)) {
+    fail(errors::kPathFileAccess, "Path/File access error", path);
+  }
+  QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   const QSize size = reader.size();
   if (size.isValid() && !withinLimits(size)) fail(errors::kInvalidPicture, "Invalid picture", path);
   auto image = std::make_shared<QImage>();
   // A GIF tells its frame's size, but decodes to the size of its screen.
   if (!reader.read(image.get()) || image->isNull() || !withinLimits(image->size()) ||
-      cutJpeg(file)) {
+      cutJpeg(buffer.data())) {
     fail(errors::kInvalidPicture, "Invalid picture", path);
   }
   return Picture(std::move(image));
