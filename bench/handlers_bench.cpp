@@ -65,59 +65,52 @@ void BM_MenuSearch_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSearch_Floor)->Unit(benchmark::kMicrosecond);
 
+// The display steps both quick searches run for a found entry.
+void quickSearchSteps(FRMVelmora& form) {
+  form.List1_Click();
+  form.CMDQuorrel_Click();
+  form.getinfo2();
+}
+
 // Each quick search against the same three display steps. Both sides
 // refill the box outside the timing, so that the pause costs both alike.
-void BM_NameSearch(benchmark::State& state) {
-  Window w;
-  const std::string name = nameOf(kNumber);
+template <class Step>
+void timeWithBoxFilled(benchmark::State& state, toolkit::TextBox& box, const std::string& text, Step step) {
   for (auto _ : state) {
     state.PauseTiming();
-    w.form.Text1.setText(name);
+    box.setText(text);
     state.ResumeTiming();
+    step();
+  }
+}
+
+void BM_NameSearch(benchmark::State& state) {
+  Window w;
+  timeWithBoxFilled(state, w.form.Text1, nameOf(kNumber), [&] {
     std::int16_t key = 13;
     w.form.Text1_KeyPress(key);
-  }
+  });
 }
 BENCHMARK(BM_NameSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_NameSearch_Floor(benchmark::State& state) {
   Window w;
-  const std::string name = nameOf(kNumber);
-  for (auto _ : state) {
-    state.PauseTiming();
-    w.form.Text1.setText(name);
-    state.ResumeTiming();
-    w.form.List1_Click();
-    w.form.CMDQuorrel_Click();
-    w.form.getinfo2();
-  }
+  timeWithBoxFilled(state, w.form.Text1, nameOf(kNumber), [&] { quickSearchSteps(w.form); });
 }
 BENCHMARK(BM_NameSearch_Floor)->Unit(benchmark::kMicrosecond);
 
 void BM_NumberSearch(benchmark::State& state) {
   Window w;
-  const std::string number = std::to_string(kNumber);
-  for (auto _ : state) {
-    state.PauseTiming();
-    w.form.Text2.setText(number);
-    state.ResumeTiming();
+  timeWithBoxFilled(state, w.form.Text2, std::to_string(kNumber), [&] {
     std::int16_t key = 13;
     w.form.Text2_KeyPress(key);
-  }
+  });
 }
 BENCHMARK(BM_NumberSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_NumberSearch_Floor(benchmark::State& state) {
   Window w;
-  const std::string number = std::to_string(kNumber);
-  for (auto _ : state) {
-    state.PauseTiming();
-    w.form.Text2.setText(number);
-    state.ResumeTiming();
-    w.form.List1_Click();
-    w.form.CMDQuorrel_Click();
-    w.form.getinfo2();
-  }
+  timeWithBoxFilled(state, w.form.Text2, std::to_string(kNumber), [&] { quickSearchSteps(w.form); });
 }
 BENCHMARK(BM_NumberSearch_Floor)->Unit(benchmark::kMicrosecond);
 

@@ -4,25 +4,16 @@
 // this program carries the whole of Velmora's libraries.
 
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "support/process_status.h"
 #include "toolkit/dialogs.h"
 #include "windows/frm_chart.h"
 #include "windows/frm_velmora.h"
 
 namespace {
-
-long peakResidentKb() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  }
-  return -1;
-}
 
 class QuietHost final : public toolkit::DialogHost {
  public:
@@ -53,6 +44,6 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   const bool shown = form.chartWindow() != nullptr && form.PICQuorrel.picture().width() > 0 &&
                      form.MMControl1.mode() == audio::MMControl::Mode::Playing;
-  std::printf("%ld\n", peakResidentKb());
+  std::printf("%ld\n", testing_support::statusKb("VmHWM"));
   return shown ? 0 : 1;
 }

@@ -4,24 +4,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <memory>
 #include <system_error>
 #include <utility>
 
 #include "audio/wave_player.h"
+#include "toolkit/plain_text.h"
 
 namespace audio {
 
 namespace {
-
-// Property and command names are matched as the platform matches them:
-// without regard to letter case.
-bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 struct PropertyInfo {
   std::string_view name;
@@ -29,6 +21,8 @@ struct PropertyInfo {
   bool boolean;  // else text
 };
 
+// Property and command names are matched as the platform matches them:
+// without regard to letter case.
 constexpr std::array<PropertyInfo, 6> kProperties{{
     {"Notify", 24, true},
     {"Wait", 25, true},
@@ -37,12 +31,6 @@ constexpr std::array<PropertyInfo, 6> kProperties{{
     {"FileName", 22, false},
     {"Command", 23, false},
 }};
-
-// A stored path uses '\' between folders; here the separator is '/'.
-std::string osPath(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
 
 }  // namespace
 
@@ -64,7 +52,7 @@ void MMControl::settle() const {
 
 void MMControl::setProperty(std::string_view name, const PropertyValue& value) noexcept {
   for (std::size_t i = 0; i < kProperties.size(); ++i) {
-    if (sameName(name, kProperties[i].name)) return set(static_cast<Property>(i), value);
+    if (toolkit::equalIgnoringCase(name, kProperties[i].name)) return set(static_cast<Property>(i), value);
   }
 }
 
@@ -112,37 +100,37 @@ void MMControl::run(std::string_view command) {
   notify_ = false;
   settle();
 
-  if (sameName(command, "Open")) {
+  if (toolkit::equalIgnoringCase(command, "Open")) {
     ++openCount_;
     if (player_) return;
     closed_ = false;
     open();
     return;
   }
-  if (sameName(command, "Close")) {
+  if (toolkit::equalIgnoringCase(command, "Close")) {
     player_.reset();
     closed_ = true;
     return;
   }
   if (!player_) return;
-  if (sameName(command, "Play")) {
+  if (toolkit::equalIgnoringCase(command, "Play")) {
     player_->play();
     while (wait && player_->playing()) SDL_Delay(5);
-  } else if (sameName(command, "Stop")) {
+  } else if (toolkit::equalIgnoringCase(command, "Stop")) {
     player_->stop();
-  } else if (sameName(command, "Prev")) {
+  } else if (toolkit::equalIgnoringCase(command, "Prev")) {
     player_->rewind();
   }
 }
 
 void MMControl::open() {
   // The one device type this control drives; an empty one is told by the file.
-  if (!deviceType_.empty() && !sameName(deviceType_, "WaveAudio")) return;
+  if (!deviceType_.empty() && !toolkit::equalIgnoringCase(deviceType_, "WaveAudio")) return;
   // Shareable only matters to a driver that shares devices; SDL opens its
   // own stream either way.
   // The file is opened here: what becomes of its name afterwards, a
   // removal included, does not change what is played.
-  std::optional<OpenWave> file = openWave(osPath(fileName_));
+  std::optional<OpenWave> file = openWave(toolkit::mapPath(fileName_));
   if (!file) return;
   auto opened = std::make_shared<OpenWave>(std::move(*file));
   try {

@@ -8,6 +8,7 @@
 
 #include "toolkit/error.h"
 #include "toolkit/events.h"
+#include "toolkit/plain_text.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/widgets.h"
 
@@ -27,13 +28,6 @@ void place(QWidget* widget, const ControlSpec& spec) {
   widget->setAccessibleName(toQt(accessibleNameOf(spec)));
   widget->setEnabled(spec.enabled);
   widget->setVisible(spec.visible);
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
 }
 
 const std::string kEmpty;
@@ -59,7 +53,6 @@ Label::Label(const ControlSpec& spec, QWidget* parent)
   }
   widget_->setShownText(displayText(caption_));
   place(widget_, spec);
-  widget_->setAccessibleName(widget_->shownText());
 }
 
 QWidget* Label::widget() const { return widget_; }
@@ -67,7 +60,6 @@ QWidget* Label::widget() const { return widget_; }
 void Label::setCaption(std::string caption) {
   caption_ = std::move(caption);
   widget_->setShownText(displayText(caption_));
-  widget_->setAccessibleName(widget_->shownText());
 }
 
 int Label::textWidth(std::string_view text) const {
@@ -108,7 +100,7 @@ const std::string& ListBox::text() const {
 
 void ListBox::setText(std::string_view text) {
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (sameIgnoringCase(items_[i], text)) {
+    if (equalIgnoringCase(items_[i], text)) {
       setListIndex(static_cast<std::int16_t>(i));
       return;
     }

@@ -96,15 +96,16 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
   }
 
   // Tab order follows the tab indices.
-  std::vector<Control*> byTab;
   for (auto& control : controls_) {
     if (control->spec().tabIndex != kNoTabIndex && control->widget()->focusPolicy() != Qt::NoFocus) {
-      byTab.push_back(control.get());
+      tabOrder_.push_back(control.get());
     }
   }
-  std::stable_sort(byTab.begin(), byTab.end(),
+  std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
                    [](const Control* a, const Control* b) { return a->spec().tabIndex < b->spec().tabIndex; });
-  for (std::size_t i = 1; i < byTab.size(); ++i) QWidget::setTabOrder(byTab[i - 1]->widget(), byTab[i]->widget());
+  for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+    QWidget::setTabOrder(tabOrder_[i - 1]->widget(), tabOrder_[i]->widget());
+  }
 
   // Menus: a top-level item with children opens a drop-down; one without
   // acts as soon as it is chosen on the bar.
@@ -156,13 +157,12 @@ void Form::show() {
   window_->activateWindow();
   if (first) {
     // The focus starts on the first control in tab order that can take it.
-    Control* first_control = nullptr;
-    for (auto& control : controls_) {
+    for (Control* control : tabOrder_) {
       QWidget* w = control->widget();
-      if (control->spec().tabIndex == kNoTabIndex || w->isHidden() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) continue;
-      if (!first_control || control->spec().tabIndex < first_control->spec().tabIndex) first_control = control.get();
+      if (w->isHidden() || !w->isEnabled()) continue;
+      w->setFocus(Qt::OtherFocusReason);
+      break;
     }
-    if (first_control) first_control->widget()->setFocus(Qt::OtherFocusReason);
   }
 }
 

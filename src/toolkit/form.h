@@ -63,6 +63,7 @@ class Form {
   std::unique_ptr<FormWindow> window_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
+  std::vector<Control*> tabOrder_;  // the controls that take focus, by tab index
   bool loaded_ = false;
 };
 

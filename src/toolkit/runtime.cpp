@@ -57,14 +57,6 @@ float rnd() {
 
 void setRandomSource(std::function<float()> source) { randomSource() = std::move(source); }
 
-std::string mapPath(std::string_view path) {
-  std::string mapped(path);
-  for (char& c : mapped) {
-    if (c == '\\') c = '/';
-  }
-  return mapped;
-}
-
 void endProgram() {
   if (endHandler()) endHandler()();
   std::fflush(nullptr);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/plain_text.h"
+
 namespace toolkit {
 
 // A number as text, with a blank in front of a number that is not negative.
@@ -25,9 +27,6 @@ float rnd();
 // the real one back. Whatever the source returns is kept within [0, 1).
 void setRandomSource(std::function<float()> source);
 
-// "Data\001.jpg" -> "Data/001.jpg". The one place where a stored backslash
-// becomes the platform's separator.
-std::string mapPath(std::string_view path);
 
 // What a replacement end handler throws in tests; the event dispatcher lets
 // it pass silently.

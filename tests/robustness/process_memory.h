@@ -7,24 +7,13 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/process_status.h"
 
 namespace robustness {
 
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 if absent.
-inline long statusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, field.size() + 1, field + ":") != 0) continue;
-    std::istringstream value(line.substr(field.size() + 1));
-    long kb = -1;
-    value >> kb;
-    return kb;
-  }
-  return -1;
-}
+using testing_support::statusKb;
 
 // Starts the peak (VmHWM) again from the present resident size; false when
 // the kernel does not allow it, and the peak then stays the lifetime's.

@@ -6,10 +6,10 @@
 #include <dirent.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/process_status.h"
 
 namespace soak {
 
@@ -23,18 +23,7 @@ struct ProcessSample {
   int fdsBeyondThreads() const { return openFds - threads; }
 };
 
-inline long statusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, field.size() + 1, field + ":") != 0) continue;
-    std::istringstream value(line.substr(field.size() + 1));
-    long kb = -1;
-    value >> kb;
-    return kb;
-  }
-  return -1;
-}
+using testing_support::statusKb;
 
 inline int entriesOf(const char* folder) {
   DIR* dir = opendir(folder);
