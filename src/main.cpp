@@ -1,8 +1,19 @@
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "startup/platform_check.h"
 #include "windows/frm_velmora.h"
 
 int main(int argc, char** argv) {
+  // Qt aborts when no platform it tries can connect; say what is missing
+  // instead, before it gets the chance.
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (const auto problem = startup::displayProblem(startup::processEnvironment(), args, startup::systemProbes(args))) {
+    std::fprintf(stderr, "%s\n", startup::noDisplayMessage(*problem).c_str());
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   // Wayland compositors match the window to its desktop entry and icon by this.
