@@ -1,6 +1,6 @@
 # Run when installing (cmake --install, cpack): writes the desktop entry for
 # the prefix it is installed under. Set by install.cmake: velmora_template,
-# velmora_stage_dir, velmora_bindir, velmora_home, velmora_appsdir.
+# velmora_bindir, velmora_home, velmora_appsdir.
 
 # A desktop file escapes backslashes in every string; the Exec key also
 # quotes an argument that holds anything but plain path characters, and
@@ -27,9 +27,13 @@ velmora_exec_argument(VELMORA_EXEC "${launcher}")
 velmora_desktop_string(VELMORA_LAUNCHER "${launcher}")
 velmora_desktop_string(VELMORA_HOME "${CMAKE_INSTALL_PREFIX}/${velmora_home}")
 
-# Staged per destination, so that parallel installs do not share a file.
-string(MD5 stage "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+# Written where it is installed, under DESTDIR as file(INSTALL) would, and
+# listed in the install manifest like the other files.
 get_filename_component(entry_name "${velmora_template}" NAME_WLE)
-set(entry "${velmora_stage_dir}/${stage}/${entry_name}")
-configure_file("${velmora_template}" "${entry}" @ONLY)
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${velmora_appsdir}" TYPE FILE FILES "${entry}")
+set(entry "${CMAKE_INSTALL_PREFIX}/${velmora_appsdir}/${entry_name}")
+file(READ "${velmora_template}" content)
+string(CONFIGURE "${content}" content @ONLY)
+message(STATUS "Installing: $ENV{DESTDIR}${entry}")
+file(WRITE "$ENV{DESTDIR}${entry}" "${content}")
+file(CHMOD "$ENV{DESTDIR}${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")

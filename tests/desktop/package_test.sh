@@ -13,6 +13,11 @@ debs=("$scratch"/out/velmora_*.deb)
 deb=${debs[0]}
 note "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
+# Debian's policy checks: no error and no warning.
+timeout 240 lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log" >&2; fail "lintian finds errors or warnings in $(basename "$deb")"; }
+note "lintian: no error, no warning"
+
 dpkg-deb -I "$deb" >"$scratch/info.txt" || fail "dpkg-deb -I cannot read $deb"
 [ "$(dpkg-deb -f "$deb" Package)" = velmora ] || fail "the package is not called velmora"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "the package is not for this architecture"
@@ -25,8 +30,9 @@ for clause in "${clauses[@]}"; do
   clause=$(echo "$clause" | xargs)
   names+=("${clause%% *}")
 done
-# What the program links and the face it asks for by name.
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 libstdc++6 libc6 fonts-liberation2; do
+# What the program links, and what it loads at run time: the face it asks
+# for by name, Qt's Wayland plugin, SDL.
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 libstdc++6 libc6 fonts-liberation2 qt6-wayland; do
   printf '%s\n' "${names[@]}" | grep -qxF "$needed" || fail "the package does not depend on $needed"
 done
 # Every dependency names a real package, in a version this machine has.
