@@ -30,6 +30,18 @@ trap cleanup EXIT
 # started PID: ends PID with the test.
 started() { started_pids+=("$1"); }
 
+# start_xvfb: an X server of the test's own, on a display number it picks
+# itself; exports DISPLAY.
+start_xvfb() {
+  local number
+  mkfifo "$scratch/displayfd"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
+  started $!
+  read -r -t 30 number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
+  export DISPLAY=":$number"
+  note "Xvfb on $DISPLAY"
+}
+
 # wait_until SECONDS COMMAND...: runs COMMAND until it succeeds or the time
 # is up; false when the time ran out.
 wait_until() {

@@ -13,13 +13,7 @@ QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$snapshot" "$scratch/offscreen"
 last_name=$("$catalogue" | sed -n 's/.*{"number": 151, "name": "\([^"]*\)".*/\1/p')
 [ -n "$last_name" ] || fail "no entry 151 in the catalogue dump"
 
-# An X server on a display number it picks itself.
-mkfifo "$scratch/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
-started $!
-read -r -t 30 display_number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$display_number"
-note "Xvfb on $DISPLAY"
+start_xvfb
 
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
