@@ -30,12 +30,12 @@ trap cleanup EXIT
 # started PID: ends PID with the test.
 started() { started_pids+=("$1"); }
 
-# start_xvfb: an X server of the test's own, on a display number it picks
-# itself; exports DISPLAY.
+# start_xvfb [SCREEN]: an X server of the test's own, on a display number it
+# picks itself, with one screen of SCREEN (1024x768x24); exports DISPLAY.
 start_xvfb() {
-  local number
+  local screen=${1:-1024x768x24} number
   mkfifo "$scratch/displayfd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
   started $!
   read -r -t 30 number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
   export DISPLAY=":$number"
@@ -155,4 +155,41 @@ check_launcher_starts() {
     wait "$pid" 2>/dev/null || true
     note "launcher started by $how: program $program in $home"
   done
+}
+
+# Screenshots and their regions, for the tests that look at a real screen.
+# Each called in a subshell: every file gets a name of its own.
+screenshot() {
+  local out
+  out=$(mktemp "$scratch/shot-XXXXXX.png")
+  import -window root "$out"
+  echo "$out"
+}
+# crop IMAGE X Y W H
+crop() {
+  local out
+  out=$(mktemp "$scratch/crop-XXXXXX.png")
+  convert "$1" -crop "$4x$5+$2+$3" +repage "$out"
+  echo "$out"
+}
+# A region given in the client area's pixels, on the screen or in a render.
+# The test sets win_x and win_y, where the window's menu bar begins on the
+# screen, and bar, the menu bar's height.
+on_screen() { crop "$1" $((win_x + $2)) $((win_y + bar + $3)) "$4" "$5"; }
+in_render() { crop "$1" "$2" $((bar + $3)) "$4" "$5"; }
+# How many pixels of two regions differ beyond a small tolerance.
+# (compare's status tells only whether they differ at all.)
+differing() { { compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1 || true; } | awk '{printf "%d", $1}'; }
+non_white() {
+  convert "$1" -fill white -fuzz 3% -opaque white -fill black +opaque white -negate -format '%[fx:mean*w*h]' info: |
+    awk '{printf "%d", $1}'
+}
+
+# The picture box (inside its border) and the block of labels at the top
+# right, in client pixels: x y w h.
+region_of() {
+  case $1 in
+    picture) echo 329 185 183 207 ;;
+    labels) echo 192 8 330 170 ;;
+  esac
 }

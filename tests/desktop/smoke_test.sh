@@ -49,39 +49,6 @@ xprop -id "$main" WM_CLASS | grep -qF "\"$wm_class\"" ||
 
 xdotool windowfocus --sync "$main"
 
-# Each called in a subshell: every file gets a name of its own.
-screenshot() {
-  local out
-  out=$(mktemp "$scratch/shot-XXXXXX.png")
-  import -window root "$out"
-  echo "$out"
-}
-# crop IMAGE X Y W H
-crop() {
-  local out
-  out=$(mktemp "$scratch/crop-XXXXXX.png")
-  convert "$1" -crop "$4x$5+$2+$3" +repage "$out"
-  echo "$out"
-}
-# A region given in the client area's pixels, on the screen or in a render.
-on_screen() { crop "$1" $((win_x + $2)) $((win_y + bar + $3)) "$4" "$5"; }
-in_render() { crop "$1" "$2" $((bar + $3)) "$4" "$5"; }
-# How many pixels of two regions differ beyond a small tolerance.
-# (compare's status tells only whether they differ at all.)
-differing() { { compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1 || true; } | awk '{printf "%d", $1}'; }
-non_white() {
-  convert "$1" -fill white -fuzz 3% -opaque white -fill black +opaque white -negate -format '%[fx:mean*w*h]' info: |
-    awk '{printf "%d", $1}'
-}
-
-# The picture box (inside its border) and the block of labels at the top
-# right, in client pixels: x y w h.
-region_of() {
-  case $1 in
-    picture) echo 329 185 183 207 ;;
-    labels) echo 192 8 330 170 ;;
-  esac
-}
 read -r -a picture <<<"$(region_of picture)"
 read -r -a labels <<<"$(region_of labels)"
 

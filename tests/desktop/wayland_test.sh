@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# The built program on Wayland, with no X display of its own, in westons of
+# the test's own on sockets in a private runtime folder. First the headless
+# backend: the window shows in the compositor's own screenshot. Then the X11
+# backend nested in a private Xvfb, so that the test clicks and types into
+# the compositor as a user does and reads back what the compositor shows. The
+# window comes up as the offscreen render shows it, a number typed into the
+# quick search shows its entry (picture and labels), the Music menu opens and
+# closes, the About box comes and goes, the chart window comes up and closes
+# by its title bar's close button, and Exit, Yes, OK ends the program with
+# status 0. Window positions are the compositor's: the test finds each
+# window on the screen by its render. Run from the build folder.
+#   wayland_test.sh PROGRAM SNAPSHOT
+source "$(dirname "$0")/lib.sh"
+program=$1 snapshot=$2
+
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$snapshot" "$scratch/offscreen" >"$scratch/snapshot.log" 2>&1 ||
+  { cat "$scratch/snapshot.log" >&2; fail "velmora-snapshot failed"; }
+render_h=$(identify -format '%h' "$scratch/offscreen/main-start.png")
+bar=$((render_h - 474))
+
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No panel, no animations, no on-screen keyboard: the screen shows only the
+# windows, as soon as they are drawn.
+cat >"$scratch/weston.ini" <<'INI'
+[core]
+idle-time=0
+require-input=false
+
+[shell]
+panel-position=none
+background-color=0xff203040
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+
+[input-method]
+path=
+
+[keyboard]
+keymap_layout=us
+INI
+# find_on_screen SCREENSHOT PATCH: where PATCH shows on the screen, as
+# "X Y DIFFERING": found on a quarter-size screen first, then to the pixel
+# around that place.
+find_on_screen() {
+  local shot=$1 patch=$2 out x y w h
+  read -r w h <<<"$(identify -format '%w %h' "$patch")"
+  convert "$shot" -scale 25% "$scratch/find-screen.png"
+  convert "$patch" -scale 25% "$scratch/find-patch.png"
+  out=$({ compare -metric RMSE -subimage-search "$scratch/find-screen.png" "$scratch/find-patch.png" null: 2>&1 || true; } | tail -n 1)
+  [[ $out == *@* ]] || { echo "0 0 $((w * h))"; return; }
+  x=${out##*@ } y=${out##*,}
+  x=$((${x%%,*} * 4 - 8)) y=$((y * 4 - 8))
+  [ "$x" -ge 0 ] || x=0
+  [ "$y" -ge 0 ] || y=0
+  convert "$shot" -crop "$((w + 16))x$((h + 16))+$x+$y" +repage "$scratch/find-around.png"
+  out=$({ compare -metric AE -fuzz 6% -subimage-search "$scratch/find-around.png" "$patch" null: 2>&1 || true; } | tail -n 1)
+  [[ $out == *@* ]] || { echo "0 0 $((w * h))"; return; }
+  local differ=${out%% *} at=${out##*@ }
+  echo "$((x + ${at%%,*})) $((y + ${at##*,})) ${differ%.*}"
+}
+# shows PATCH [SHOOTER]: true when PATCH is on the screen that SHOOTER
+# (screenshot) takes, nearly to the pixel; sets found_x, found_y.
+shows() {
+  local patch=$1 shooter=${2:-screenshot} w h
+  read -r w h <<<"$(identify -format '%w %h' "$patch")"
+  read -r found_x found_y found_differ <<<"$(find_on_screen "$("$shooter")" "$patch")"
+  [ "$found_differ" -lt $((w * h / 50)) ]
+}
+read -r -a labels <<<"$(region_of labels)"
+read -r -a picture <<<"$(region_of picture)"
+# The main window, found by the top of its labels block.
+convert "$scratch/offscreen/main-start.png" -crop "120x60+${labels[0]}+$((bar + labels[1]))" +repage "$scratch/main-patch.png"
+
+# The headless backend has no input devices and draws with pixman; --debug
+# lets weston-screenshooter read its output back.
+headless=velmora-wayland-headless
+weston --backend=headless-backend.so --use-pixman --debug --socket="$headless" --width=1024 --height=768 \
+  --config="$scratch/weston.ini" --log="$scratch/weston-headless.log" >"$scratch/weston-headless.out" 2>&1 &
+headless_weston=$!
+started "$headless_weston"
+headless_up() { [ -S "$XDG_RUNTIME_DIR/$headless" ]; }
+wait_until 30 headless_up ||
+  { cat "$scratch/weston-headless.log" "$scratch/weston-headless.out" >&2; fail "headless weston did not start"; }
+mkdir "$scratch/headless-shots"
+headless_screenshot() {
+  rm -f "$scratch"/headless-shots/*.png
+  (cd "$scratch/headless-shots" && WAYLAND_DISPLAY="$headless" weston-screenshooter >/dev/null 2>&1) || true
+  ls "$scratch"/headless-shots/*.png 2>/dev/null | head -n 1
+}
+env -u DISPLAY WAYLAND_DISPLAY="$headless" QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy \
+  "$program" >"$scratch/velmora-headless.log" 2>&1 &
+velmora=$!
+started "$velmora"
+wait_until 30 shows "$scratch/main-patch.png" headless_screenshot ||
+  { cat "$scratch/velmora-headless.log" >&2; fail "no Velmora window in the headless compositor's screenshot within 30 s"; }
+win_x=$((found_x - labels[0])) win_y=$((found_y - bar - labels[1]))
+d=$(differing "$(on_screen "$(headless_screenshot)" "${labels[@]}")" "$(in_render "$scratch/offscreen/main-start.png" "${labels[@]}")")
+[ "$d" -lt 300 ] || fail "in the headless compositor the labels look unlike the offscreen render ($d pixels differ)"
+note "headless weston shows the window, its menu bar at $win_x,$win_y; labels differ from the render in $d pixels"
+kill "$velmora" "$headless_weston"
+wait "$velmora" "$headless_weston" 2>/dev/null || true
+
+# A screen larger than the compositor's output, so that nothing of the
+# compositor is cut off.
+start_xvfb 1280x800x24
+
+socket=velmora-wayland-test
+weston --backend=x11-backend.so --socket="$socket" --width=1024 --height=768 \
+  --config="$scratch/weston.ini" --log="$scratch/weston.log" >"$scratch/weston.out" 2>&1 &
+started $!
+compositor_window() { xwininfo -root -children 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}'; }
+compositor_up() { [ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$(compositor_window)" ]; }
+wait_until 30 compositor_up || { cat "$scratch/weston.log" "$scratch/weston.out" >&2; fail "weston did not start"; }
+output=$(compositor_window)
+output_x=$(xwininfo -id "$output" | awk '/Absolute upper-left X/ {print $NF}')
+output_y=$(xwininfo -id "$output" | awk '/Absolute upper-left Y/ {print $NF}')
+note "weston on $XDG_RUNTIME_DIR/$socket, its output at $output_x,$output_y"
+# Keys go to the compositor wherever the pointer is.
+xdotool windowfocus --sync "$output"
+# The compositor draws the pointer into its output: it waits in the bottom
+# right corner, out of the way, between clicks.
+park() { xdotool mousemove $((output_x + 1023)) $((output_y + 767)); }
+park
+
+env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy \
+  "$program" >"$scratch/velmora.log" 2>&1 &
+velmora=$!
+started "$velmora"
+show_log() { echo "--- program output" >&2; cat "$scratch/velmora.log" >&2; }
+trap 'status=$?; [ $status -eq 0 ] || show_log; cleanup; exit $status' EXIT
+
+wait_until 30 shows "$scratch/main-patch.png" || fail "no Velmora window on the compositor's screen within 30 s"
+win_x=$((found_x - labels[0])) win_y=$((found_y - bar - labels[1]))
+note "main window on screen, its menu bar at $win_x,$win_y"
+
+start=$(screenshot)
+d=$(differing "$(on_screen "$start" "${labels[@]}")" "$(in_render "$scratch/offscreen/main-start.png" "${labels[@]}")")
+note "at start: labels differ from the offscreen render in $d pixels"
+[ "$d" -lt 300 ] || fail "at start the labels look unlike the offscreen render ($d pixels differ)"
+[ "$(non_white "$(on_screen "$start" "${picture[@]}")")" -eq 0 ] || fail "the picture box is not empty at start"
+
+# click X Y: a click at the client area's pixel X, Y; menu X: a click on the
+# menu bar at X.
+click() { xdotool mousemove $((win_x + $1)) $((win_y + bar + $2)) click 1; park; }
+menu() { xdotool mousemove $((win_x + $1)) $((win_y + bar / 2)) click 1; park; }
+
+# Entry 76 by its number in the quick search.
+click 128 260
+xdotool type --delay 40 76
+xdotool key Return
+picture_shown() { [ "$(non_white "$(on_screen "$(screenshot)" "${picture[@]}")")" -gt 1000 ]; }
+wait_until 20 picture_shown || fail "typing 76 and Enter in the number box left the picture box white"
+sleep 0.5
+typed=$(screenshot)
+for region in picture labels; do
+  read -r -a rect <<<"$(region_of "$region")"
+  d=$(differing "$(on_screen "$typed" "${rect[@]}")" "$(in_render "$scratch/offscreen/main-076.png" "${rect[@]}")")
+  note "entry 76 by its number: the $region region differs from the offscreen render in $d pixels"
+  [ "$d" -lt 300 ] || fail "after typing 76 the $region is not entry 76's ($d pixels differ)"
+done
+
+# The Music menu drops down under its title, and Escape closes it.
+below_music=(40 0 120 70)
+before=$(screenshot)
+menu 70
+dropped() { [ "$(differing "$(on_screen "$(screenshot)" "${below_music[@]}")" "$(on_screen "$before" "${below_music[@]}")")" -gt 500 ]; }
+wait_until 10 dropped || fail "the Music menu did not drop down"
+xdotool key Escape
+closed_again() { [ "$(differing "$(on_screen "$(screenshot)" "${below_music[@]}")" "$(on_screen "$before" "${below_music[@]}")")" -lt 50 ]; }
+wait_until 10 closed_again || fail "Escape did not close the Music menu"
+note "the Music menu dropped down and closed"
+
+# A modal box comes up over the window, and Enter (its OK) takes it away.
+whole=(0 0 527 474)
+screen_changed() { [ "$(differing "$(screenshot)" "$before")" -gt "$1" ]; }
+screen_as_before() { [ "$(differing "$(screenshot)" "$before")" -lt 100 ]; }
+before=$(screenshot)
+menu 201
+wait_until 10 screen_changed 2000 || fail "About showed no box"
+xdotool key Return
+wait_until 10 screen_as_before || fail "Enter did not close the About box"
+note "the About box came up and closed"
+
+# The chart window comes up as its render shows it, and its title bar's
+# close button closes it.
+chart_w=$(identify -format '%w' "$scratch/offscreen/chart.png")
+convert "$scratch/offscreen/chart.png" -crop 160x120+100+150 +repage "$scratch/chart-patch.png"
+menu 109
+wait_until 30 shows "$scratch/chart-patch.png" || fail "no chart window on the screen within 30 s of choosing Chart"
+chart_x=$((found_x - 100)) chart_y=$((found_y - 150))
+note "chart window on screen at $chart_x,$chart_y"
+# The close button sits where it sits on the main window's title bar.
+xdotool mousemove $((chart_x + chart_w - 14)) $((chart_y - 16)) click 1
+park
+chart_gone() { ! shows "$scratch/chart-patch.png"; }
+wait_until 10 chart_gone || fail "the chart window's close button did not close it"
+note "the chart window closed by its close button"
+
+# Exit asks, Enter says Yes, the farewell box's OK ends the program.
+menu 235
+wait_until 10 screen_changed 2000 || fail "Exit asked nothing"
+xdotool key Return
+sleep 1
+kill -0 "$velmora" 2>/dev/null || fail "the program ended before its farewell box"
+xdotool key Return
+ended() { ! kill -0 "$velmora" 2>/dev/null; }
+wait_until 20 ended || fail "the program still runs after Exit, Yes, OK"
+status=0
+wait "$velmora" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+note "Exit, Yes, OK: the program ended with status 0"
