@@ -56,8 +56,10 @@ struct WaylandSocket {
 WaylandSocket waylandSocket(const Environment& env) {
   const std::string name = env("WAYLAND_DISPLAY").value_or("wayland-0");
   if (!name.empty() && name.front() == '/') return {name, {}};
+  // libwayland takes only an absolute runtime folder.
   const auto runtime = env("XDG_RUNTIME_DIR");
-  if (!runtime || runtime->empty()) return {{}, "XDG_RUNTIME_DIR is not set, so no Wayland compositor can be found"};
+  if (!runtime || runtime->empty() || runtime->front() != '/')
+    return {{}, "XDG_RUNTIME_DIR is not set to a folder, so no Wayland compositor can be found"};
   return {*runtime + "/" + name, {}};
 }
 

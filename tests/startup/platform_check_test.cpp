@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"empty_wayland_display_is_set", {{"WAYLAND_DISPLAY", ""}}, {}, {"wayland", "xcb"}},
         OrderCase{"wayland_session", {{"XDG_SESSION_TYPE", "wayland"}}, {}, {"wayland", "xcb"}},
         OrderCase{"session_type_is_case_sensitive", {{"XDG_SESSION_TYPE", "Wayland"}}, {}, {"xcb"}},
-        OrderCase{"chosen_by_variable", {{"QT_QPA_PLATFORM", "Offscreen"}, {"WAYLAND_DISPLAY", "w"}}, {}, {"offscreen"}},
+        OrderCase{
+            "chosen_by_variable", {{"QT_QPA_PLATFORM", "Offscreen"}, {"WAYLAND_DISPLAY", "w"}}, {}, {"offscreen"}},
         OrderCase{"empty_variable_chooses_nothing", {{"QT_QPA_PLATFORM", ""}}, {}, {"xcb"}},
         OrderCase{"list_with_arguments", {{"QT_QPA_PLATFORM", "wayland:foo;xcb:bar=1"}}, {}, {"wayland", "xcb"}},
         OrderCase{"command_line_over_variable", {{"QT_QPA_PLATFORM", "xcb"}}, {"-platform", "minimal"}, {"minimal"}},
@@ -100,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"x_does_not_answer", {{"DISPLAY", ":5"}}, {}, kXOnZero, {"no X server answers", ":5"}},
         ProblemCase{"display_option_over_variable", {{"DISPLAY", ":5"}}, {"-display", ":0"}, kXOnZero, {}},
         ProblemCase{"compositor_answers",
-                    {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "/run/user/7"}}, {}, kCompositor, {}},
+                    {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "/run/user/7"}},
+                    {},
+                    kCompositor,
+                    {}},
         ProblemCase{"absolute_socket_path", {{"WAYLAND_DISPLAY", "/run/user/7/wayland-1"}}, {}, kCompositor, {}},
         ProblemCase{"session_type_means_wayland_0",
                     {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", "/run/user/7"}},
@@ -108,8 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                     kCompositor,
                     {"no Wayland compositor answers at /run/user/7/wayland-0", "DISPLAY is not set"}},
         ProblemCase{"no_runtime_folder", {{"WAYLAND_DISPLAY", "wayland-1"}}, {}, kCompositor, {"XDG_RUNTIME_DIR"}},
-        ProblemCase{"socket_handed_over", {{"WAYLAND_SOCKET", "5"}, {"QT_QPA_PLATFORM", "wayland"}}, {}, kNoServers,
-                    {}},
+        ProblemCase{"relative_runtime_folder",
+                    {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "run/user/7"}},
+                    {},
+                    Machine{{}, {"run/user/7/wayland-1"}},
+                    {"XDG_RUNTIME_DIR"}},
+        ProblemCase{
+            "socket_handed_over", {{"WAYLAND_SOCKET", "5"}, {"QT_QPA_PLATFORM", "wayland"}}, {}, kNoServers, {}},
         ProblemCase{"wayland_gone_falls_back_to_x",
                     {{"WAYLAND_DISPLAY", "wayland-9"}, {"XDG_RUNTIME_DIR", "/run/user/7"}, {"DISPLAY", ":0"}},
                     {},
@@ -126,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kCompositor,
                     {"DISPLAY is not set"}},
         ProblemCase{"offscreen_needs_nothing", {{"QT_QPA_PLATFORM", "offscreen"}}, {}, kNoServers, {}},
-        ProblemCase{"command_line_offscreen", {{"QT_QPA_PLATFORM", "xcb"}}, {"-platform", "offscreen"}, kNoServers,
-                    {}}),
+        ProblemCase{
+            "command_line_offscreen", {{"QT_QPA_PLATFORM", "xcb"}}, {"-platform", "offscreen"}, kNoServers, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
