@@ -26,7 +26,7 @@ enum class Horns { None, Single, Pair, Swept, Curled, Antlers, Stubs };
 enum class Tail { None, Thin, Bushy, Club, Stub, Long, Curly };
 enum class Snout { Round, Pointed, Long, Short, Disc, Broad, Flat };
 enum class Feet { Paws, Hooves, Spades, Splayed };
-enum class Back { None, Spikes, Plates, Mane, Shell, Quills, Wool, Crest };
+enum class Back { None, Spikes, Plates, Mane, Quills, Wool };
 enum class Marking { None, Spots, Stripes, Patch };
 // How a four-legged creature carries itself.
 enum class Build { Normal, Low, Heavy, Small, Long };
@@ -40,10 +40,9 @@ std::string_view motifName(Motif m);
 
 // What a family's description names that a picture can show.
 enum class Feature {
-  None, Clover, Whiskers, FaceStripes, Tusks, CarriedStone, Pads, CopperShell, Spades, StoneCairns, Frill, SpineCrest,
-  Gears, Grin, Candle, Heads, Helmet, Cloak, AcornCap, Bark, Quills, HaloRing, Lanterns, IronSnout, Barnacles, Lure,
-  Lance, Bubble, RingedTail, Sash, Crystals, Scars, Veil, Comb, BaldHead, Fleece, Chains, Bell, Filings, Grove, Mound,
-  Clinging, Dune
+  None, Clover, Whiskers, CarriedStone, Pads, CopperShell, Spades, StoneCairns, Frill, Gears, Grin, Helmet, AcornCap,
+  Quills, HaloRing, IronSnout, Barnacles, Lure, Lance, Bubble, RingedTail, Sash, Crystals, Scars, Veil, Comb, BaldHead,
+  Filings, Grove, Mound, Clinging, Dune
 };
 Feature featureOfFamily(int firstNumber);
 

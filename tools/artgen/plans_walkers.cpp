@@ -137,6 +137,9 @@ void drawQuadruped(QPainter& p, const Design& d) {
                            limb * 0.16, 0), QColor(240, 232, 212), Outline::Thin);
     } else {
       shaded(p, ellipsePath(QPointF(foot.x() - footR * 0.45, -limb * 0.5), footR, limb * 0.55), c);
+      // Forepaws bound in tough pads, as a boxer's are.
+      if (d.feature == Feature::Pads && !hind)
+        shaded(p, ellipsePath(QPointF(foot.x() - footR * 0.45, -limb * 0.75), footR * 0.95, limb * 0.7), QColor(236, 226, 200), Outline::Thin);
       for (double t : {-0.4, 0.1})
         stroke(p, smoothOpen({QPointF(foot.x() - footR * 0.45 + t * footR * 1.4, -limb * 0.3),
                               QPointF(foot.x() - footR * 0.45 + t * footR * 1.4, -limb * 0.05)}),
@@ -206,8 +209,7 @@ void drawQuadruped(QPainter& p, const Design& d) {
     for (int i = 0; i < 3; ++i)
       stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(body, 0.45), 1.6);
   if (d.feature == Feature::Sash)
-    clippedFill(p, torso, leafPath(at(-0.5, -0.6), at(0.2, 0.7), W * 0.07).united(
-                              ellipsePath(at(-0.15, 0.05), W * 0.01, H * 0.01)), QColor(150, 190, 70));
+    clippedFill(p, torso, leafPath(at(-0.5, -0.6), at(0.2, 0.7), W * 0.07), QColor(150, 190, 70));
   if (d.feature == Feature::Clover) drawBackGrowth(p, d, at(-0.02, -0.52), H * 0.5);
   leg(at(-0.34, 0).x(), Side::Near, false);
   leg(at(0.26, 0).x(), Side::Near, true);
@@ -241,7 +243,7 @@ void drawQuadruped(QPainter& p, const Design& d) {
   }
   shaded(p, skull, body);
   drawEar(p, d, head + QPointF(R * 0.3, -R * 0.7), R * 0.5 * earK, 22 + earTilt, Side::Near);
-  if (d.feature == Feature::FaceStripes || a == Anatomy::Badger)
+  if (a == Anatomy::Badger)
     clippedFill(p, skull, leafPath(head + QPointF(R * 1.0, -R * 0.55), head + QPointF(-R * 1.2, R * 0.1), R * 0.18),
                 QColor(245, 242, 232));
   switch (d.snout) {
