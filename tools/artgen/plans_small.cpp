@@ -119,8 +119,9 @@ void drawInsect(QPainter& p, const Design& d) {
   if (a == A::StickBug) ax *= 1.4;
   if (a == A::Beetle || a == A::Scarab || a == A::Diver) { ax *= 1.2; ay *= 1.25; }
   if (a == A::Bee) { ax *= 0.9; ay *= 1.15; }
+  if (a == A::Moth) { ax *= 0.8; ay *= 0.7; }
   if (a == A::Strider) { ay *= 0.45; }
-  const double lift = a == A::Strider ? legLen * 0.3 : legLen;
+  const double lift = a == A::Strider ? legLen * 0.3 : a == A::Beetle || a == A::Scarab ? legLen * 0.5 : legLen;
   QPointF abdomen(ax * 0.9, -(lift * 0.6 + ay * 0.9));
   QPointF thorax(-4, -(lift * 0.6 + ay * 0.9 + (tall ? 10 : 2)));
   const double R = (11 + 4 * d.headSize) * (1.2 - 0.2 * g) * (a == A::StickBug || a == A::Wasp ? 0.85 : 1.0);
@@ -147,11 +148,14 @@ void drawInsect(QPainter& p, const Design& d) {
       auto w = [&](double u, double v) { return root + rotated(QPointF(u * L, v * L), ang); };
       QPainterPath hind = smoothClosed({w(0, 0), w(0.25, 0.12), w(0.55, 0.5), w(0.3, 0.62), w(0.06, 0.3)});
       QPainterPath fore = smoothClosed({w(0, 0), w(0.35, -0.28), w(0.95, -0.32), w(1.0, 0.05), w(0.55, 0.3)});
-      QColor wc = sided(mix(d.pal.second, d.pal.belly, 0.3), side);
-      shaded(p, hind, shade(wc, -0.1));
+      QColor wc = sided(mix(d.pal.second, body, 0.35), side);
+      shaded(p, hind, shade(wc, -0.15));
       shaded(p, fore, wc);
-      clippedFill(p, fore, ellipsePath(w(0.62, -0.05), L * 0.12, L * 0.12), body);
-      clippedFill(p, fore, ellipsePath(w(0.62, -0.05), L * 0.05, L * 0.05), d.pal.belly);
+      // Eye spots and a pale band across the forewing.
+      clippedFill(p, fore, leafPath(w(0.45, -0.4), w(0.75, 0.4), L * 0.06), mix(d.pal.belly, QColor(255, 255, 255), 0.3));
+      clippedFill(p, fore, ellipsePath(w(0.78, -0.08), L * 0.11, L * 0.11), shade(body, -0.3));
+      clippedFill(p, fore, ellipsePath(w(0.78, -0.08), L * 0.05, L * 0.05), d.pal.belly);
+      clippedFill(p, hind, ellipsePath(w(0.35, 0.4), L * 0.07, L * 0.07), shade(body, -0.3));
       for (double v : {-0.18, 0.0, 0.15}) stroke(p, smoothOpen({w(0.05, 0), w(0.5, v * 0.6), w(0.92, v)}), withAlpha(inkFor(wc), 110), 0.9);
     }
   } else if (a == A::Bee || a == A::Wasp || a == A::Diver) {
@@ -170,7 +174,7 @@ void drawInsect(QPainter& p, const Design& d) {
       if (tall && i == 0) continue;  // a mantis's forelegs are its weapons, drawn later
       QPointF foot(root.x() + spread * legLen * 0.9 - 2 + off, -1);
       QPointF knee = root + QPointF(spread * legLen * 0.5 - 4, -legLen * (a == A::Strider ? 0.45 : 0.35));
-      double w = a == A::StickBug || a == A::Strider ? 1.6 : 2.6;
+      double w = a == A::StickBug || a == A::Strider ? 1.6 : a == A::Beetle || a == A::Scarab ? 3.4 : 2.6;
       if (a == A::Diver && i == 2) {
         // The oar-like hind leg, fringed.
         shaded(p, leafPath(root, root + QPointF(legLen * 1.4, -legLen * 0.3), 5), sided(legC, side), Outline::Thin);
@@ -285,9 +289,20 @@ void drawCrustacean(QPainter& p, const Design& d) {
     QPointF tailAt = centres.back();
     for (int i = -1; i <= 1; ++i)
       shaded(p, leafPath(tailAt, tailAt + rotated(QPointF(-S * 0.75, S * 0.2), i * 28.0), S * 0.18), d.pal.second);
-    for (int i = segs - 1; i >= 0; --i)
-      shaded(p, ellipsePath(centres[static_cast<std::size_t>(i)], radii[static_cast<std::size_t>(i)] * 1.1, radii[static_cast<std::size_t>(i)]),
-             i % 2 ? body : shade(body, 0.1));
+    // One smooth, tapering shell, ringed where its plates overlap.
+    QPainterPath shell = tube(centres, radii);
+    shaded(p, shell, body);
+    p.save();
+    p.setClipPath(shell, Qt::IntersectClip);
+    for (int i = 1; i < segs; ++i) {
+      QPointF at = centres[static_cast<std::size_t>(i)];
+      QPointF out = at - c;
+      out /= std::hypot(out.x(), out.y());
+      const double r = radii[static_cast<std::size_t>(i)] * 1.3;
+      stroke(p, smoothOpen({at + out * r, at - out * r}), shade(body, -0.35), 1.4);
+    }
+    clippedFill(p, shell, ellipsePath(c + QPointF(0, S * 0.2), S * 1.1, S * 0.5), d.pal.belly);
+    p.restore();
     QPointF head = centres.front() + QPointF(-S * 0.2, -S * 0.05);
     shaded(p, hornPath(head + QPointF(-S * 0.2, -S * 0.15), head + QPointF(-S * 1.0, -S * 0.35), S * 0.1, 0), shade(body, 0.1), Outline::Thin);
     for (int s : {0, 1})

@@ -63,7 +63,7 @@ void drawQuadruped(QPainter& p, const Design& d) {
     case Build::Small: legK = 0.5; wK = 0.85; hK = 1.05; headK = 1.1; break;
     case Build::Long: legK = 0.5; wK = 1.15; hK = 0.8; headK = 1.0; limbK = 0.9; break;
   }
-  if (d.feet == Feet::Hooves) { legK *= 1.45; limbK *= 0.75; }
+  if (d.feet == Feet::Hooves) { legK *= d.back == Back::Wool ? 0.85 : 1.45; limbK *= 0.75; }
   if (d.feature == Feature::Mound) legK *= 0.35;  // lying down
   if (a == Anatomy::Hare) wK *= 0.9;
   const double legLen = (14 + 16 * d.legLength) * (0.75 + 0.45 * g) * legK;
@@ -286,8 +286,10 @@ void drawQuadruped(QPainter& p, const Design& d) {
     for (int i = -1; i <= 1; ++i)
       stroke(p, smoothOpen({root, root + QPointF(-R * 0.5, R * 0.12 * i - R * 0.05), root + QPointF(-R * 0.9, R * 0.3 * i)}), w, 1.0);
   }
+  if (d.back == Back::Wool)
+    shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), coat, Outline::Thin);
   drawHorns(p, d, head + QPointF(R * 0.05, -R * 0.82),
-            R * (d.horns == Horns::Antlers ? 0.9 : a == Anatomy::Bovine || a == Anatomy::Goat ? 1.05 : 0.7));
+            R * (d.horns == Horns::Antlers ? 0.9 : a == Anatomy::Bovine || a == Anatomy::Goat || a == Anatomy::Ram ? 1.05 : 0.7));
   if (d.feature == Feature::StoneCairns && d.horns == Horns::Antlers)
     for (int i = 0; i < 3; ++i)
       shaded(p, ellipsePath(head + QPointF(R * (0.2 + 0.5 * i), -R * (1.9 + 0.45 * (i % 2))), R * 0.2, R * 0.14), QColor(150, 146, 140),
@@ -299,8 +301,6 @@ void drawQuadruped(QPainter& p, const Design& d) {
   }
   if (d.anatomy == Anatomy::Goat && g > 0.5)
     shaded(p, leafPath(head + QPointF(-R * 0.8, R * 0.6), head + QPointF(-R * 0.7, R * 1.35), R * 0.16), d.pal.second, Outline::Thin);
-  if (d.back == Back::Wool)
-    shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), coat, Outline::Thin);
   double er = R * 0.24 * eyeScale(d) * (d.anatomy == Anatomy::Mole ? 0.5 : 1.0);
   QPointF eyeAt = d.snout == Snout::Round || d.snout == Snout::Flat ? head + QPointF(-R * 0.45, -R * 0.35) : head + QPointF(-R * 0.45, -R * 0.15);
   eye(p, eyeAt, er, d.eyes, d.pal.iris, {-0.25, 0.05});
