@@ -407,9 +407,18 @@ void drawPebble(QPainter& p, const Design& d) {
   if (g > 0.3) {
     // It gathers a second lump and ferns as it rolls.
     shaded(p, ellipsePath(c + QPointF(W * 0.3, -H * 0.45), W * 0.28, H * 0.3), shade(d.pal.body, 0.05));
-    for (int i = 0; i < 3; ++i)
-      shaded(p, leafPath(c + QPointF(W * (0.2 + 0.1 * i), -H * 0.7), c + QPointF(W * (0.05 + 0.25 * i), -H * 1.15), W * 0.05),
-             mix(d.pal.second, QColor(90, 160, 70), 0.5), Outline::Thin);
+    // Fern fronds: a curved stem with leaflets down both sides.
+    const QColor fern = mix(d.pal.second, QColor(90, 160, 70), 0.5);
+    for (int i = 0; i < 2; ++i) {
+      QPointF root = c + QPointF(W * (0.22 + 0.16 * i), -H * 0.68);
+      QPointF tip = root + QPointF(W * (i ? 0.3 : -0.22), -H * 0.55);
+      stroke(p, smoothOpen({root, (root + tip) / 2 + QPointF(0, -H * 0.08), tip}), shade(fern, -0.35), 1.6);
+      for (int k = 1; k <= 4; ++k) {
+        QPointF at = root + (tip - root) * (k / 5.0);
+        for (int e : {-1, 1})
+          shaded(p, leafPath(at, at + rotated((tip - root) * 0.22, e * 70.0), W * 0.02), fern, Outline::Thin);
+      }
+    }
   }
   drawFace(p, d, c + QPointF(-W * 0.05, H * 0.02), H * 0.5);
   drawTypeMotifs(p, d, c + QPointF(-W * 0.25, -H * 0.55), c + QPointF(W * 0.3, -H * 0.55), 13 + 5 * g);
