@@ -139,8 +139,8 @@ void drawBird(QPainter& p, const Design& d) {
     for (double t : {0.35, 0.6})
       stroke(p, smoothOpen({wing.pointAtPercent(t * 0.3), wing.pointAtPercent(0.5 + t * 0.2)}), withAlpha(inkFor(wingC), 140), 0.9);
   }
-  // Crests and combs.
-  if (a == A::Songbird && d.number % 3 != 0) {
+  // Crests and combs; some songbird families wear a crest, on every stage.
+  if (a == A::Songbird && d.variant % 2 == 0) {
     for (int i = 0; i < 2 + static_cast<int>(g * 2); ++i) {
       QPointF root = head + QPointF(R * 0.1, -R * 0.75);
       shaded(p, leafPath(root, root + rotated(QPointF(0, -R * (0.8 + 0.2 * i)), 35 + i * 20), R * 0.15), d.pal.second);
