@@ -335,17 +335,19 @@ void drawCrustacean(QPainter& p, const Design& d) {
   // A crab: a broad carapace on bent legs, two claws held up, eyes on stalks.
   const double W = 58 + 22 * d.bulk + 14 * g;
   const double H = 30 + 8 * d.stretch + 6 * g;
-  const double legH = 16 + 8 * d.legLength;
+  const double legH = 12 + 6 * d.legLength;
   const QPointF bc(0, -(legH + H * 0.5));
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   for (Side side : {Side::Far, Side::Near})
     for (int s : {-1, 1})
       for (int i = 0; i < 3; ++i) {
         double off = side == Side::Far ? 4 : 0;
-        QPointF root = at(s * (0.25 + 0.08 * i), 0.3);
-        QPointF knee = root + QPointF(s * W * (0.22 + 0.05 * i), -H * 0.35);
-        QPointF foot(root.x() + s * W * (0.32 + 0.06 * i) + off, -1);
-        shaded(p, tube({root, knee, foot}, {3.6, 3.0, 1.8}), sided(legC, side), Outline::Thin);
+        // The three pairs fan out, the hindmost reaching furthest.
+        QPointF root = at(s * (0.22 + 0.1 * i), 0.25);
+        QPointF knee = root + QPointF(s * W * (0.16 + 0.1 * i), -H * (0.5 - 0.12 * i));
+        QPointF foot(root.x() + s * W * (0.2 + 0.18 * i) + off, -1);
+        // Stout, armoured legs: a crab's, not a spider's.
+        shaded(p, tube({root, knee, foot}, {5.2, 4.4, 2.0}), sided(legC, side), Outline::Thin);
       }
   // Claws: the great claw grows with the stages.
   for (int s : {-1, 1}) {
