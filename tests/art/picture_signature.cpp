@@ -61,4 +61,36 @@ double distance(const ColourHistogram& a, const ColourHistogram& b) {
   return d;
 }
 
+Silhouette silhouette(const QImage& image) {
+  QImage grey = image.convertToFormat(QImage::Format_Grayscale8)
+                    .scaled(kSilhouetteWidth, kSilhouetteHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  Silhouette out(static_cast<std::size_t>(kSilhouetteWidth * kSilhouetteHeight));
+  for (int y = 0; y < kSilhouetteHeight; ++y) {
+    const uchar* row = grey.constScanLine(y);
+    for (int x = 0; x < kSilhouetteWidth; ++x) out[static_cast<std::size_t>(y * kSilhouetteWidth + x)] = row[x] < 200;
+  }
+  return out;
+}
+
+double overlap(const Silhouette& a, const Silhouette& b) {
+  std::size_t both = 0, either = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    both += a[i] && b[i];
+    either += a[i] || b[i];
+  }
+  return either == 0 ? 0.0 : static_cast<double>(both) / static_cast<double>(either);
+}
+
+AverageHash averageHash(const QImage& image) {
+  QImage small = image.convertToFormat(QImage::Format_Grayscale8).scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  double mean = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) mean += small.constScanLine(y)[x];
+  mean /= 256;
+  AverageHash h;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) h[static_cast<std::size_t>(y * 16 + x)] = small.constScanLine(y)[x] < mean;
+  return h;
+}
+
 }  // namespace art_test

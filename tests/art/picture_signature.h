@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <vector>
 
 namespace art_test {
 
@@ -19,5 +21,19 @@ int hamming(std::uint64_t a, std::uint64_t b);
 using ColourHistogram = std::array<double, 64>;
 ColourHistogram colourHistogram(const QImage& image);
 double distance(const ColourHistogram& a, const ColourHistogram& b);
+
+// The outline a viewer sees: the picture scaled to 92 x 104 and every pixel
+// darker than grey level 200 taken as the creature's.
+constexpr int kSilhouetteWidth = 92;
+constexpr int kSilhouetteHeight = 104;
+using Silhouette = std::vector<bool>;
+Silhouette silhouette(const QImage& image);
+// Intersection over union, 0 to 1; 0 when both are empty.
+double overlap(const Silhouette& a, const Silhouette& b);
+
+// An average hash of the whole picture at 16 x 16: a bit for every cell
+// darker than the mean. Compared by Hamming distance, 0 to 256.
+using AverageHash = std::bitset<256>;
+AverageHash averageHash(const QImage& image);
 
 }  // namespace art_test

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "rng.h"
@@ -13,117 +14,6 @@
 namespace artgen {
 
 namespace {
-
-struct PlanWords {
-  BodyPlan plan;
-  std::vector<std::string_view> words;
-};
-
-// A kind is "<qualifier> <animal>": the animal word decides the body plan.
-const std::vector<PlanWords>& kindWords() {
-  static const std::vector<PlanWords> table{
-      {BodyPlan::Bird, {"bird", "finch", "lark", "kite", "hawk", "owl", "crow", "raven", "sparrow", "wren", "robin",
-                        "heron", "crane", "stork", "egret", "gull", "tern", "swift", "swallow", "parrot", "eagle",
-                        "falcon", "vulture", "duck", "goose", "swan", "chick", "hen", "rooster", "fowl", "pigeon",
-                        "dove", "jay", "magpie", "ibis", "pelican", "penguin", "plover", "osprey", "condor", "puffin",
-                        "grouse", "quail", "thrush", "warbler", "kestrel", "harrier", "griffin", "phoenix"}},
-      {BodyPlan::Fish, {"fish", "carp", "koi", "trout", "pike", "perch", "ray", "manta", "shark", "minnow", "guppy",
-                        "salmon", "cod", "squid", "octopus", "jellyfish", "angler", "puffer", "seahorse", "gar",
-                        "loach", "sturgeon", "barb", "tetra", "goby", "bream", "tuna", "marlin", "skate", "urchin"}},
-      {BodyPlan::Serpent, {"snake", "serpent", "worm", "eel", "wyrm", "viper", "adder", "asp", "python", "cobra",
-                           "naga", "leech", "lamprey", "mamba", "boa", "drake"}},
-      {BodyPlan::Insect, {"bug", "beetle", "insect", "moth", "butterfly", "ant", "bee", "wasp", "mantis", "spider",
-                          "weaver", "loom", "mite", "tick", "grub", "larva", "caterpillar", "cocoon", "pupa",
-                          "cricket", "hopper", "locust", "cicada", "scarab", "weevil", "hornet", "fly", "firefly",
-                          "dragonfly", "scorpion", "crab", "centipede", "roach", "gnat", "flea", "lobster", "shrimp"}},
-      {BodyPlan::Snail, {"snail", "slug", "whelk", "conch", "nautilus", "clam", "mussel", "oyster", "limpet"}},
-      {BodyPlan::Blob, {"blob", "slime", "goo", "ooze", "jelly", "gel", "puddle", "bubble", "sludge", "glob", "muck",
-                        "sponge", "egg", "droplet", "drip"}},
-      {BodyPlan::Plant, {"seed", "sprout", "bulb", "flower", "plant", "root", "bloom", "vine", "weed", "moss", "petal",
-                         "thorn", "fungus", "mushroom", "toadstool", "spore", "tree", "shrub", "bud", "blossom",
-                         "cactus", "lily", "fern", "acorn", "gourd", "pumpkin", "bramble", "reed", "briar", "thistle"}},
-      {BodyPlan::Golem, {"rock", "stone", "boulder", "pebble", "golem", "crystal", "gem", "ore", "statue", "crag",
-                         "quartz", "gear", "robot", "anvil", "brick", "geode", "magnet", "totem", "idol", "monolith",
-                         "colossus", "titan", "automaton", "bell"}},
-      {BodyPlan::Wisp, {"ghost", "spirit", "wisp", "phantom", "spectre", "specter", "wraith", "soul", "shade", "mote",
-                        "spark", "ember", "flicker", "cloud", "mist", "fog", "vapor", "glow", "orb", "haunt", "wight",
-                        "banshee", "poltergeist", "flame"}},
-      {BodyPlan::Biped, {"ape", "monkey", "imp", "gnome", "troll", "brute", "sage", "mage", "knight", "dancer",
-                         "goblin", "sprite", "fairy", "warrior", "monk", "doll", "clown", "bear", "yeti", "ogre",
-                         "kobold", "elf", "pixie", "brawler", "boxer", "fighter", "giant", "jester", "baboon",
-                         "gorilla", "lemur", "sloth", "panda", "mandrill", "chimp", "wrestler", "witch"}},
-      {BodyPlan::Quadruped, {"mouse", "rat", "cat", "dog", "fox", "kit", "wolf", "horse", "pony", "deer", "elk",
-                             "stag", "bull", "ox", "lion", "tiger", "pig", "boar", "hound", "beast", "lizard", "gecko",
-                             "skink", "newt", "salamander", "dragon", "turtle", "tortoise", "toad", "frog", "goat",
-                             "ram", "mole", "shrew", "badger", "otter", "seal", "stoat", "weasel", "wolverine",
-                             "ferret", "hare", "rabbit", "squirrel", "hedgehog", "yak", "bison", "camel", "llama",
-                             "lynx", "panther", "jackal", "hyena", "bat", "rhino", "hippo", "armadillo", "beaver",
-                             "possum", "raccoon", "tapir", "elephant", "mammoth", "pup", "cub", "calf", "moose",
-                             "walrus", "iguana", "gator", "croc", "vole", "marten", "mink", "fawn", "colt", "mule"}},
-  };
-  return table;
-}
-
-// Qualifiers that stand the animal up on two legs.
-const std::array<std::string_view, 8> kUprightWords{"brawl", "boxer", "fighter", "dancer", "monk", "sage", "knight",
-                                                   "wrestler"};
-
-// What each type leans towards when the animal does not say.
-struct TypeFlavour {
-  std::string_view name;
-  BodyPlan plan;
-  Tail tail;
-  Back back;
-  Ears ears;
-  double wings;
-  bool glow;
-};
-const std::array<TypeFlavour, 15> kFlavours{{
-    {"Cinder", BodyPlan::Quadruped, Tail::Flame, Back::Spikes, Ears::Pointed, 0.1, false},
-    {"Tide", BodyPlan::Fish, Tail::Fin, Back::None, Ears::Frill, 0.0, false},
-    {"Bramble", BodyPlan::Plant, Tail::Leaf, Back::Leaves, Ears::Long, 0.0, false},
-    {"Galvan", BodyPlan::Quadruped, Tail::Bolt, Back::Spikes, Ears::Pointed, 0.1, false},
-    {"Rime", BodyPlan::Quadruped, Tail::Bushy, Back::Spikes, Ears::Round, 0.1, false},
-    {"Loam", BodyPlan::Quadruped, Tail::Thin, Back::Plates, Ears::Round, 0.0, false},
-    {"Zephyr", BodyPlan::Bird, Tail::Bushy, Back::None, Ears::Long, 0.7, false},
-    {"Shale", BodyPlan::Golem, Tail::Club, Back::Plates, Ears::None, 0.0, false},
-    {"Miasma", BodyPlan::Blob, Tail::Thin, Back::None, Ears::Frill, 0.1, false},
-    {"Gloam", BodyPlan::Wisp, Tail::Thin, Back::Spikes, Ears::Pointed, 0.3, false},
-    {"Lumen", BodyPlan::Wisp, Tail::Bushy, Back::None, Ears::Round, 0.3, true},
-    {"Ferric", BodyPlan::Golem, Tail::Club, Back::Plates, Ears::None, 0.0, false},
-    {"Reverie", BodyPlan::Biped, Tail::Bushy, Back::Mane, Ears::Long, 0.1, true},
-    {"Sinew", BodyPlan::Biped, Tail::Thin, Back::Mane, Ears::Pointed, 0.0, false},
-    {"Chitin", BodyPlan::Insect, Tail::None, Back::Plates, Ears::None, 0.5, false},
-}};
-
-const TypeFlavour* flavourOf(std::string_view typeName) {
-  for (const TypeFlavour& f : kFlavours)
-    if (f.name == typeName) return &f;
-  return nullptr;
-}
-
-std::vector<std::string> words(std::string_view text) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (std::isalpha(static_cast<unsigned char>(c))) {
-      cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else if (!cur.empty()) {
-      out.push_back(cur);
-      cur.clear();
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
-
-bool sameWord(const std::string& word, std::string_view key) {
-  if (word == key) return true;
-  // Plurals and small endings: "moths", "foxes".
-  return key.size() >= 3 && word.size() > key.size() && word.size() <= key.size() + 2 && word.starts_with(key);
-}
-
-std::string_view firstType(std::string_view type) { return type.substr(0, type.find('/')); }
 
 QColor typeColor(std::string_view typeName, QColor fallback) {
   int n = catalogue::typeNumber(typeName);
@@ -143,19 +33,108 @@ QColor tame(QColor c, Rng& rng) {
   return QColor::fromHsvF(h, s, v);
 }
 
+// The shape an anatomy gives before the family's own proportions: ears,
+// snout, feet, tail and what grows on the head and back.
+void applyAnatomy(Design& d) {
+  using A = Anatomy;
+  const bool young = d.stages > 1 && d.growth < 0.3;
+  d.plan = planOf(d.anatomy);
+  switch (d.anatomy) {
+    case A::Newt: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Round; break;
+    case A::Lizard: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Flat; break;
+    case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; break;
+    case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub; break;
+    case A::Badger: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Stub;
+      d.marking = Marking::Stripes; break;
+    // Long-bodied hunters rear up to look about.
+    case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long; d.tilt = 34; break;
+    case A::Stoat: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Thin; d.tilt = 30; break;
+    case A::Wolverine: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Bushy; break;
+    case A::Boar: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Disc; d.feet = Feet::Hooves;
+      d.tail = Tail::Curly; d.tusks = true; d.back = Back::Mane; break;
+    case A::Fox: d.ears = Ears::Pointed; d.snout = Snout::Long; d.tail = Tail::Bushy; break;
+    case A::Hound: d.ears = Ears::Floppy; d.snout = Snout::Long; d.tail = Tail::Thin; break;
+    case A::Cat: d.ears = Ears::Pointed; d.snout = Snout::Short; d.tail = Tail::Long; break;
+    case A::Lynx: d.ears = Ears::Tufted; d.snout = Snout::Short; d.tail = Tail::Stub; d.back = Back::Mane; break;
+    case A::Deer: d.ears = Ears::Pointed; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
+      d.horns = young ? Horns::None : Horns::Antlers; if (young) d.marking = Marking::Spots; break;
+    case A::Goat: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
+      d.horns = young ? Horns::Stubs : Horns::Swept; d.tilt = young ? 0 : 20; break;  // a grown goat leaps
+    case A::Ram: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
+      d.horns = Horns::Curled; d.back = Back::Wool; break;
+    case A::Sheep: d.ears = Ears::Floppy; d.snout = Snout::Short; d.feet = Feet::Hooves; d.tail = Tail::Stub;
+      d.back = Back::Wool; break;
+    case A::Bovine: d.build = young ? Build::Normal : Build::Heavy; d.ears = Ears::Floppy; d.snout = Snout::Broad;
+      d.feet = Feet::Hooves; d.tail = Tail::Thin; d.horns = young ? Horns::Stubs : Horns::Pair; break;
+    // Bears rear up to wrestle.
+    case A::Bear: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::None; d.tilt = 30; break;
+    case A::Porcupine: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.back = Back::Quills;
+      d.tail = Tail::Stub; break;
+    case A::Hare: d.build = Build::Small; d.ears = Ears::Long; d.snout = Snout::Short; d.tail = Tail::Stub; break;
+    case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
+      d.tail = Tail::Club; d.horns = Horns::Swept; break;
+    case A::Moth: case A::Bee: case A::Wasp: d.wings = true; break;
+    case A::Mite: case A::Spider: case A::Crab: d.legPairs = 4; break;
+    case A::Songbird: case A::Raptor: case A::Corvid: case A::Vulture: case A::Goose: d.wings = !young; break;
+    case A::Myth: d.wings = true; break;
+    case A::Pike: d.tilt = 40; break;  // leaping
+    case A::Toad: d.tilt = 12; d.tiltPivotX = 55; break;  // sitting up on its haunches
+    case A::Ray: d.tilt = 24; break;   // banking
+    case A::StickBug: d.tilt = 30; d.tiltPivotX = 80; break;  // climbing its twig
+    default: break;
+  }
+}
+
 }  // namespace
 
-int planHint(std::string_view kind, std::string_view type) {
-  std::vector<std::string> ws = words(kind);
-  for (const std::string& w : ws)
-    for (std::string_view up : kUprightWords)
-      if (sameWord(w, up)) return static_cast<int>(BodyPlan::Biped);
-  for (auto it = ws.rbegin(); it != ws.rend(); ++it)
-    for (const PlanWords& entry : kindWords())
-      for (std::string_view key : entry.words)
-        if (sameWord(*it, key)) return static_cast<int>(entry.plan);
-  if (const TypeFlavour* f = flavourOf(firstType(type))) return static_cast<int>(f->plan);
-  return -1;
+BodyPlan planOf(Anatomy a) {
+  using A = Anatomy;
+  switch (a) {
+    case A::Toad: return BodyPlan::Toad;
+    case A::Tortoise: return BodyPlan::Tortoise;
+    case A::Seal: return BodyPlan::Seal;
+    case A::Bat: return BodyPlan::Bat;
+    case A::Songbird: case A::Raptor: case A::Heron: case A::Owl: case A::Corvid: case A::Penguin: case A::Vulture:
+    case A::Goose: case A::Gamecock: case A::ToyKite: return BodyPlan::Bird;
+    case A::Grub: case A::Moth: case A::Beetle: case A::Scarab: case A::Bee: case A::Wasp: case A::Mantis:
+    case A::Mite: case A::Spider: case A::Strider: case A::Diver: case A::StickBug: return BodyPlan::Insect;
+    case A::Crab: case A::Shrimp: return BodyPlan::Crustacean;
+    case A::Fish: case A::Pike: case A::Ray: return BodyPlan::Fish;
+    case A::Eel: case A::Asp: case A::Wyrm: return BodyPlan::Serpent;
+    case A::Jelly: case A::Polyp: case A::Anemone: case A::Hydra: case A::Squid: return BodyPlan::Tentacled;
+    case A::Snail: case A::Slug: return BodyPlan::Snail;
+    case A::Sprout: case A::Bloom: case A::Lily: case A::Gourd: case A::Bud: case A::Puffball: return BodyPlan::Plant;
+    case A::Pebble: case A::Cairn: case A::Geode: case A::Titan: return BodyPlan::Golem;
+    case A::Mote: case A::Cloud: case A::Shade: case A::Haunt: return BodyPlan::Wisp;
+    case A::Imp: case A::Elf: case A::Knight: case A::Oracle: case A::Loris: case A::Myth: return BodyPlan::Biped;
+    default: return BodyPlan::Quadruped;
+  }
+}
+
+Motif motifOf(int typeNumber) { return static_cast<Motif>(std::clamp(typeNumber, 1, 15) - 1); }
+
+std::string_view motifName(Motif m) {
+  static constexpr std::array<std::string_view, 15> names{"flame", "water", "leaf",  "spark", "frost",
+                                                          "pebbles", "gust", "shard", "fume",  "dusk",
+                                                          "halo",  "rivets", "dream", "wraps", "feelers"};
+  return names[static_cast<std::size_t>(m)];
+}
+
+Feature featureOfFamily(int firstNumber) {
+  // Only what a description names and a picture can show.
+  static constexpr std::array<std::pair<int, Feature>, 31> table{{
+      {1, Feature::Clover},      {4, Feature::Whiskers},  {7, Feature::CarriedStone}, {15, Feature::Pads},
+      {21, Feature::CopperShell}, {27, Feature::Spades},  {33, Feature::RingedTail}, {36, Feature::StoneCairns},
+      {52, Feature::Sash},       {54, Feature::Veil},     {60, Feature::Frill},      {65, Feature::Gears},
+      {69, Feature::Grin},       {77, Feature::Scars},    {80, Feature::Helmet},     {93, Feature::Bubble},
+      {100, Feature::AcornCap},  {109, Feature::Quills},  {110, Feature::Lance},     {112, Feature::HaloRing},
+      {114, Feature::IronSnout}, {121, Feature::Barnacles}, {134, Feature::Crystals}, {139, Feature::Lure},
+      {138, Feature::Comb},      {119, Feature::BaldHead},  {75, Feature::Filings},    {87, Feature::Grove},
+      {97, Feature::Mound},      {31, Feature::Clinging},   {29, Feature::Dune},
+  }};
+  for (auto [n, f] : table)
+    if (n == firstNumber) return f;
+  return Feature::None;
 }
 
 Design designFor(int number) {
@@ -177,80 +156,32 @@ Design designFor(int number) {
   d.seed = static_cast<std::uint64_t>(family.first) * 7919u + 17u;
   Rng rng(d.seed);
 
-  // The family's first member decides the plan and features, so every stage keeps them.
-  const catalogue::CatalogueEntry& base = catalogue::Catalogue::entry(family.first);
-  int hint = planHint(base.kind, base.type);
-  if (hint < 0) hint = planHint(entry.kind, entry.type);
-  const std::array<BodyPlan, 4> fallback{BodyPlan::Quadruped, BodyPlan::Biped, BodyPlan::Quadruped, BodyPlan::Blob};
-  int roll = rng.below(static_cast<int>(fallback.size()));
-  d.plan = hint >= 0 ? static_cast<BodyPlan>(hint) : fallback[static_cast<std::size_t>(roll)];
+  // Each stage is the animal its own kind names; the family shares its
+  // proportions, bearing, feature and face, so the stages stay one design.
+  std::optional<Anatomy> anatomy = anatomyForKind(entry.kind);
+  if (!anatomy)
+    throw std::runtime_error("no anatomy for the kind word \"" + kindHeadWord(entry.kind) + "\" of entry " +
+                             std::to_string(number));
+  d.anatomy = *anatomy;
+  d.feature = featureOfFamily(family.first);
   d.faceRight = rng.chance(0.4);
   d.bulk = rng.unit();
   d.stretch = rng.unit();
   d.headSize = rng.unit();
   d.legLength = rng.unit();
   d.variant = rng.below(4);
-  d.lean = rng.range(-0.16, 0.16);
-  d.tallness = rng.range(0.85, 1.2);
+  d.lean = rng.range(-0.12, 0.12);
+  d.tallness = rng.range(0.88, 1.15);
   d.count = 3 + rng.below(3);
-  d.ears = static_cast<Ears>(rng.below(6));
-  d.horns = static_cast<Horns>(rng.below(4));
-  d.tail = static_cast<Tail>(1 + rng.below(7));
-  d.back = static_cast<Back>(rng.below(6));
-  d.marking = static_cast<Marking>(rng.below(4));
-  d.wings = rng.chance(0.15);
-  const TypeFlavour* flavour = flavourOf(firstType(base.type));
-  if (flavour) {
-    if (rng.chance(0.65)) d.tail = flavour->tail;
-    if (rng.chance(0.5)) d.back = flavour->back;
-    if (rng.chance(0.5)) d.ears = flavour->ears;
-    d.wings = d.wings || rng.chance(flavour->wings);
-  }
-  // The build follows each stage's own animal: a shrew may grow into a boar.
-  for (const std::string& w : words(entry.kind)) {
-    for (std::string_view low : {"newt", "gecko", "skink", "lizard", "salamander", "iguana", "croc", "gator", "dragon",
-                                 "otter", "stoat", "weasel", "ferret", "seal", "mink", "marten"})
-      if (sameWord(w, low)) d.build = Build::Low;
-    for (std::string_view heavy : {"boar", "elk", "bull", "bison", "yak", "rhino", "hippo", "walrus", "mammoth",
-                                   "elephant", "moose", "ox", "badger", "wolverine", "bear", "tortoise", "toad"})
-      if (sameWord(w, heavy)) d.build = Build::Heavy;
-    for (std::string_view small : {"mouse", "shrew", "mole", "vole", "kit", "hare", "rabbit", "squirrel", "hedgehog",
-                                   "pup", "cub", "rat"})
-      if (sameWord(w, small)) d.build = Build::Small;
-  }
-  for (const std::string& w : words(base.kind))
-    for (std::string_view eight : {"spider", "weaver", "loom", "mite", "tick", "scorpion", "crab"})
-      if (sameWord(w, eight)) d.legPairs = 4;
-  int hornStage = 1 + rng.below(3);
-  int backStage = 1 + rng.below(3);
-  int wingStage = 2 + rng.below(2);
-
-  // Branches of one stage share the design but grow apart in their extras.
+  d.marking = static_cast<Marking>(rng.below(3));
+  applyAnatomy(d);
+  // What the family's description says of how it holds itself.
+  if (d.feature == Feature::Clinging) d.tilt = 32;
   if (sameStage > 1 && siblingIndex > 0) {
-    Rng branch(d.seed + 101u * static_cast<std::uint64_t>(siblingIndex));
-    d.back = static_cast<Back>((static_cast<int>(d.back) + 1 + branch.below(5)) % 6);
-    d.horns = static_cast<Horns>((static_cast<int>(d.horns) + 1 + branch.below(3)) % 4);
-    d.tail = static_cast<Tail>(1 + (static_cast<int>(d.tail) + branch.below(6)) % 7);
-    d.marking = static_cast<Marking>((static_cast<int>(d.marking) + siblingIndex) % 4);
+    // Branches of one stage share the design but each has its own bearing.
     d.variant = (d.variant + siblingIndex) % 4;
+    d.marking = static_cast<Marking>((static_cast<int>(d.marking) + siblingIndex) % 4);
     d.faceRight = siblingIndex % 2 == 1 ? !d.faceRight : d.faceRight;
-    hornStage = backStage = 1;
-  }
-
-  // Extras arrive with the stages: a base form is plain, the last is grand.
-  int effective = d.stages > 1 ? 1 + static_cast<int>(d.growth * 2.0 + 0.5) : 3;
-  if (effective < hornStage) d.horns = Horns::None;
-  if (effective < backStage) d.back = Back::None;
-  if (effective < wingStage) d.wings = false;
-  // Each stage past the first shows at least one more extra than the one before.
-  int extras = (d.horns != Horns::None) + (d.back != Back::None);
-  const std::array<Back, 4> backs{Back::Spikes, Back::Plates, Back::Leaves, Back::Spikes};
-  for (int want = effective - 1; extras < want && extras < 2; ++extras) {
-    if (d.horns == Horns::None && (rng.chance(0.5) || d.back != Back::None))
-      d.horns = static_cast<Horns>(1 + rng.below(3));
-    else
-      d.back = flavour && flavour->back != Back::None && d.plan != BodyPlan::Biped ? flavour->back
-                                                                                 : backs[static_cast<std::size_t>(rng.below(4))];
   }
   double fierce = rng.unit();
   d.eyes = d.growth > 0.7 && fierce < 0.6 ? EyeLook::Sharp : (fierce > 0.88 ? EyeLook::Sleepy : EyeLook::Round);
@@ -261,8 +192,8 @@ Design designFor(int number) {
   std::size_t slash = type.find('/');
   std::string_view first = type.substr(0, slash);
   std::string_view second = slash == std::string_view::npos ? std::string_view() : type.substr(slash + 1);
-  if (const TypeFlavour* own = flavourOf(first)) d.glow = own->glow;
-  if (const TypeFlavour* own = flavourOf(second)) d.glow = d.glow || own->glow;
+  d.type1 = catalogue::typeNumber(first);
+  d.type2 = second.empty() ? 0 : catalogue::typeNumber(second);
   Rng colourRng(d.seed + 3u);
   QColor body = tame(typeColor(first, QColor::fromHsvF(static_cast<float>(colourRng.unit()), 0.45f, 0.8f)), colourRng);
   d.pal.body = body;

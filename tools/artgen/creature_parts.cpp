@@ -43,12 +43,12 @@ void drawEar(QPainter& p, const Design& d, QPointF base, double size, double til
       shaded(p, leafPath(base, t, size * 0.5), sided(d.pal.second, side));
       break;
     }
-    case Ears::Frill: {
-      for (int i = -1; i <= 1; ++i) {
-        QPointF t = tip(size * (1.5 - std::abs(i) * 0.3), tiltDeg + i * 24);
-        shaded(p, leafPath(base, t, size * 0.3), sided(d.pal.second, side));
-        stroke(p, smoothOpen({base, base + (t - base) * 0.8}), withAlpha(inkFor(d.pal.second), 120), 0.8);
-      }
+    case Ears::Tufted: {
+      QPointF t = tip(size * 1.3, tiltDeg);
+      shaded(p, hornPath(base, t, size * 0.48, size * 0.08), fill);
+      flat(p, hornPath(base + (t - base) * 0.15, base + (t - base) * 0.75, size * 0.22, 0), inner, Outline::None);
+      // The black tuft that stands from the tip.
+      stroke(p, smoothOpen({t, t + rotated(QPointF(0, -size * 0.55), tiltDeg - 8)}), QColor(36, 30, 40), 2.0);
       break;
     }
   }
@@ -89,6 +89,49 @@ void drawHorns(QPainter& p, const Design& d, QPointF top, double size) {
         ridges(base, tip, size * 0.18);
       }
       break;
+    case Horns::Stubs:
+      for (int s : {1, -1}) {
+        QPointF base = top + QPointF(s * size * 0.4, size * 0.05);
+        shaded(p, hornPath(base, base + QPointF(s * size * 0.12 + size * 0.1, -size * 0.5), size * 0.18, 0),
+               s > 0 ? shade(horn, -0.15) : horn, Outline::Thin);
+      }
+      break;
+    case Horns::Curled:
+      // A ram's horn: a thick band that spirals down beside the head.
+      for (int s : {1, -1}) {
+        QPointF c = top + QPointF(s * size * 0.55 + size * 0.25, size * 0.55);
+        std::vector<QPointF> spiral;
+        std::vector<double> widths;
+        for (int i = 0; i <= 10; ++i) {
+          double t = i / 10.0, a = -1.9 + t * 5.0, r = size * (0.62 - 0.36 * t);
+          spiral.push_back(c + QPointF(std::cos(a) * r * (s > 0 ? 1 : -1) * -1, std::sin(a) * r));
+          widths.push_back(size * (0.24 - 0.14 * t));
+        }
+        shaded(p, tube(spiral, widths), s > 0 ? shade(horn, -0.18) : horn);
+        for (int i = 2; i < 9; i += 2)
+          stroke(p, smoothOpen({spiral[i] + QPointF(0, -widths[i] * 0.8), spiral[i] + QPointF(0, widths[i] * 0.8)}),
+                 withAlpha(inkFor(horn), 110), 0.7);
+      }
+      break;
+    case Horns::Antlers:
+      // Branched antlers, more tines as the family grows.
+      for (int s : {1, -1}) {
+        QColor c = s > 0 ? shade(horn, -0.18) : horn;
+        QPointF base = top + QPointF(s * size * 0.35, 0);
+        QPointF mid = base + QPointF(s * size * 0.35 + size * 0.25, -size * 0.8);
+        QPointF tip = mid + QPointF(s * size * 0.2 + size * 0.35, -size * 0.75);
+        stroke(p, smoothOpen({base, mid, tip}), inkFor(c), size * 0.2 + 1.6);
+        stroke(p, smoothOpen({base, mid, tip}), c, size * 0.2);
+        const int tines = 2 + static_cast<int>(std::lround(2 * d.growth));
+        for (int i = 0; i < tines; ++i) {
+          double t = 0.3 + 0.65 * i / std::max(1, tines - 1);
+          QPointF at = t < 0.5 ? base + (mid - base) * (t * 2) : mid + (tip - mid) * (t * 2 - 1);
+          QPointF out = at + QPointF(-size * 0.35 + s * size * 0.05, -size * 0.4);
+          stroke(p, smoothOpen({at, out}), inkFor(c), size * 0.14 + 1.4);
+          stroke(p, smoothOpen({at, out}), c, size * 0.14);
+        }
+      }
+      break;
   }
 }
 
@@ -127,10 +170,23 @@ void drawTail(QPainter& p, const Design& d, QPointF anchor, double size, double 
   switch (d.tail) {
     case Tail::None:
       return;
+    case Tail::Stub:
+      shaded(p, ellipsePath(along(0.12, 0.08), size * 0.16, size * 0.13), d.pal.body);
+      break;
     case Tail::Thin: {
       std::vector<QPointF> c{anchor, along(0.45, 0.1), along(0.8, 0.45), along(0.9, 0.95), along(0.72, 1.25)};
-      shaded(p, tube(c, {size * 0.12, size * 0.1, size * 0.08, size * 0.06, size * 0.05}), d.pal.body);
-      shaded(p, leafPath(along(0.8, 1.1), along(0.45, 1.55), size * 0.16), d.pal.second);
+      shaded(p, tube(c, {size * 0.1, size * 0.08, size * 0.07, size * 0.055, size * 0.045}), d.pal.body);
+      break;
+    }
+    case Tail::Long: {
+      std::vector<QPointF> c{anchor, along(0.5, -0.05), along(0.95, 0.1), along(1.25, 0.45), along(1.3, 0.8)};
+      shaded(p, tube(c, {size * 0.2, size * 0.15, size * 0.1, size * 0.06, size * 0.03}), d.pal.body);
+      break;
+    }
+    case Tail::Curly: {
+      std::vector<QPointF> c{anchor, along(0.25, 0.1), along(0.3, 0.35), along(0.15, 0.38), along(0.18, 0.22)};
+      stroke(p, smoothOpen(c), inkFor(d.pal.body), size * 0.09 + 1.5);
+      stroke(p, smoothOpen(c), d.pal.body, size * 0.09);
       break;
     }
     case Tail::Bushy: {
@@ -139,52 +195,18 @@ void drawTail(QPainter& p, const Design& d, QPointF anchor, double size, double 
       QPainterPath tail = smoothClosed(pts);
       shaded(p, tail, d.pal.body);
       clippedFill(p, tail, ellipsePath(along(0.55, 1.45), size * 0.42, size * 0.3), d.pal.belly);
-      break;
-    }
-    case Tail::Flame: {
-      std::vector<QPointF> c{anchor, along(0.4, 0.05), along(0.72, 0.35), along(0.85, 0.75)};
-      shaded(p, tube(c, {size * 0.13, size * 0.11, size * 0.09, size * 0.08}), d.pal.body);
-      drawFlame(p, along(0.85, 0.8), size * 0.45, dirDeg + 20, d.seed + 5);
+      if (d.feature == Feature::RingedTail) {
+        QPainterPath rings;
+        for (double t : {0.45, 0.8, 1.15}) rings.addEllipse(along(0.6, t), size * 0.5, size * 0.08);
+        clippedFill(p, tail, rings, shade(d.pal.second, -0.1));
+      }
       break;
     }
     case Tail::Club: {
       std::vector<QPointF> c{anchor, along(0.4, 0.05), along(0.75, 0.2), along(0.95, 0.5)};
       shaded(p, tube(c, {size * 0.16, size * 0.13, size * 0.11, size * 0.1}), d.pal.body);
       QPointF ball = along(1.02, 0.62);
-      for (int i = 0; i < 4; ++i) {
-        QPointF out = rotated(up, -60 + i * 45) * size * 0.42;
-        shaded(p, hornPath(ball + out * 0.5, ball + out, size * 0.07, 0), d.pal.horn, Outline::Thin);
-      }
       shaded(p, ellipsePath(ball, size * 0.24, size * 0.22), d.pal.second);
-      break;
-    }
-    case Tail::Leaf: {
-      std::vector<QPointF> c{anchor, along(0.45, 0.1), along(0.75, 0.35)};
-      shaded(p, tube(c, {size * 0.11, size * 0.09, size * 0.07}), d.pal.body);
-      QPainterPath leaf = leafPath(along(0.72, 0.33), along(1.05, 1.25), size * 0.28);
-      shaded(p, leaf, d.pal.second);
-      stroke(p, smoothOpen({along(0.74, 0.4), along(0.92, 0.85), along(1.0, 1.15)}),
-             withAlpha(inkFor(d.pal.second), 150), 0.8);
-      break;
-    }
-    case Tail::Fin: {
-      std::vector<QPointF> c{anchor, along(0.45, 0.12), along(0.75, 0.3)};
-      shaded(p, tube(c, {size * 0.15, size * 0.12, size * 0.09}), d.pal.body);
-      QPainterPath fin = smoothClosed({along(0.7, 0.3), along(1.05, 0.95), along(0.98, 0.45), along(1.2, 0.1),
-                                       along(0.82, 0.18)});
-      shaded(p, fin, d.pal.second);
-      for (double t : {0.3, 0.6})
-        stroke(p, smoothOpen({along(0.76, 0.28), along(0.76 + 0.4 * t, 0.2 + 0.7 * (1 - t))}),
-               withAlpha(inkFor(d.pal.second), 120), 0.8);
-      break;
-    }
-    case Tail::Bolt: {
-      std::vector<QPointF> zig{anchor + up * size * 0.1, along(0.45, 0.3),  along(0.35, 0.55), along(0.9, 1.1),
-                               along(0.62, 0.62),          along(0.72, 0.42), anchor - up * size * 0.1};
-      QPainterPath bolt;
-      bolt.addPolygon(QPolygonF(QList<QPointF>(zig.begin(), zig.end())));
-      bolt.closeSubpath();
-      shaded(p, bolt, mix(d.pal.accent, QColor(250, 214, 60), 0.7));
       break;
     }
   }
@@ -198,10 +220,7 @@ void drawRidge(QPainter& p, const Design& d, const std::vector<QPointF>& at, con
     QPointF o = outward[i];
     double len = std::max(1e-6, std::hypot(o.x(), o.y()));
     o = o / len;
-    if (d.back == Back::Leaves) {
-      QColor leaf = mix(d.pal.second, QColor(90, 170, 70), 0.5);
-      shaded(p, leafPath(at[i], at[i] + rotated(o, i % 2 ? 22 : -22) * s * 1.2, s * 0.3), leaf);
-    } else if (d.back == Back::Plates) {
+    if (d.back == Back::Plates) {
       QPointF c = at[i] + o * s * 0.55;
       std::vector<QPointF> plate{at[i] + rotated(o, 90) * s * 0.42, c + rotated(o, 60) * s * 0.42, at[i] + o * s * 1.15,
                                  c + rotated(o, -60) * s * 0.42, at[i] + rotated(o, -90) * s * 0.42};
@@ -226,7 +245,7 @@ void drawMane(QPainter& p, const Design& d, QPointF centre, double radius) {
 void drawWing(QPainter& p, const Design& d, QPointF shoulder, double span, double liftDeg, Side side, WingKind kind) {
   QColor membrane = sided(mix(d.pal.second, d.pal.belly, 0.25), side);
   auto pt = [&](double x, double y) { return shoulder + rotated(QPointF(x * span, y * span), liftDeg); };
-  if (kind == WingKind::ByDesign && d.variant % 2 == 0) {
+  if (kind == WingKind::Membrane) {
     // Leathery: bony fingers with a scalloped membrane between them.
     std::vector<QPointF> pts{shoulder,         pt(0.35, -0.55), pt(0.95, -0.75), pt(0.85, -0.35),
                              pt(0.95, -0.05), pt(0.62, -0.02),  pt(0.55, 0.22),  pt(0.25, 0.08)};

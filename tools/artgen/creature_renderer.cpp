@@ -19,7 +19,12 @@ void drawPlan(QPainter& p, const Design& d) {
     case BodyPlan::Bird: drawBird(p, d); break;
     case BodyPlan::Fish: drawFish(p, d); break;
     case BodyPlan::Insect: drawInsect(p, d); break;
-    case BodyPlan::Blob: drawBlob(p, d); break;
+    case BodyPlan::Crustacean: drawCrustacean(p, d); break;
+    case BodyPlan::Tentacled: drawTentacled(p, d); break;
+    case BodyPlan::Toad: drawToad(p, d); break;
+    case BodyPlan::Tortoise: drawTortoise(p, d); break;
+    case BodyPlan::Seal: drawSeal(p, d); break;
+    case BodyPlan::Bat: drawBat(p, d); break;
     case BodyPlan::Plant: drawPlant(p, d); break;
     case BodyPlan::Golem: drawGolem(p, d); break;
     case BodyPlan::Wisp: drawWisp(p, d); break;
@@ -27,9 +32,17 @@ void drawPlan(QPainter& p, const Design& d) {
   }
 }
 
+bool floats(const Design& d);
+
 void drawOriented(QPainter& p, const Design& d) {
   p.save();
   if (d.faceRight) p.scale(-1, 1);
+  // Tilted about the hind end, so that the head rises and the rest stays on
+  // the ground; a swimmer or flier about its middle.
+  const QPointF pivot = floats(d) ? QPointF(0, -60) : QPointF(d.tiltPivotX, 0);
+  p.translate(pivot);
+  p.rotate(d.tilt);
+  p.translate(-pivot);
   // Each family stands in its own way: a lean and a squat or lanky build,
   // applied about the ground so the feet stay on it.
   p.shear(d.lean, 0);
@@ -65,14 +78,25 @@ QRectF measure(const Design& d) {
   return QRectF(left - kProbe / 2.0, top - kProbe * 0.75, right - left + 1, bottom - top + 1);
 }
 
-bool floats(BodyPlan plan) { return plan == BodyPlan::Fish || plan == BodyPlan::Wisp; }
+bool floats(const Design& d) {
+  switch (d.anatomy) {
+    case Anatomy::Fish: case Anatomy::Pike: case Anatomy::Ray: case Anatomy::Jelly: case Anatomy::Squid:
+    case Anatomy::Mote: case Anatomy::Cloud: case Anatomy::Haunt: case Anatomy::ToyKite: case Anatomy::Bat:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
 QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(backdrop == Backdrop::White ? QColor(255, 255, 255) : QColor(Qt::transparent));
-  const QRectF box = measure(d);
+  QRectF box = measure(d);
+  // A swimmer or flier hovers a little above the ground, whatever its pose.
+  const double hover = floats(d) ? box.bottom() + 0.06 * box.height() : 0.0;
+  box.translate(0, -hover);
   const double margin = std::max(4.0, size.width() * 0.04);
   const double groundY = size.height() - std::max(6.0, size.height() * 0.07);
   const double top = std::min(box.top(), -1.0);
@@ -87,10 +111,12 @@ QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const double shadowW = box.width() * scale * (floats(d.plan) ? 0.3 : 0.44);
+  const double shadowW = box.width() * scale * (floats(d) ? 0.3 : 0.44);
   const double shadowH = std::min(shadowW * 0.2, size.height() - groundY - 3);
-  groundShadow(p, QPointF(size.width() / 2.0, groundY + 1), shadowW, shadowH, floats(d.plan) ? 0.6 : 1.0);
-  if (d.glow) {
+  groundShadow(p, QPointF(size.width() / 2.0, groundY + 1), shadowW, shadowH, floats(d) ? 0.6 : 1.0);
+  // Creatures of light shine: the Lumen motif.
+  if (d.hasType(11)) {
+    if (d.motifsDrawn) d.motifsDrawn->insert(Motif::Halo);
     QPointF c(size.width() / 2.0, groundY + scale * (box.top() + box.height() * 0.45));
     // The halo stays inside the frame.
     double room = std::min({c.x(), size.width() - c.x(), c.y(), size.height() - c.y()}) - 3;
@@ -105,6 +131,7 @@ QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   }
   p.translate(cx, groundY);
   p.scale(scale, scale);
+  p.translate(0, -hover);
   drawOriented(p, d);
   return img;
 }

@@ -1,7 +1,7 @@
 // artgen: renders the pictures, layout images, icons and theme music.
 //
 //   artgen --out DIR                 DIR/Data, DIR/resources, DIR/icons
-//   artgen --contact-sheet FILE.png  every picture on one numbered sheet
+//   artgen --contact-sheet FILE.png  every picture on one sheet, labelled with number, name and kind
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "anatomy.h"
 #include "catalogue/catalogue.h"
 #include "outputs.h"
 #include "pictures.h"
@@ -36,6 +38,12 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty() && sheet.empty()) return usage();
+
+  // A kind the anatomy table does not know fails the build here, by name,
+  // rather than being drawn as some other shape.
+  const std::vector<std::string> unmapped = artgen::unmappedKinds();
+  for (const std::string& u : unmapped) std::fprintf(stderr, "artgen: no anatomy for the kind word of %s\n", u.c_str());
+  if (!unmapped.empty()) return 1;
 
   QElapsedTimer timer;
   timer.start();

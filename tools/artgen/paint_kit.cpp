@@ -274,8 +274,9 @@ void eye(QPainter& p, QPointF c, double r, EyeLook look, const QColor& iris, QPo
 
 void groundShadow(QPainter& p, QPointF c, double rx, double ry, double opacity) {
   QRadialGradient g(c, rx);
-  g.setColorAt(0, QColor(60, 56, 70, static_cast<int>(110 * opacity)));
-  g.setColorAt(0.6, QColor(60, 56, 70, static_cast<int>(60 * opacity)));
+  // Light enough that the shadow never reads as part of the creature's outline.
+  g.setColorAt(0, QColor(60, 56, 70, static_cast<int>(64 * opacity)));
+  g.setColorAt(0.6, QColor(60, 56, 70, static_cast<int>(36 * opacity)));
   g.setColorAt(1, QColor(60, 56, 70, 0));
   p.save();
   p.setPen(Qt::NoPen);

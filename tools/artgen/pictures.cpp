@@ -25,7 +25,9 @@ bool writeJpeg(const QImage& image, const QString& path) {
 
 QImage contactSheet() {
   const int count = static_cast<int>(catalogue::Catalogue::entries().size());
-  constexpr int kColumns = 12, kGap = 6, kLabel = 20;
+  // Each picture with its number, name and kind under it, so that a
+  // reviewer can hold the drawing against what it should be.
+  constexpr int kColumns = 12, kGap = 6, kLabel = 36;
   const int rows = (count + kColumns - 1) / kColumns;
   const int cellW = kPictureWidth + 2 + kGap, cellH = kPictureHeight + 2 + kLabel + kGap;
   QImage sheet(kGap + kColumns * cellW, kGap + rows * cellH, QImage::Format_RGB32);
@@ -35,9 +37,13 @@ QImage contactSheet() {
     int x = kGap + (i % kColumns) * cellW, y = kGap + (i / kColumns) * cellH;
     p.fillRect(x, y, kPictureWidth + 2, kPictureHeight + 2, QColor(60, 60, 70));
     p.drawImage(x + 1, y + 1, creaturePicture(i + 1));
-    char label[16];
-    std::snprintf(label, sizeof label, "%03d", i + 1);
-    drawText(p, x + (kPictureWidth + 2 - textWidth(label, 2)) / 2, y + kPictureHeight + 5, label, 2, QColor(30, 30, 40));
+    const catalogue::CatalogueEntry& e = catalogue::Catalogue::entry(i + 1);
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", e.number);
+    const int centre = x + (kPictureWidth + 2) / 2;
+    drawText(p, centre - textWidth(number, 2) / 2, y + kPictureHeight + 5, number, 2, QColor(30, 30, 40));
+    drawText(p, centre - textWidth(e.name, 1) / 2, y + kPictureHeight + 21, e.name, 1, QColor(30, 30, 40));
+    drawText(p, centre - textWidth(e.kind, 1) / 2, y + kPictureHeight + 30, e.kind, 1, QColor(90, 60, 40));
   }
   return sheet;
 }

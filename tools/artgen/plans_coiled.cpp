@@ -9,7 +9,7 @@ namespace artgen {
 void drawSerpent(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double thick = 0.8 + 0.35 * d.bulk + 0.25 * g;
-  const double rise = 0.7 + 0.4 * d.stretch + 0.6 * g;
+  const double rise = 0.5 + 0.4 * d.stretch + 1.0 * g;
   // The centre line: a coil resting on the ground, then the neck rising to the head.
   std::vector<QPointF> c{{58, -5},  {42, -6},   {14, -7},   {-22, -9},  {-44, -20},
                          {-40, -36}, {-12, -43}, {22, -40}, {38, -54}};
@@ -55,37 +55,66 @@ void drawSerpent(QPainter& p, const Design& d) {
     flat(p, tube(under, ur), d.pal.belly, Outline::None);
   }
   p.restore();
-  if (d.tail == Tail::Flame) drawFlame(p, c[0] + QPointF(2, 0), 16 + 6 * g, 60, d.seed + 4);
-  if (d.tail == Tail::Leaf) shaded(p, leafPath(c[0], c[0] + QPointF(18, -14), 6), d.pal.second);
-  if (d.tail == Tail::Club)
-    for (int i = 0; i < 3; ++i) shaded(p, ellipsePath(c[0] + QPointF(4 + i * 5, -2 - i * 2), 4, 3.2), d.pal.horn);
+  const Anatomy a = d.anatomy;
+  if (a == Anatomy::Eel) {
+    // A fin that runs the length of the back to the tail.
+    std::vector<QPointF> fin;
+    for (std::size_t i = 1; i + 2 < c.size(); ++i) {
+      QPointF dir = c[i + 1] - c[i];
+      QPointF nrm = rotated(dir, -90) / std::hypot(dir.x(), dir.y());
+      fin.push_back(c[i] + nrm * r[i] * 0.9);
+    }
+    for (std::size_t i = fin.size(); i-- > 0;) {
+      QPointF dir = c[i + 2] - c[i + 1];
+      QPointF nrm = rotated(dir, -90) / std::hypot(dir.x(), dir.y());
+      fin.push_back(c[i + 1] + nrm * r[i + 1] * 1.5);
+    }
+    p.save();
+    p.setOpacity(0.85);
+    shaded(p, smoothClosed(fin), d.pal.second, Outline::Thin);
+    p.restore();
+  }
 
   const QPointF head = c.back() + QPointF(-6, -6);
   const double R = (14 + 5 * d.headSize) * thick * (1.25 - 0.35 * g);
-  if (d.back == Back::Mane || d.ears == Ears::Frill) {
+  if (a == Anatomy::Asp) {
     // A hood spread behind the head.
     QPainterPath hood = smoothClosed({head + QPointF(R * 0.6, -R * 0.4), head + QPointF(R * 1.9, R * 0.6),
                                       head + QPointF(R * 1.2, R * 2.4), head + QPointF(R * 0.2, R * 1.4)});
     shaded(p, hood, d.pal.second);
     clippedFill(p, hood, ellipsePath(head + QPointF(R * 1.1, R * 1.1), R * 0.35, R * 0.45), d.pal.belly);
   }
-  if (d.back == Back::Spikes || d.back == Back::Plates || d.back == Back::Leaves) {
+  if (a == Anatomy::Wyrm) {
+    // A crest of fin spines down the neck.
     std::vector<QPointF> ridge, out;
-    for (std::size_t i = c.size() - 4; i + 1 < c.size(); ++i) {
+    for (std::size_t i = c.size() - 6; i + 1 < c.size(); ++i) {
       QPointF dir = c[i + 1] - c[i];
       QPointF nrm = rotated(dir, -90) / std::hypot(dir.x(), dir.y());
       ridge.push_back(c[i] + nrm * r[i] * 0.8);
       out.push_back(nrm);
     }
-    drawRidge(p, d, ridge, out, 12 * thick);
+    Design crest = d;
+    crest.back = Back::Spikes;
+    drawRidge(p, crest, ridge, out, 12 * thick);
   }
   QPainterPath skull = smoothClosed({head + QPointF(-R * 1.45, R * 0.1), head + QPointF(-R * 1.1, -R * 0.55),
                                      head + QPointF(0, -R * 0.85), head + QPointF(R * 0.8, -R * 0.2),
                                      head + QPointF(R * 0.5, R * 0.6), head + QPointF(-R * 0.9, R * 0.55)});
   shaded(p, skull, d.pal.body);
-  drawHorns(p, d, head + QPointF(-R * 0.1, -R * 0.75), R * 0.65);
-  if (d.ears != Ears::Frill) drawEar(p, d, head + QPointF(R * 0.45, -R * 0.45), R * 0.45, 40, Side::Near);
-  if (d.variant != 1) {
+  if (a == Anatomy::Wyrm) {
+    Design horns = d;
+    horns.horns = Horns::Swept;
+    drawHorns(p, horns, head + QPointF(-R * 0.1, -R * 0.75), R * 0.6);
+    // Long whiskers trailing from the lip.
+    for (int s : {0, 1})
+      stroke(p, smoothOpen({head + QPointF(-R * 1.3, R * 0.2), head + QPointF(-R * 1.8, R * (0.7 + 0.4 * s)),
+                            head + QPointF(-R * 1.5, R * (1.4 + 0.5 * s))}),
+             inkFor(d.pal.body), 1.4);
+  }
+  if (a == Anatomy::Eel) {
+    shaded(p, leafPath(head + QPointF(R * 0.3, R * 0.2), head + QPointF(R * 1.0, R * 0.7), R * 0.25), d.pal.second, Outline::Thin);
+  }
+  if (a == Anatomy::Asp) {
     QPointF m = head + QPointF(-R * 1.45, R * 0.2);
     QPainterPath tongue;
     tongue.moveTo(m);
@@ -100,12 +129,14 @@ void drawSerpent(QPainter& p, const Design& d) {
   double er = R * 0.3 * eyeScale(d);
   eye(p, head + QPointF(-R * 0.95, -R * 0.2), er * 0.8, d.eyes, d.pal.iris, {-0.3, 0});
   eye(p, head + QPointF(-R * 0.3, -R * 0.22), er, d.eyes, d.pal.iris);
+  drawTypeMotifs(p, d, c[1] + QPointF(0, -20), head + QPointF(R * 0.6, -R * 1.8), 12 + 5 * g);
 }
 
 void drawSnail(QPainter& p, const Design& d) {
   const double g = d.growth;
+  const bool slug = d.anatomy == Anatomy::Slug;
   const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
-  const double stalk = 0.7 + 0.6 * d.legLength + 0.3 * g;  // eye stalk length
+  const double stalk = (0.7 + 0.6 * d.legLength + 0.3 * g) * (slug ? 1.5 : 1.0);  // eye stalk length
   auto at = [&](double x, double y) { return QPointF(x * S, y * S); };
   QPainterPath foot = smoothClosed({at(-54, -2), at(-60, -20), at(-54, -38), at(-40, -36), at(-32, -16),
                                     at(20, -13), at(50, -6), at(60, -1), at(0, 0)});
@@ -121,21 +152,23 @@ void drawSnail(QPainter& p, const Design& d) {
   clippedFill(p, foot, ellipsePath(at(0, 0), 60 * S, 6 * S), d.pal.belly);
   const double SR = (30 + 12 * d.headSize + 8 * g) * S;
   const QPointF shell = at(8 - 6 * d.stretch, -10) + QPointF(0, -SR * (0.95 + 0.2 * d.stretch));
-  if (d.back == Back::Spikes || d.back == Back::Plates) {
-    std::vector<QPointF> ridge, out;
-    for (int i = 0; i < 5; ++i) {
-      double a = -2.8 + i * 0.6;
-      out.emplace_back(std::cos(a), std::sin(a));
-      ridge.push_back(shell + out.back() * SR * 0.92);
-    }
-    drawRidge(p, d, ridge, out, SR * 0.45);
-  }
-  if (d.variant == 1) {
+  const QColor shellC = d.feature == Feature::CopperShell ? mix(QColor(70, 170, 130), d.pal.second, 0.3) : d.pal.second;
+  if (slug) {
+    // No shell: a soft mantle hump over the back, and the slime trail behind.
+    stroke(p, smoothOpen({at(20, 1), at(45, 1), at(62, 0)}), QColor(190, 220, 200, 200), 4.0);
+    // It swells into a sack of ooze as it grows.
+    QPainterPath mantle = smoothClosed({at(-40, -30), at(-30 + 10 * g, -62 - 30 * g), at(10 + 10 * g, -58 - 34 * g), at(40 + 10 * g, -14),
+                                        at(-10, -12)});
+    shaded(p, mantle, shade(d.pal.body, 0.12));
+    for (int i = 0; i < 3; ++i)
+      stroke(p, smoothOpen({at(-24 + i * 14, -38 + i * 4), at(-14 + i * 14, -22)}), withAlpha(inkFor(d.pal.body), 100), 1.0);
+    gloss(p, mantle.boundingRect(), 1.2);
+  } else if (d.variant == 1) {
     // A tall whorled cone instead of a round shell.
     QPainterPath cone = smoothClosed({shell + QPointF(-SR * 0.95, SR * 0.7), shell + QPointF(-SR * 0.55, -SR * 0.3),
                                       shell + QPointF(SR * 0.1, -SR * 1.5), shell + QPointF(SR * 0.6, -SR * 0.2),
                                       shell + QPointF(SR * 0.95, SR * 0.7)});
-    shaded(p, cone, d.pal.second);
+    shaded(p, cone, shellC);
     for (int i = 0; i < 4; ++i) {
       double y = SR * (0.45 - 0.42 * i), w = SR * (0.85 - 0.2 * i);
       stroke(p, smoothOpen({shell + QPointF(-w, y + SR * 0.1), shell + QPointF(0, y - SR * 0.12), shell + QPointF(w * 0.9, y - SR * 0.05)}),
@@ -145,7 +178,7 @@ void drawSnail(QPainter& p, const Design& d) {
   } else {
   QPainterPath shellPath = d.variant == 2 ? ellipsePath(shell + QPointF(0, SR * 0.2), SR * 1.2, SR * 0.75)
                                           : ellipsePath(shell, SR, SR * 0.95);
-  shaded(p, shellPath, d.pal.second);
+  shaded(p, shellPath, shellC);
   // The spiral, drawn as one curve winding inwards.
   QPainterPath spiral;
   const int steps = 80;
@@ -156,19 +189,12 @@ void drawSnail(QPainter& p, const Design& d) {
     QPointF pt = shell + QPointF(std::cos(a) * rad, std::sin(a) * rad * 0.95) + QPointF(-SR * 0.05 * t, 0);
     if (i == 0) spiral.moveTo(pt); else spiral.lineTo(pt);
   }
-  stroke(p, spiral, shade(d.pal.second, -0.45), 1.6);
+  stroke(p, spiral, shade(shellC, -0.45), d.feature == Feature::CopperShell ? 3.0 : 1.6);
   stroke(p, spiral.translated(1.2, -1.2), withAlpha(shade(d.pal.second, 0.5), 150), 1.0);
   gloss(p, shellPath.boundingRect(), 0.9);
   }
-  if (d.back == Back::Leaves) {
-    for (int i = 0; i < 3; ++i)
-      shaded(p, leafPath(shell + QPointF(-6 + i * 6, -SR * 0.9), shell + QPointF(-16 + i * 14, -SR * 1.5), 5 * S),
-             mix(d.pal.body, QColor(90, 170, 70), 0.6));
-  }
-  if (d.tail == Tail::Flame) drawFlame(p, shell + QPointF(0, -SR * 0.85), SR * 0.6, 10, d.seed + 6);
-  if (d.tail == Tail::Bolt)
-    for (int s : {-1, 1}) stroke(p, smoothOpen({shell + QPointF(s * SR * 0.5, -SR), shell + QPointF(s * SR * 0.7, -SR * 1.25)}), QColor(250, 214, 60), 2.4);
-  drawHorns(p, d, at(-50, -38), 8 * S);
+  drawTypeMotifs(p, d, slug ? at(0, -50) : shell + QPointF(0, -SR), slug ? at(40, -30) : shell + QPointF(SR * 0.9, -SR * 0.6),
+                 12 + 5 * g);
   drawMouth(p, at(-58, -16), 7 * S, false, false);
   flat(p, ellipsePath(at(-50, -18), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
 }

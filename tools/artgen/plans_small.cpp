@@ -1,0 +1,388 @@
+// Insects, mites, spiders and crustaceans: each its own body, legs and feelers.
+
+#include <cmath>
+#include <vector>
+
+#include "creature_parts.h"
+#include "creature_plans.h"
+
+namespace artgen {
+
+namespace {
+
+// A jointed leg from the body to the ground, knee raised.
+void jointedLeg(QPainter& p, QPointF root, QPointF knee, QPointF foot, double w, const QColor& c) {
+  shaded(p, tube({root, knee, foot}, {w, w * 0.85, w * 0.55}), c, Outline::Thin);
+}
+
+void antennae(QPainter& p, const Design& d, QPointF head, double R, double len, bool feathery) {
+  for (int s : {0, 1}) {
+    QPointF root = head + QPointF(-R * 0.3 + s * R * 0.45, -R * 0.75);
+    QPointF tip = root + QPointF(-len * 0.45 + s * len * 0.35, -len);
+    stroke(p, smoothOpen({root, root + QPointF(-2, -len * 0.55), tip}), inkFor(d.pal.body), 1.5);
+    if (feathery) {
+      for (int i = 1; i <= 5; ++i) {
+        QPointF at = root + (tip - root) * (i / 6.0);
+        stroke(p, smoothOpen({at + QPointF(-3, 1), at, at + QPointF(3, 1)}), inkFor(d.pal.body), 0.9);
+      }
+    } else {
+      shaded(p, ellipsePath(tip, 2.6, 2.6), d.pal.second, Outline::Thin);
+    }
+  }
+}
+
+void clearWing(QPainter& p, QPointF root, QPointF tip, double w, Side side) {
+  p.save();
+  p.setOpacity(0.72);
+  shaded(p, leafPath(root, tip, w), sided(QColor(206, 228, 246), side), Outline::Thin);
+  p.restore();
+  stroke(p, smoothOpen({root, root + (tip - root) * 0.9}), QColor(110, 130, 150, 140), 0.8);
+}
+
+void gear(QPainter& p, QPointF c, double r, const QColor& col) {
+  QPainterPath teeth;
+  for (int i = 0; i < 16; ++i) {
+    double a = 3.14159265 * i / 8;
+    double rr = i % 2 ? r : r * 1.3;
+    QPointF pt = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+    if (i == 0) teeth.moveTo(pt); else teeth.lineTo(pt);
+  }
+  teeth.closeSubpath();
+  shaded(p, teeth.subtracted(ellipsePath(c, r * 0.4, r * 0.4)), col, Outline::Thin);
+}
+
+}  // namespace
+
+void drawInsect(QPainter& p, const Design& d) {
+  using A = Anatomy;
+  const A a = d.anatomy;
+  if (a == A::Grub) return drawLarva(p, d);
+  const double g = d.growth;
+  const QColor body = d.pal.body;
+  const QColor legC = shade(body, -0.35);
+
+  if (a == A::Mite || a == A::Spider) {
+    const bool spider = a == A::Spider;
+    const double R = (spider ? 18 : 26) + 8 * d.bulk + 6 * g;
+    const double legLen = spider ? 30 + 12 * d.legLength + 10 * g : 10 + 4 * d.legLength;
+    const QPointF abd(spider ? R * 0.9 : 0, -(legLen * 0.6 + R * (spider ? 1.3 : 1.0)));
+    const QPointF ceph = spider ? abd + QPointF(-R * 1.25, R * 0.35) : abd + QPointF(-R * 0.95, R * 0.1);
+    if (spider && g > 0.9) {
+      // The last stage weaves a whole tent of silk over itself.
+      QPointF c = abd + QPointF(-R * 0.3, -R * 2.2);
+      QPainterPath tent = smoothClosed({c + QPointF(0, -R * 0.6), c + QPointF(R * 3.0, R * 2.9), c + QPointF(-R * 3.2, R * 2.9)});
+      p.save();
+      p.setOpacity(0.45);
+      flat(p, tent, QColor(40, 34, 60), Outline::Thin);
+      p.restore();
+      for (int i = -3; i <= 3; ++i) stroke(p, smoothOpen({c, c + QPointF(i * R * 0.95, R * 2.9)}), QColor(150, 150, 170, 170), 0.9);
+    } else if (spider) {
+      // A round web behind it, strung from corner to corner.
+      QPointF c = abd + QPointF(-R * 0.3, -R * 1.0);
+      for (int i = 0; i < 8; ++i) stroke(p, smoothOpen({c, c + rotated(QPointF(R * 2.4, 0), i * 45.0)}), QColor(150, 150, 170, 170), 0.9);
+      for (int k = 1; k <= 3; ++k) stroke(p, ellipsePath(c, R * 0.75 * k, R * 0.75 * k), QColor(150, 150, 170, 150), 0.8);
+    }
+    for (Side side : {Side::Far, Side::Near}) {
+      double off = side == Side::Far ? 6 : 0;
+      for (int i = 0; i < 4; ++i) {
+        double sp = (i - 1.5);
+        QPointF root = ceph + QPointF(sp * R * 0.18 + off, R * 0.2);
+        QPointF knee = root + QPointF(sp * legLen * 0.35, -legLen * (spider ? 0.75 : 0.3));
+        QPointF foot(root.x() + sp * legLen * 0.75 + off, -1);
+        jointedLeg(p, root, knee, foot, spider ? 2.6 : 3.4, sided(legC, side));
+      }
+      if (side == Side::Far) {
+        QPainterPath abdomen = ellipsePath(abd, R * (spider ? 1.15 : 1.1), R * (spider ? 1.0 : 0.95));
+        shaded(p, abdomen, body);
+        if (spider) clippedFill(p, abdomen, leafPath(abd + QPointF(-R * 0.6, -R * 0.6), abd + QPointF(R * 0.7, -R * 0.1), R * 0.25), d.pal.second);
+        else drawMarkings(p, d, abdomen);
+        shaded(p, ellipsePath(ceph, R * (spider ? 0.65 : 0.42), R * (spider ? 0.55 : 0.38)), shade(body, 0.08));
+      }
+    }
+    QPointF face = ceph + QPointF(-R * 0.1, -R * 0.05);
+    const double fr = spider ? R * 0.55 : R * 0.4;
+    for (int i = 0; i < (spider ? 4 : 2); ++i)
+      eye(p, face + QPointF((i % 2 ? 0.35 : -0.35) * fr, (i / 2 ? -0.45 : 0.0) * fr), fr * (i / 2 ? 0.14 : 0.24), d.eyes, d.pal.iris, {-0.2, 0});
+    for (int s : {-1, 1})
+      shaded(p, hornPath(face + QPointF(s * fr * 0.2 - fr * 0.3, fr * 0.5), face + QPointF(s * fr * 0.25 - fr * 0.45, fr * 1.0), fr * 0.12, 0),
+             d.pal.horn, Outline::Thin);
+    drawTypeMotifs(p, d, abd + QPointF(R * 0.2, -R * 1.05), ceph + QPointF(-R * 0.5, -R * 0.9), 11 + 5 * g);
+    return;
+  }
+
+  // The six-legged: a head, a thorax that carries legs and wings, an abdomen.
+  const bool tall = a == A::Mantis;
+  const double legLen = (a == A::Strider ? 34 : a == A::StickBug ? 26 : a == A::Moth || a == A::Beetle || a == A::Scarab ? 9 : 16) +
+                        8 * d.legLength + 6 * g;
+  double ax = 24 + 10 * d.bulk + 8 * g, ay = 17 + 6 * d.bulk + 4 * g;
+  if (a == A::Wasp || a == A::StickBug || a == A::Mantis) ay *= 0.55;
+  if (a == A::StickBug) ax *= 1.4;
+  if (a == A::Beetle || a == A::Scarab || a == A::Diver) { ax *= 1.2; ay *= 1.25; }
+  if (a == A::Bee) { ax *= 0.9; ay *= 1.15; }
+  if (a == A::Moth) { ax *= 0.8; ay *= 0.7; }
+  if (a == A::Strider) { ay *= 0.45; }
+  const double lift = a == A::Strider ? legLen * 0.3 : a == A::Beetle || a == A::Scarab ? legLen * 0.5 : legLen;
+  QPointF abdomen(ax * 0.9, -(lift * 0.6 + ay * 0.9));
+  QPointF thorax(-4, -(lift * 0.6 + ay * 0.9 + (tall ? 10 : 2)));
+  const double R = (11 + 4 * d.headSize) * (1.2 - 0.2 * g) * (a == A::StickBug || a == A::Wasp ? 0.85 : 1.0);
+  QPointF head = tall ? thorax + QPointF(-R * 1.4, -R * 3.4) : thorax + QPointF(-R * 1.5, -R * 0.4);
+  if (a == A::Beetle || a == A::Scarab || a == A::Diver) head = thorax + QPointF(-ax * 0.45 - R, R * 0.2);
+  if (a == A::Wasp) abdomen += QPointF(ax * 0.35, ay * 0.4);
+
+  if (a == A::StickBug) {
+    // The twig it stands on, running out past either end.
+    stroke(p, smoothOpen({QPointF(-legLen * 1.4, 0), QPointF(0, 2), QPointF(legLen * 2.2, -1)}), QColor(110, 80, 50), 4.0);
+  }
+  if (a == A::Strider) {
+    // Dimples where its feet press the water.
+    for (double x : {-legLen * 1.2, legLen * 1.3, -legLen * 0.3, legLen * 0.5})
+      stroke(p, ellipsePath(QPointF(x, 0), 9, 2.2), QColor(110, 160, 210, 200), 1.2);
+  }
+  // Wings before the body.
+  if (a == A::Moth) {
+    // Broad fore and hind wings raised in a V, patterned like leaves.
+    const double L = 58 + 22 * g;
+    for (Side side : {Side::Far, Side::Near}) {
+      double ang = side == Side::Far ? -78 : -48;
+      QPointF root = thorax + QPointF(2, -6);
+      auto w = [&](double u, double v) { return root + rotated(QPointF(u * L, v * L), ang); };
+      QPainterPath hind = smoothClosed({w(0, 0), w(0.25, 0.12), w(0.55, 0.5), w(0.3, 0.62), w(0.06, 0.3)});
+      QPainterPath fore = smoothClosed({w(0, 0), w(0.35, -0.28), w(0.95, -0.32), w(1.0, 0.05), w(0.55, 0.3)});
+      QColor wc = sided(mix(d.pal.second, body, 0.35), side);
+      shaded(p, hind, shade(wc, -0.15));
+      shaded(p, fore, wc);
+      // Eye spots and a pale band across the forewing.
+      clippedFill(p, fore, leafPath(w(0.45, -0.4), w(0.75, 0.4), L * 0.06), mix(d.pal.belly, QColor(255, 255, 255), 0.3));
+      clippedFill(p, fore, ellipsePath(w(0.78, -0.08), L * 0.11, L * 0.11), shade(body, -0.3));
+      clippedFill(p, fore, ellipsePath(w(0.78, -0.08), L * 0.05, L * 0.05), d.pal.belly);
+      clippedFill(p, hind, ellipsePath(w(0.35, 0.4), L * 0.07, L * 0.07), shade(body, -0.3));
+      for (double v : {-0.18, 0.0, 0.15}) stroke(p, smoothOpen({w(0.05, 0), w(0.5, v * 0.6), w(0.92, v)}), withAlpha(inkFor(wc), 110), 0.9);
+    }
+  } else if (a == A::Bee || a == A::Wasp || a == A::Diver) {
+    for (Side side : {Side::Far, Side::Near}) {
+      double ang = side == Side::Far ? -72 : -48;
+      QPointF root = thorax + QPointF(4, -6);
+      if (a == A::Diver) continue;
+      clearWing(p, root, root + rotated(QPointF(40 + 14 * g, 0), ang), a == A::Bee ? 11 : 7, side);
+    }
+  }
+  auto legs = [&](Side side) {
+    double off = side == Side::Far ? 5 : 0;
+    for (int i = 0; i < 3; ++i) {
+      double spread = (i - 1) * (a == A::Strider ? 1.6 : 1.0);
+      QPointF root = thorax + QPointF(spread * 5 + off, 5);
+      if (tall && i == 0) continue;  // a mantis's forelegs are its weapons, drawn later
+      QPointF foot(root.x() + spread * legLen * 0.9 - 2 + off, -1);
+      QPointF knee = root + QPointF(spread * legLen * 0.5 - 4, -legLen * (a == A::Strider ? 0.45 : 0.35));
+      double w = a == A::StickBug || a == A::Strider ? 1.6 : a == A::Beetle || a == A::Scarab ? 3.4 : 2.6;
+      if (a == A::Diver && i == 2) {
+        // The oar-like hind leg, fringed.
+        shaded(p, leafPath(root, root + QPointF(legLen * 1.4, -legLen * 0.3), 5), sided(legC, side), Outline::Thin);
+        continue;
+      }
+      jointedLeg(p, root, knee, foot, w, sided(legC, side));
+    }
+  };
+  legs(Side::Far);
+  QPainterPath abd;
+  if (a == A::Wasp) {
+    QPointF stingTip = abdomen + QPointF(ax * 1.25, ay * 0.9);
+    shaded(p, hornPath(abdomen + QPointF(ax * 0.8, ay * 0.3), stingTip, 3, 0), QColor(60, 50, 40), Outline::Thin);
+    abd = smoothClosed({abdomen + QPointF(-ax * 0.75, -ay * 0.4), abdomen + QPointF(0, -ay), abdomen + QPointF(ax * 0.85, ay * 0.2),
+                        abdomen + QPointF(0, ay * 0.9)});
+  } else if (a == A::StickBug) {
+    abd = capsule(abdomen + QPointF(-ax * 0.6, 0), abdomen + QPointF(ax * 0.9, -ay * 0.5), ay * 0.5, ay * 0.35);
+  } else {
+    abd = smoothClosed({abdomen + QPointF(-ax, -ay * 0.2), abdomen + QPointF(-ax * 0.4, -ay), abdomen + QPointF(ax * 0.6, -ay * 0.85),
+                        abdomen + QPointF(ax * 1.05, ay * 0.1), abdomen + QPointF(ax * 0.3, ay), abdomen + QPointF(-ax * 0.6, ay * 0.8)});
+  }
+  if (a == A::Beetle || a == A::Scarab || a == A::Diver) {
+    // Wing cases: a glossy dome split down the middle.
+    abd = smoothClosed({thorax + QPointF(-ax * 0.35, -ay * 0.2), thorax + QPointF(0, -ay * 1.15), abdomen + QPointF(ax * 0.3, -ay * 1.1),
+                        abdomen + QPointF(ax * 0.95, -ay * 0.1), abdomen + QPointF(ax * 0.5, ay * 0.7), thorax + QPointF(0, ay * 0.7)});
+  }
+  shaded(p, abd, body);
+  if (a == A::Bee || a == A::Wasp) {
+    QPainterPath bands;
+    for (int i = 0; i < 3; ++i) {
+      double x = abdomen.x() - ax * 0.35 + i * ax * 0.4;
+      bands.addPath(leafPath(QPointF(x, abdomen.y() - ay * 1.3), QPointF(x + 4, abdomen.y() + ay * 1.3), ax * 0.1));
+    }
+    clippedFill(p, abd, bands, QColor(50, 40, 36));
+  } else if (a == A::Beetle || a == A::Scarab || a == A::Diver) {
+    stroke(p, smoothOpen({thorax + QPointF(-ax * 0.1, -ay * 1.0), abdomen + QPointF(ax * 0.1, -ay * 0.4), abdomen + QPointF(ax * 0.7, ay * 0.5)}),
+           inkFor(body), 1.4);
+    gloss(p, abd.boundingRect(), 1.2);
+    if (d.feature == Feature::Gears) {
+      gear(p, abdomen + QPointF(-ax * 0.15, -ay * 0.45), ay * 0.28, d.pal.horn);
+      gear(p, abdomen + QPointF(ax * 0.45, -ay * 0.1), ay * 0.2, d.pal.horn);
+    }
+  } else if (a != A::StickBug && a != A::Mantis) {
+    QPainterPath rings;
+    for (int i = 0; i < 3; ++i) {
+      double x = abdomen.x() - ax * 0.1 + i * ax * 0.35;
+      rings.addPath(leafPath(QPointF(x, abdomen.y() - ay * 1.2), QPointF(x + 3, abdomen.y() + ay * 1.2), ax * 0.06));
+    }
+    clippedFill(p, abd, rings, d.pal.second);
+  }
+  if (d.feature == Feature::Bubble) {
+    p.setPen(QPen(QColor(150, 170, 200), 1.2));
+    p.setBrush(QColor(235, 242, 250, 190));
+    p.drawEllipse(abdomen + QPointF(ax * 0.2, ay * 0.9), ax * 0.45, ay * 0.45);
+  }
+  // The thorax, tall and thin on a mantis, furry on a bee.
+  QPainterPath chest = tall ? capsule(thorax, head + QPointF(R * 0.5, R * 0.8), 6 + 2 * g, 4 + g)
+                            : ellipsePath(thorax, (a == A::Bee ? 16 : 13) + 3 * g, (a == A::Bee ? 14 : 11) + 2 * g);
+  if (a != A::Beetle && a != A::Scarab && a != A::Diver) shaded(p, chest, a == A::Bee ? QColor(232, 190, 70) : shade(body, 0.08));
+  legs(Side::Near);
+  if (tall) {
+    // Folded, spiked forelegs held up in front.
+    QPointF shoulder = head + QPointF(R * 0.6, R * 1.6);
+    QPointF elbow = shoulder + QPointF(-R * 1.1, R * 0.9);
+    QPointF claw = elbow + QPointF(-R * 0.1, -R * 1.6);
+    shaded(p, tube({shoulder, elbow, claw}, {3.6, 3.2, 2.0}), shade(body, 0.1), Outline::Thin);
+    for (int i = 1; i <= 3; ++i)
+      shaded(p, hornPath(elbow + (claw - elbow) * (i / 4.0), elbow + (claw - elbow) * (i / 4.0) + QPointF(-4, 1), 1.2, 0), d.pal.horn,
+             Outline::Thin);
+  }
+  antennae(p, d, head, R, R * (a == A::Moth ? 1.9 : a == A::Bee ? 1.1 : 1.5), a == A::Moth);
+  QPainterPath skull = a == A::Mantis ? roundedPolygon({head + QPointF(-R * 1.1, -R * 0.5), head + QPointF(R * 1.1, -R * 0.5), head + QPointF(0, R * 0.9)}, 0.3)
+                                      : ellipsePath(head, R, R * 0.92);
+  shaded(p, skull, body);
+  if (a == A::Scarab)
+    shaded(p, hornPath(head + QPointF(-R * 0.2, -R * 0.6), head + QPointF(-R * 0.7, -R * (2.0 + g)), R * 0.3, -R * 0.3), d.pal.horn);
+  if (a == A::Beetle || a == A::Scarab || a == A::Wasp)
+    for (int s : {-1, 1})
+      shaded(p, hornPath(head + QPointF(-R * 0.75, R * 0.35 + s * R * 0.12), head + QPointF(-R * 1.3, R * 0.55 + s * R * 0.28), R * 0.12,
+                         s * R * 0.12), d.pal.horn, Outline::Thin);
+  if (a == A::Mantis) {
+    for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.7, -R * 0.3), R * 0.3, d.eyes, d.pal.iris, {0, 0});
+  } else {
+    drawFace(p, d, head + QPointF(-R * 0.15, 0), R * 0.95);
+  }
+  drawTypeMotifs(p, d, abdomen + QPointF(ax * 0.2, -ay * 1.6), head + QPointF(-R * 0.6, -R * 2.6), 11 + 5 * g);
+}
+
+void drawCrustacean(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const QColor body = d.pal.body;
+  const QColor legC = shade(body, -0.2);
+  if (d.anatomy == Anatomy::Shrimp) {
+    // An arched, segmented body that curls under into a fan tail, a spiked
+    // snout and long feelers swept back.
+    const double S = 24 + 8 * d.bulk + 8 * g;
+    const QPointF c(0, -(S * 1.5));
+    const int segs = 7;
+    std::vector<QPointF> centres;
+    std::vector<double> radii;
+    for (int i = 0; i < segs; ++i) {
+      double t = static_cast<double>(i) / (segs - 1);
+      double ang = 3.14159265 * (1.0 - 1.25 * t);
+      centres.push_back(c + QPointF(std::cos(ang) * S * 1.25, -std::sin(ang) * S * 0.9));
+      radii.push_back(S * (0.55 - 0.32 * t));
+    }
+    for (int i = 1; i < 6; ++i) {
+      QPointF root = centres[static_cast<std::size_t>(i)] + QPointF(0, radii[static_cast<std::size_t>(i)] * 0.8);
+      stroke(p, smoothOpen({root, root + QPointF(-S * 0.1, S * 0.4)}), inkFor(legC), 2.6);
+      stroke(p, smoothOpen({root, root + QPointF(-S * 0.1, S * 0.4)}), legC, 1.4);
+    }
+    QPointF tailAt = centres.back();
+    for (int i = -1; i <= 1; ++i)
+      shaded(p, leafPath(tailAt, tailAt + rotated(QPointF(-S * 0.75, S * 0.2), i * 28.0), S * 0.18), d.pal.second);
+    // One smooth, tapering shell, ringed where its plates overlap.
+    QPainterPath shell = tube(centres, radii);
+    shaded(p, shell, body);
+    p.save();
+    p.setClipPath(shell, Qt::IntersectClip);
+    for (int i = 1; i < segs; ++i) {
+      QPointF at = centres[static_cast<std::size_t>(i)];
+      QPointF out = at - c;
+      out /= std::hypot(out.x(), out.y());
+      const double r = radii[static_cast<std::size_t>(i)] * 1.3;
+      stroke(p, smoothOpen({at + out * r, at - out * r}), shade(body, -0.35), 1.4);
+    }
+    clippedFill(p, shell, ellipsePath(c + QPointF(0, S * 0.2), S * 1.1, S * 0.5), d.pal.belly);
+    p.restore();
+    QPointF head = centres.front() + QPointF(-S * 0.2, -S * 0.05);
+    shaded(p, hornPath(head + QPointF(-S * 0.2, -S * 0.15), head + QPointF(-S * 1.0, -S * 0.35), S * 0.1, 0), shade(body, 0.1), Outline::Thin);
+    for (int s : {0, 1})
+      stroke(p, smoothOpen({head + QPointF(-S * 0.1, -S * 0.3), head + QPointF(-S * 0.2, -S * (1.2 + 0.3 * s)),
+                            head + QPointF(S * (0.8 + 0.6 * s), -S * (1.9 + 0.2 * s)), head + QPointF(S * (1.9 + 0.5 * s), -S * (1.4 - 0.2 * s))}),
+             inkFor(body), 1.2);
+    if (g > 0.5) {
+      // Club claws folded under the head, ready to strike.
+      for (int s : {0, 1}) {
+        QPointF root = head + QPointF(S * 0.2, S * 0.35);
+        QPointF club = root + QPointF(-S * (0.7 + 0.2 * s), S * (0.1 + 0.25 * s));
+        shaded(p, capsule(root, club, S * 0.12, S * 0.1), legC, Outline::Thin);
+        shaded(p, ellipsePath(club, S * 0.3, S * 0.22), d.pal.second);
+      }
+    }
+    if (g > 0.9) {
+      // A lord's crest of spines along the arch of its back.
+      for (int i = 1; i < 5; ++i) {
+        QPointF at = centres[static_cast<std::size_t>(i)];
+        QPointF out = at - c;
+        out /= std::hypot(out.x(), out.y());
+        shaded(p, hornPath(at + out * radii[static_cast<std::size_t>(i)] * 0.8, at + out * radii[static_cast<std::size_t>(i)] * 2.0,
+                           S * 0.08, 0), d.pal.second, Outline::Thin);
+      }
+    }
+    eye(p, head + QPointF(0, -S * 0.2), S * 0.17 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0});
+    drawTypeMotifs(p, d, c + QPointF(-S * 1.6, -S * 1.2), c + QPointF(S * 1.5, -S * 1.2), 11 + 5 * g);
+    return;
+  }
+  // A crab: a broad carapace on bent legs, two claws held up, eyes on stalks.
+  const double W = 58 + 22 * d.bulk + 14 * g;
+  const double H = 30 + 8 * d.stretch + 6 * g;
+  const double legH = 12 + 6 * d.legLength;
+  const QPointF bc(0, -(legH + H * 0.5));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  for (Side side : {Side::Far, Side::Near})
+    for (int s : {-1, 1})
+      for (int i = 0; i < 3; ++i) {
+        double off = side == Side::Far ? 4 : 0;
+        // The three pairs fan out, the hindmost reaching furthest.
+        QPointF root = at(s * (0.22 + 0.1 * i), 0.25);
+        QPointF knee = root + QPointF(s * W * (0.16 + 0.1 * i), -H * (0.5 - 0.12 * i));
+        QPointF foot(root.x() + s * W * (0.2 + 0.18 * i) + off, -1);
+        // Stout, armoured legs: a crab's, not a spider's.
+        shaded(p, tube({root, knee, foot}, {5.2, 4.4, 2.0}), sided(legC, side), Outline::Thin);
+      }
+  // Claws: the great claw grows with the stages.
+  for (int s : {-1, 1}) {
+    double k = (s < 0 ? 1.0 + 0.5 * g : 0.85);
+    QPointF shoulder = at(s * 0.42, -0.1);
+    QPointF elbow = at(s * 0.68, -0.55);
+    QPointF claw = elbow + QPointF(s * W * 0.08, -H * 0.75 * k);
+    shaded(p, tube({shoulder, elbow, claw}, {5.5, 5.0, 4.5}), legC, Outline::Thin);
+    QPainterPath pincer = smoothClosed({claw + QPointF(-W * 0.13 * k, H * 0.2), claw + QPointF(-W * 0.15 * k, -H * 0.35 * k),
+                                        claw + QPointF(-W * 0.02, -H * 0.75 * k), claw + QPointF(W * 0.05, -H * 0.2 * k),
+                                        claw + QPointF(W * 0.14 * k, H * 0.2)});
+    QPainterPath notch = hornPath(claw + QPointF(W * 0.02, H * 0.05), claw + QPointF(W * 0.03, -H * 0.6 * k), W * 0.04, 0);
+    shaded(p, pincer.subtracted(notch), d.pal.second);
+  }
+  for (int s : {-1, 1}) {
+    QPointF root = at(s * 0.15, -0.4), top = at(s * 0.2, -1.05);
+    stroke(p, smoothOpen({root, top}), inkFor(body), 3.4);
+    stroke(p, smoothOpen({root, top}), body, 2.2);
+    eye(p, top, H * 0.16 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
+  }
+  QPainterPath shell = smoothClosed({at(-0.55, 0.05), at(-0.45, -0.4), at(0, -0.55), at(0.45, -0.4), at(0.55, 0.05), at(0.3, 0.45),
+                                     at(-0.3, 0.45)});
+  shaded(p, shell, body);
+  // The carapace's ridges and layered edge.
+  stroke(p, smoothOpen({at(-0.4, -0.1), at(0, -0.25), at(0.4, -0.1)}), withAlpha(inkFor(body), 140), 1.1);
+  stroke(p, smoothOpen({at(-0.35, 0.15), at(0, 0.05), at(0.35, 0.15)}), withAlpha(inkFor(body), 110), 1.0);
+  drawMouth(p, at(0, 0.25), H * 0.35, d.eyes == EyeLook::Sharp, false);
+  if (d.feature == Feature::Helmet) {
+    // A dented helmet found on a wreck, worn tilted.
+    QPainterPath helm = smoothClosed({at(-0.38, -0.42), at(-0.3, -1.0), at(0.05, -1.2), at(0.38, -0.95), at(0.42, -0.42)});
+    helm = helm.subtracted(ellipsePath(at(0.3, -1.05), W * 0.07, H * 0.15));
+    shaded(p, helm, QColor(200, 160, 70));
+    stroke(p, smoothOpen({at(-0.45, -0.42), at(0.48, -0.42)}), QColor(150, 110, 40), 3.0);
+  }
+  drawTypeMotifs(p, d, at(0.15, d.feature == Feature::Helmet ? -1.25 : -0.7), at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+}
+
+}  // namespace artgen

@@ -1,0 +1,136 @@
+// Soft things with tentacles: jellies, polyps, anemones, the hydra and the squid.
+
+#include <cmath>
+#include <vector>
+
+#include "creature_parts.h"
+#include "creature_plans.h"
+
+namespace artgen {
+
+namespace {
+
+// A tentacle hanging or waving from `root`, `len` long, swaying by `sway`.
+QPainterPath tentacle(QPointF root, double len, double angleDeg, double sway, double width) {
+  std::vector<QPointF> c;
+  std::vector<double> r;
+  for (int i = 0; i <= 5; ++i) {
+    double t = i / 5.0;
+    QPointF along = rotated(QPointF(0, len * t), angleDeg);
+    QPointF side = rotated(QPointF(std::sin(t * 5.0 + sway) * len * 0.08, 0), angleDeg);
+    c.push_back(root + along + side);
+    r.push_back(width * (1.0 - 0.75 * t));
+  }
+  return tube(c, r);
+}
+
+void drawJelly(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double R = 34 + 10 * d.bulk + 10 * g;
+  const QPointF bell(0, -(R * 2.6));
+  const int n = 5 + d.count % 3;
+  const double len = R * (1.5 + 0.5 * d.legLength);
+  for (int i = 0; i < n; ++i) {
+    double x = -R * 0.7 + R * 1.4 * i / (n - 1);
+    shaded(p, tentacle(bell + QPointF(x, R * 0.25), len * (0.8 + 0.2 * (i % 2)), 0, i * 1.3, R * 0.07), mix(d.pal.second, d.pal.belly, 0.4),
+           Outline::Thin);
+  }
+  if (d.feature == Feature::Veil) {
+    // A trailing veil, frilled at its edge, that grows with the stages.
+    std::vector<QPointF> veil{bell + QPointF(-R * 0.45, R * 0.2), bell + QPointF(R * 0.45, R * 0.2)};
+    for (int i = 0; i <= 6; ++i) veil.push_back(bell + QPointF(R * (0.35 - 0.7 * i / 6.0), R * (0.9 + 0.5 * g) + (i % 2 ? R * 0.18 : 0)));
+    p.save();
+    p.setOpacity(0.7);
+    shaded(p, smoothClosed(veil), shade(d.pal.second, 0.25), Outline::Thin);
+    p.restore();
+  }
+  QPainterPath dome = smoothClosed({bell + QPointF(-R, R * 0.3), bell + QPointF(-R * 0.85, -R * 0.5), bell + QPointF(0, -R * 0.95),
+                                    bell + QPointF(R * 0.85, -R * 0.5), bell + QPointF(R, R * 0.3), bell + QPointF(R * 0.5, R * 0.18),
+                                    bell + QPointF(0, R * 0.32), bell + QPointF(-R * 0.5, R * 0.18)});
+  p.save();
+  p.setOpacity(0.92);
+  shaded(p, dome, d.pal.body);
+  p.restore();
+  gloss(p, dome.boundingRect(), 1.4);
+  drawFace(p, d, bell + QPointF(0, -R * 0.1), R * 0.6);
+  drawTypeMotifs(p, d, bell + QPointF(-R * 1.3, -R * 0.6), bell + QPointF(R * 1.3, -R * 0.5), 12 + 5 * g);
+}
+
+void drawPolyp(QPainter& p, const Design& d, int arms, double stalkK, double armLen, double armWidth) {
+  const double g = d.growth;
+  const double R = 24 + 8 * d.bulk + 8 * g;
+  // A rock to cling to.
+  shaded(p, roundedPolygon({QPointF(-R * 1.3, 0), QPointF(-R * 1.0, -R * 0.45), QPointF(R * 0.9, -R * 0.5), QPointF(R * 1.3, 0)}, 0.35),
+         QColor(150, 140, 140));
+  const QPointF base(0, -R * 0.4);
+  const QPointF crown = base + QPointF(0, -R * stalkK);
+  QPainterPath column = capsule(base, crown, R * 0.55, R * 0.5);
+  for (int i = 0; i < arms; ++i) {
+    double a = -80 + 160.0 * i / (arms - 1);
+    shaded(p, tentacle(crown + QPointF(0, -R * 0.2), R * armLen, 180 + a, i * 0.9, R * armWidth), i % 2 ? d.pal.second : shade(d.pal.second, 0.15),
+           Outline::Thin);
+  }
+  shaded(p, column, d.pal.body);
+  clippedFill(p, column, ellipsePath(base + QPointF(R * 0.2, -R * stalkK * 0.5), R * 0.2, R * stalkK * 0.6), d.pal.belly);
+  drawFace(p, d, (base + crown) / 2 + QPointF(0, -R * 0.1), R * 0.5);
+  drawTypeMotifs(p, d, crown + QPointF(-R * 1.6, -R * 0.9), crown + QPointF(R * 1.6, -R * 0.8), 12 + 5 * g);
+}
+
+void drawHydra(QPainter& p, const Design& d) {
+  const double R = 30 + 8 * d.bulk;
+  shaded(p, roundedPolygon({QPointF(-R * 1.5, 0), QPointF(-R * 1.2, -R * 0.4), QPointF(R * 1.1, -R * 0.5), QPointF(R * 1.5, 0)}, 0.35),
+         QColor(150, 140, 140));
+  const QPointF base(0, -R * 0.8);
+  const int heads = 7 + d.count % 3;
+  for (int i = 0; i < heads; ++i) {
+    double a = -70 + 140.0 * i / (heads - 1);
+    double len = R * (1.5 + 0.6 * std::cos(a * 3.14159 / 180));
+    QPointF tip = base + rotated(QPointF(0, -len), a);
+    shaded(p, tube({base, base + rotated(QPointF(0, -len * 0.5), a * 0.7), tip}, {R * 0.22, R * 0.15, R * 0.12}), d.pal.body, Outline::Thin);
+    shaded(p, ellipsePath(tip, R * 0.2, R * 0.16), shade(d.pal.body, 0.1), Outline::Thin);
+    eye(p, tip + QPointF(-R * 0.04, -R * 0.02), R * 0.07, EyeLook::Sharp, d.pal.iris, {0, 0});
+    for (int s : {-1, 1})
+      stroke(p, smoothOpen({tip + QPointF(s * R * 0.1, R * 0.1), tip + QPointF(s * R * 0.18, R * 0.3)}), d.pal.second, 1.2);
+  }
+  QPainterPath body = ellipsePath(base + QPointF(0, R * 0.15), R * 0.75, R * 0.5);
+  shaded(p, body, d.pal.body);
+  clippedFill(p, body, ellipsePath(base + QPointF(0, R * 0.5), R * 0.5, R * 0.3), d.pal.belly);
+  drawTypeMotifs(p, d, base + QPointF(-R * 1.6, -R * 0.5), base + QPointF(R * 1.6, -R * 0.5), 14);
+}
+
+void drawSquid(QPainter& p, const Design& d) {
+  const double R = 24 + 6 * d.bulk;
+  const QPointF c(0, -(R * 3.2));
+  // Ten arms trailing below, two of them long.
+  for (int i = 0; i < 10; ++i) {
+    double x = -R * 0.6 + R * 1.2 * i / 9;
+    double len = R * (i == 2 || i == 7 ? 2.6 : 1.6);
+    shaded(p, tentacle(c + QPointF(x, R * 0.7), len, (x < 0 ? 12 : -12), i * 0.8, R * 0.12), shade(d.pal.body, -0.1), Outline::Thin);
+  }
+  // The mantle points up, with fins at its tip.
+  for (int s : {-1, 1})
+    shaded(p, smoothClosed({c + QPointF(s * R * 0.3, -R * 1.5), c + QPointF(s * R * 1.0, -R * 1.75), c + QPointF(s * R * 0.4, -R * 0.9)}),
+           d.pal.second);
+  QPainterPath mantle = smoothClosed({c + QPointF(-R * 0.62, R * 0.75), c + QPointF(-R * 0.55, -R * 0.8), c + QPointF(0, -R * 2.0),
+                                      c + QPointF(R * 0.55, -R * 0.8), c + QPointF(R * 0.62, R * 0.75)});
+  shaded(p, mantle, d.pal.body);
+  QPainterPath dots;
+  for (int i = 0; i < 5; ++i) dots.addEllipse(c + QPointF(R * (0.3 * std::sin(i * 2.1)), -R * (1.4 - 0.35 * i)), R * 0.07, R * 0.07);
+  clippedFill(p, mantle, dots, d.pal.second);
+  drawFace(p, d, c + QPointF(0, R * 0.3), R * 0.55);
+  drawTypeMotifs(p, d, c + QPointF(-R * 1.3, -R * 1.6), c + QPointF(R * 1.3, -R * 1.4), 13);
+}
+
+}  // namespace
+
+void drawTentacled(QPainter& p, const Design& d) {
+  switch (d.anatomy) {
+    case Anatomy::Jelly: return drawJelly(p, d);
+    case Anatomy::Polyp: return drawPolyp(p, d, 6, 1.4, 1.1, 0.08);
+    case Anatomy::Anemone: return drawPolyp(p, d, 13, 0.9, 1.3, 0.16);
+    case Anatomy::Hydra: return drawHydra(p, d);
+    default: return drawSquid(p, d);
+  }
+}
+
+}  // namespace artgen
