@@ -1,13 +1,14 @@
 #include "audio/mm_control.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <utility>
 
+#include "audio/sdl_library.h"
 #include "audio/wave_player.h"
 #include "toolkit/plain_text.h"
 
@@ -115,7 +116,7 @@ void MMControl::run(std::string_view command) {
   if (!player_) return;
   if (toolkit::equalIgnoringCase(command, "Play")) {
     player_->play();
-    while (wait && player_->playing()) SDL_Delay(5);
+    while (wait && player_->playing()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } else if (toolkit::equalIgnoringCase(command, "Stop")) {
     player_->stop();
   } else if (toolkit::equalIgnoringCase(command, "Prev")) {
@@ -138,7 +139,7 @@ void MMControl::open() {
       std::unique_ptr<WavePlayer> player = WavePlayer::open(std::move(*opened));
       // SDL keeps data per thread (its error text) that only its own threads
       // free when they end; this thread is not one of them.
-      SDL_TLSCleanup();
+      if (const SdlLibrary* sdl = audio::sdl()) sdl->TLSCleanup();
       return player;
     });
   } catch (const std::system_error&) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 
+#include "audio/sdl_library.h"
+
 namespace audio {
 
 namespace {
@@ -18,15 +20,11 @@ bool hasId(const std::uint8_t* p, const char* id) { return std::memcmp(p, id, 4)
 // SDL allocates what a chunk header declares before it reads the chunk, so
 // its own reading is made as strict as ours: the RIFF size bounds the chunk
 // search and a short chunk is an error, not a partial sound.
-void setStrictWaveHints() {
-  SDL_SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "ignore", SDL_HINT_OVERRIDE);
+void setStrictWaveHints(const SdlLibrary& sdl) {
+  sdl.SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
+  sdl.SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
+  sdl.SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "ignore", SDL_HINT_OVERRIDE);
 }
-
-struct RwCloser {
-  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
 
 }  // namespace
 
@@ -67,14 +65,17 @@ namespace {
 // page, more than the copy itself.
 bool decodeInto(const std::uint8_t* data, std::size_t size, Sound& out) {
   if (size > kMaxWaveFileBytes || !waveChunksFit(data, size)) return false;
-  std::unique_ptr<SDL_RWops, RwCloser> source(SDL_RWFromConstMem(data, static_cast<int>(size)));
+  const SdlLibrary* sdl = audio::sdl();
+  if (sdl == nullptr) return false;
+  std::unique_ptr<SDL_RWops, decltype(sdl->RWclose)> source(sdl->RWFromConstMem(data, static_cast<int>(size)),
+                                                             sdl->RWclose);
   if (!source) return false;
 
-  setStrictWaveHints();
+  setStrictWaveHints(*sdl);
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(source.get(), 0, &out.spec, &samples, &length)) return false;
-  std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, &SDL_FreeWAV);
+  if (!sdl->LoadWAV_RW(source.get(), 0, &out.spec, &samples, &length)) return false;
+  std::unique_ptr<Uint8, decltype(sdl->FreeWAV)> owned(samples, sdl->FreeWAV);
   source.reset();  // done with `data`, which may be out's own storage
   const std::size_t frame = out.frameBytes();
   if (frame == 0) return false;
