@@ -10,7 +10,6 @@ namespace audio {
 
 namespace {
 
-constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
 constexpr const char* kAlsaLibrary = "libasound.so.2";
 
 template <class Function>
@@ -64,7 +63,7 @@ void quietAlsaErrors() {
 
 struct Loader {
   std::mutex mutex;
-  std::string name = kSdlLibrary;
+  std::string name = kSdlLibraryName;
   bool tried = false;
   const SdlLibrary* current = nullptr;
   // Every table handed out stays valid: a player keeps its own.

@@ -10,6 +10,9 @@
 
 namespace audio {
 
+// The library's name as the loader looks for it.
+inline constexpr const char* kSdlLibraryName = "libSDL2-2.0.so.0";
+
 // The entry points the device uses.
 struct SdlLibrary {
   decltype(&::SDL_SetHint) SetHint;

@@ -73,8 +73,12 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
   if (!stream) return std::nullopt;
   out.bytes.reserve(outBytes);
 
-  // In pieces, so that SDL's queue never holds a second whole copy.
-  const std::size_t piece = (std::size_t{1} << 16) / inFrame * inFrame;
+  // In pieces of about 64 KiB in and out, so that SDL's queue never holds a
+  // second whole copy: upsampled from 7 Hz, 64 KiB in would be 75 MB out.
+  constexpr std::uint64_t kPieceBytes = std::uint64_t{1} << 16;
+  const std::uint64_t pieceFrames =
+      std::clamp<std::uint64_t>(kPieceBytes / outFrame * inRate / outRate, 1, kPieceBytes / inFrame);
+  const std::size_t piece = static_cast<std::size_t>(pieceFrames) * inFrame;
   const std::size_t total = sound.frames() * inFrame;
   for (std::size_t offset = 0; offset < total; offset += piece) {
     const std::size_t length = std::min(piece, total - offset);
@@ -88,7 +92,7 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
   if (inRate != outRate) {
     const std::vector<std::uint8_t> silence(piece, sound.spec.format == AUDIO_U8 ? 0x80 : 0);
     const std::uint64_t maxPadding = 8192 + 1024 * ((inRate + outRate - 1) / outRate);
-    for (std::uint64_t padded = 0; out.bytes.size() < outBytes && padded < maxPadding; padded += piece / inFrame) {
+    for (std::uint64_t padded = 0; out.bytes.size() < outBytes && padded < maxPadding; padded += pieceFrames) {
       if (sdl->AudioStreamPut(stream.get(), silence.data(), static_cast<int>(piece)) < 0 ||
           !drain(*sdl, stream.get(), out.bytes)) {
         return std::nullopt;

@@ -1,8 +1,11 @@
 #include "audio/wave_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "audio/sdl_library.h"
@@ -94,15 +97,29 @@ std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
   return sound;
 }
 
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
 std::optional<OpenWave> openWave(const std::string& path) {
-  std::error_code error;
-  // Only a regular file: a pipe or device could block or never end.
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxWaveFileBytes) return std::nullopt;
-  OpenWave file{std::ifstream(path, std::ios::binary), size};
-  if (!file.in) return std::nullopt;
-  return file;
+  // Only a regular file: a pipe or device could block or never end. Opening
+  // a pipe without O_NONBLOCK waits for a writer, so the open itself must not
+  // block, and what was opened is then checked, not what the name was before.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (size > kMaxWaveFileBytes) return std::nullopt;
+  return OpenWave{std::move(fd), size};
 }
 
 std::optional<Sound> readWave(OpenWave& file) {
@@ -110,8 +127,13 @@ std::optional<Sound> readWave(OpenWave& file) {
   // decoded samples: one large buffer touched instead of two.
   Sound sound;
   sound.bytes.resize(static_cast<std::size_t>(file.size));
-  file.in.read(reinterpret_cast<char*>(sound.bytes.data()), static_cast<std::streamsize>(file.size));
-  if (static_cast<std::uintmax_t>(file.in.gcount()) != file.size) return std::nullopt;
+  std::size_t done = 0;
+  while (done < sound.bytes.size()) {
+    const ssize_t got = ::read(file.fd.get(), sound.bytes.data() + done, sound.bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return std::nullopt;  // an error, or cut short since the open
+    done += static_cast<std::size_t>(got);
+  }
   if (!decodeInto(sound.bytes.data(), sound.bytes.size(), sound)) return std::nullopt;
   return sound;
 }
