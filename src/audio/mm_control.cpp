@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -35,6 +37,24 @@ constexpr std::array<PropertyInfo, 6> kProperties{{
 
 }  // namespace
 
+struct MMControl::Gate {
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool open = false;
+
+  void wait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    opened.wait(lock, [this] { return open; });
+  }
+  void release() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      open = true;
+    }
+    opened.notify_all();
+  }
+};
+
 MMControl::MMControl() = default;
 
 MMControl::~MMControl() {
@@ -42,8 +62,17 @@ MMControl::~MMControl() {
   player_.reset();
 }
 
+void MMControl::holdOpens() {
+  if (!gate_) gate_ = std::make_shared<Gate>();
+}
+
+void MMControl::releaseOpens() const {
+  if (gate_) gate_->release();
+}
+
 void MMControl::settle() const {
   if (!opening_.valid()) return;
+  releaseOpens();
   try {
     player_ = opening_.get();
   } catch (...) {
@@ -135,7 +164,8 @@ void MMControl::open() {
   if (!file) return;
   auto opened = std::make_shared<OpenWave>(std::move(*file));
   try {
-    opening_ = std::async(std::launch::async, [opened] {
+    opening_ = std::async(std::launch::async, [opened, gate = gate_] {
+      if (gate) gate->wait();
       std::unique_ptr<WavePlayer> player = WavePlayer::open(std::move(*opened));
       // SDL keeps data per thread (its error text) that only its own threads
       // free when they end; this thread is not one of them.
