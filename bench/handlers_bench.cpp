@@ -37,6 +37,9 @@ struct Window {
     form.show();
     QApplication::processEvents();
     form.List1.setListIndex(kNumbers[1] - 1);
+    // Where a random pick leaves the focus: both sides then paint the same
+    // widgets with the focus in the same place.
+    form.List1.setFocus();
     QApplication::processEvents();
   }
   AnsweringHost host;
