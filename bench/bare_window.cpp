@@ -2,10 +2,10 @@
 
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 
-std::unique_ptr<QMainWindow> makeBareWindow() {
-  auto window = std::make_unique<QMainWindow>();
-  QMenuBar* bar = window->menuBar();
+void addBareMenus(QMainWindow& window) {
+  QMenuBar* bar = window.menuBar();
   bar->addAction("Search");
   QMenu* music = bar->addMenu("Music");
   music->addAction("Play");
@@ -15,6 +15,12 @@ std::unique_ptr<QMainWindow> makeBareWindow() {
   bar->addAction("Random");
   bar->addAction("About");
   bar->addAction("Exit");
+}
+
+std::unique_ptr<QMainWindow> makeBareWindow() {
+  auto window = std::make_unique<QMainWindow>();
+  addBareMenus(*window);
+  QMenuBar* bar = window->menuBar();
   auto* list = new QListWidget(window.get());
   QStringList items;
   for (int i = 1; i <= 151; ++i) items << QString("Creature %1").arg(i);
@@ -22,4 +28,14 @@ std::unique_ptr<QMainWindow> makeBareWindow() {
   window->setCentralWidget(list);
   window->resize(527, 474 + bar->sizeHint().height());
   return window;
+}
+
+void PixmapWidget::setPixmap(QPixmap pixmap) {
+  pixmap_ = std::move(pixmap);
+  update();
+}
+
+void PixmapWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(1, 1, pixmap_);
 }

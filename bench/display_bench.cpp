@@ -3,34 +3,16 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include "bare_window.h"
 #include "toolkit/dialogs.h"
 #include "windows/frm_velmora.h"
 
 namespace {
 
 QString pictureFile(int number) { return QString("Data/%1.jpg").arg(number, 3, 10, QChar('0')); }
-
-class PixmapWidget final : public QWidget {
- public:
-  void setPixmap(QPixmap pixmap) {
-    pixmap_ = std::move(pixmap);
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.drawPixmap(1, 1, pixmap_);
-  }
-
- private:
-  QPixmap pixmap_;
-};
 
 void BM_ShowEntry(benchmark::State& state) {
   FRMVelmora form;

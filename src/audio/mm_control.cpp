@@ -1,13 +1,16 @@
 #include "audio/mm_control.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
+#include "audio/sdl_library.h"
 #include "audio/wave_player.h"
 #include "toolkit/plain_text.h"
 
@@ -34,6 +37,24 @@ constexpr std::array<PropertyInfo, 6> kProperties{{
 
 }  // namespace
 
+struct MMControl::Gate {
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool open = false;
+
+  void wait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    opened.wait(lock, [this] { return open; });
+  }
+  void release() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      open = true;
+    }
+    opened.notify_all();
+  }
+};
+
 MMControl::MMControl() = default;
 
 MMControl::~MMControl() {
@@ -41,8 +62,17 @@ MMControl::~MMControl() {
   player_.reset();
 }
 
+void MMControl::holdOpens() {
+  if (!gate_) gate_ = std::make_shared<Gate>();
+}
+
+void MMControl::releaseOpens() const {
+  if (gate_) gate_->release();
+}
+
 void MMControl::settle() const {
   if (!opening_.valid()) return;
+  releaseOpens();
   try {
     player_ = opening_.get();
   } catch (...) {
@@ -115,7 +145,7 @@ void MMControl::run(std::string_view command) {
   if (!player_) return;
   if (toolkit::equalIgnoringCase(command, "Play")) {
     player_->play();
-    while (wait && player_->playing()) SDL_Delay(5);
+    while (wait && player_->playing()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } else if (toolkit::equalIgnoringCase(command, "Stop")) {
     player_->stop();
   } else if (toolkit::equalIgnoringCase(command, "Prev")) {
@@ -134,11 +164,12 @@ void MMControl::open() {
   if (!file) return;
   auto opened = std::make_shared<OpenWave>(std::move(*file));
   try {
-    opening_ = std::async(std::launch::async, [opened] {
+    opening_ = std::async(std::launch::async, [opened, gate = gate_] {
+      if (gate) gate->wait();
       std::unique_ptr<WavePlayer> player = WavePlayer::open(std::move(*opened));
       // SDL keeps data per thread (its error text) that only its own threads
       // free when they end; this thread is not one of them.
-      SDL_TLSCleanup();
+      if (const SdlLibrary* sdl = audio::sdl()) sdl->TLSCleanup();
       return player;
     });
   } catch (const std::system_error&) {

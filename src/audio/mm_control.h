@@ -31,6 +31,13 @@ class MMControl {
   void setProperty(std::string_view name, const PropertyValue& value) noexcept;
   void setProperty(int dispatchId, const PropertyValue& value) noexcept;
 
+  // Holds the work of the opens that follow (reading, decoding, loading SDL
+  // and starting the output) until releaseOpens(), so that a window can
+  // have its first paint to itself. Any command or query releases them as
+  // well and waits for them: none can tell a held open from another.
+  void holdOpens();
+  void releaseOpens() const;
+
   // For tests; the program reads nothing back.
   enum class Mode { NotOpen, Stopped, Playing, Closed };
   Mode mode() const;
@@ -67,6 +74,8 @@ class MMControl {
   // window goes on being built; every command and query waits for it
   // first, so none can tell it from an open that had finished at once.
   mutable std::future<std::unique_ptr<WavePlayer>> opening_;
+  struct Gate;
+  std::shared_ptr<Gate> gate_;  // while opens are held
   mutable std::unique_ptr<WavePlayer> player_;  // set while open
 };
 

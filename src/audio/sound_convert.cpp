@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <memory>
 
+#include "audio/sdl_library.h"
+
 namespace audio {
 
 namespace {
 
-struct StreamFreer {
-  void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
-};
-using Stream = std::unique_ptr<SDL_AudioStream, StreamFreer>;
+using Stream = std::unique_ptr<SDL_AudioStream, decltype(SdlLibrary::FreeAudioStream)>;
 
 // Moves what the stream has converted so far to the end of `out`.
-bool drain(SDL_AudioStream* stream, std::vector<std::uint8_t>& out) {
-  for (int available; (available = SDL_AudioStreamAvailable(stream)) > 0;) {
+bool drain(const SdlLibrary& sdl, SDL_AudioStream* stream, std::vector<std::uint8_t>& out) {
+  for (int available; (available = sdl.AudioStreamAvailable(stream)) > 0;) {
     const std::size_t old = out.size();
     if (static_cast<std::size_t>(available) > kMaxConvertedBytes - old) return false;
     out.resize(old + static_cast<std::size_t>(available));
-    const int got = SDL_AudioStreamGet(stream, out.data() + old, available);
+    const int got = sdl.AudioStreamGet(stream, out.data() + old, available);
     if (got < 0) return false;
     out.resize(old + static_cast<std::size_t>(got));
     if (got == 0) break;
@@ -66,18 +65,25 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
     return out;
   }
 
-  Stream stream(SDL_NewAudioStream(sound.spec.format, sound.spec.channels, sound.spec.freq, target.format,
-                                   target.channels, target.freq));
+  const SdlLibrary* sdl = audio::sdl();
+  if (sdl == nullptr) return std::nullopt;
+  Stream stream(sdl->NewAudioStream(sound.spec.format, sound.spec.channels, sound.spec.freq, target.format,
+                                    target.channels, target.freq),
+                sdl->FreeAudioStream);
   if (!stream) return std::nullopt;
   out.bytes.reserve(outBytes);
 
-  // In pieces, so that SDL's queue never holds a second whole copy.
-  const std::size_t piece = (std::size_t{1} << 16) / inFrame * inFrame;
+  // In pieces of about 64 KiB in and out, so that SDL's queue never holds a
+  // second whole copy: upsampled from 7 Hz, 64 KiB in would be 75 MB out.
+  constexpr std::uint64_t kPieceBytes = std::uint64_t{1} << 16;
+  const std::uint64_t pieceFrames =
+      std::clamp<std::uint64_t>(kPieceBytes / outFrame * inRate / outRate, 1, kPieceBytes / inFrame);
+  const std::size_t piece = static_cast<std::size_t>(pieceFrames) * inFrame;
   const std::size_t total = sound.frames() * inFrame;
   for (std::size_t offset = 0; offset < total; offset += piece) {
     const std::size_t length = std::min(piece, total - offset);
-    if (SDL_AudioStreamPut(stream.get(), sound.bytes.data() + offset, static_cast<int>(length)) < 0 ||
-        !drain(stream.get(), out.bytes)) {
+    if (sdl->AudioStreamPut(stream.get(), sound.bytes.data() + offset, static_cast<int>(length)) < 0 ||
+        !drain(*sdl, stream.get(), out.bytes)) {
       return std::nullopt;
     }
   }
@@ -86,14 +92,14 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
   if (inRate != outRate) {
     const std::vector<std::uint8_t> silence(piece, sound.spec.format == AUDIO_U8 ? 0x80 : 0);
     const std::uint64_t maxPadding = 8192 + 1024 * ((inRate + outRate - 1) / outRate);
-    for (std::uint64_t padded = 0; out.bytes.size() < outBytes && padded < maxPadding; padded += piece / inFrame) {
-      if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(piece)) < 0 ||
-          !drain(stream.get(), out.bytes)) {
+    for (std::uint64_t padded = 0; out.bytes.size() < outBytes && padded < maxPadding; padded += pieceFrames) {
+      if (sdl->AudioStreamPut(stream.get(), silence.data(), static_cast<int>(piece)) < 0 ||
+          !drain(*sdl, stream.get(), out.bytes)) {
         return std::nullopt;
       }
     }
   }
-  if (SDL_AudioStreamFlush(stream.get()) < 0 || !drain(stream.get(), out.bytes)) {
+  if (sdl->AudioStreamFlush(stream.get()) < 0 || !drain(*sdl, stream.get(), out.bytes)) {
     return std::nullopt;
   }
   out.bytes.resize(std::min(out.bytes.size(), outBytes) / outFrame * outFrame);

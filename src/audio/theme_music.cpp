@@ -1,6 +1,43 @@
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "windows/frm_velmora.h"
+
+namespace {
+
+// Runs its action once the widget's first paint has been handled, the
+// window's content flushed to the screen with it.
+class AfterFirstPaint final : public QObject {
+ public:
+  AfterFirstPaint(QWidget* widget, std::function<void()> action) : QObject(widget), action_(std::move(action)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && action_) {
+      QMetaObject::invokeMethod(this, std::exchange(action_, {}), Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
+// Reading the theme and loading SDL on the worker would compete with the
+// window's first show for the processor and the dynamic loader: the open
+// waits for the first paint. Play and the rest wait for it as before.
+void FRMVelmora::holdThemeUntilShown() {
+  MMControl1.holdOpens();
+  new AfterFirstPaint(clientArea(), [this] { MMControl1.releaseOpens(); });
+}
 
 // The theme music: opened once when the window loads, played, stopped and
 // rewound from the Music menu, closed when the window unloads. Nothing is

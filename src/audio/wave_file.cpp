@@ -1,9 +1,14 @@
 #include "audio/wave_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+
+#include "audio/sdl_library.h"
 
 namespace audio {
 
@@ -18,15 +23,11 @@ bool hasId(const std::uint8_t* p, const char* id) { return std::memcmp(p, id, 4)
 // SDL allocates what a chunk header declares before it reads the chunk, so
 // its own reading is made as strict as ours: the RIFF size bounds the chunk
 // search and a short chunk is an error, not a partial sound.
-void setStrictWaveHints() {
-  SDL_SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "ignore", SDL_HINT_OVERRIDE);
+void setStrictWaveHints(const SdlLibrary& sdl) {
+  sdl.SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
+  sdl.SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
+  sdl.SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "ignore", SDL_HINT_OVERRIDE);
 }
-
-struct RwCloser {
-  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
 
 }  // namespace
 
@@ -67,14 +68,17 @@ namespace {
 // page, more than the copy itself.
 bool decodeInto(const std::uint8_t* data, std::size_t size, Sound& out) {
   if (size > kMaxWaveFileBytes || !waveChunksFit(data, size)) return false;
-  std::unique_ptr<SDL_RWops, RwCloser> source(SDL_RWFromConstMem(data, static_cast<int>(size)));
+  const SdlLibrary* sdl = audio::sdl();
+  if (sdl == nullptr) return false;
+  std::unique_ptr<SDL_RWops, decltype(sdl->RWclose)> source(sdl->RWFromConstMem(data, static_cast<int>(size)),
+                                                             sdl->RWclose);
   if (!source) return false;
 
-  setStrictWaveHints();
+  setStrictWaveHints(*sdl);
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(source.get(), 0, &out.spec, &samples, &length)) return false;
-  std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, &SDL_FreeWAV);
+  if (!sdl->LoadWAV_RW(source.get(), 0, &out.spec, &samples, &length)) return false;
+  std::unique_ptr<Uint8, decltype(sdl->FreeWAV)> owned(samples, sdl->FreeWAV);
   source.reset();  // done with `data`, which may be out's own storage
   const std::size_t frame = out.frameBytes();
   if (frame == 0) return false;
@@ -93,15 +97,29 @@ std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
   return sound;
 }
 
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
 std::optional<OpenWave> openWave(const std::string& path) {
-  std::error_code error;
-  // Only a regular file: a pipe or device could block or never end.
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxWaveFileBytes) return std::nullopt;
-  OpenWave file{std::ifstream(path, std::ios::binary), size};
-  if (!file.in) return std::nullopt;
-  return file;
+  // Only a regular file: a pipe or device could block or never end. Opening
+  // a pipe without O_NONBLOCK waits for a writer, so the open itself must not
+  // block, and what was opened is then checked, not what the name was before.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (size > kMaxWaveFileBytes) return std::nullopt;
+  return OpenWave{std::move(fd), size};
 }
 
 std::optional<Sound> readWave(OpenWave& file) {
@@ -109,8 +127,13 @@ std::optional<Sound> readWave(OpenWave& file) {
   // decoded samples: one large buffer touched instead of two.
   Sound sound;
   sound.bytes.resize(static_cast<std::size_t>(file.size));
-  file.in.read(reinterpret_cast<char*>(sound.bytes.data()), static_cast<std::streamsize>(file.size));
-  if (static_cast<std::uintmax_t>(file.in.gcount()) != file.size) return std::nullopt;
+  std::size_t done = 0;
+  while (done < sound.bytes.size()) {
+    const ssize_t got = ::read(file.fd.get(), sound.bytes.data() + done, sound.bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return std::nullopt;  // an error, or cut short since the open
+    done += static_cast<std::size_t>(got);
+  }
   if (!decodeInto(sound.bytes.data(), sound.bytes.size(), sound)) return std::nullopt;
   return sound;
 }

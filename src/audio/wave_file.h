@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace audio {
@@ -35,14 +35,28 @@ bool waveChunksFit(const std::uint8_t* data, std::size_t size);
 // wave file SDL can decode, or is truncated or malformed.
 std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file);
 
+// An open file descriptor, closed with its owner.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 // A regular file opened for reading, with the size it had when opened.
 struct OpenWave {
-  std::ifstream in;
+  FileDescriptor fd;
   std::uintmax_t size = 0;
 };
 
 // Opens the regular file at `path` (an OS path); nothing when it is not
-// one or is too big.
+// one or is too big. The open never blocks: a pipe, socket or device put
+// there, even between a check and the open, is refused once opened.
 std::optional<OpenWave> openWave(const std::string& path);
 
 // Reads and decodes an opened file.

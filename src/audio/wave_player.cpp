@@ -12,12 +12,15 @@ namespace {
 
 class DeviceLock {
  public:
-  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
-  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const SdlLibrary& sdl, SDL_AudioDeviceID device) : sdl_(sdl), device_(device) {
+    sdl_.LockAudioDevice(device_);
+  }
+  ~DeviceLock() { sdl_.UnlockAudioDevice(device_); }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
 
  private:
+  const SdlLibrary& sdl_;
   SDL_AudioDeviceID device_;
 };
 
@@ -56,17 +59,20 @@ std::unique_ptr<WavePlayer> WavePlayer::open(const std::string& path) {
 
 std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
   const std::lock_guard<std::recursive_mutex> serial(sdlAudioMutex());
+  const SdlLibrary* sdl = audio::sdl();
+  if (sdl == nullptr) return nullptr;
   std::optional<Sound> decoded = readWave(file);
   if (!decoded || decoded->spec.freq > kHighestFileRate) return nullptr;
 
   std::unique_ptr<WavePlayer> player(new WavePlayer);
+  player->sdl_ = sdl;
   // SDL's audio brings up its event loop, which would otherwise take SIGINT
   // and SIGTERM for a quit event nobody reads: the program could not be ended.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // How the desktop's mixer lists us, unless the environment says otherwise.
-  SDL_SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora", SDL_HINT_DEFAULT);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Theme music", SDL_HINT_DEFAULT);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  sdl->SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora", SDL_HINT_DEFAULT);
+  sdl->SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Theme music", SDL_HINT_DEFAULT);
+  if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   player->audioStarted_ = true;
 
   // Ask for the file's own format; whatever the device gives, the sound is
@@ -79,14 +85,14 @@ std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
   desired.callback = &WavePlayer::fill;
   desired.userdata = player.get();
   SDL_AudioSpec obtained{};
-  player->device_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  player->device_ = sdl->OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (player->device_ == 0) return nullptr;
 
   std::optional<Sound> converted = convertSound(std::move(*decoded), obtained);
   if (!converted) return nullptr;
   decoded.reset();
   {
-    DeviceLock lock(player->device_);
+    DeviceLock lock(*sdl, player->device_);
     player->silence_ = obtained.silence;
     player->frameBytes_ = converted->frameBytes();
     player->sound_ = std::move(*converted);
@@ -97,49 +103,49 @@ std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
 WavePlayer::~WavePlayer() {
   const std::lock_guard<std::recursive_mutex> serial(sdlAudioMutex());
   // Closing joins the audio thread, so the callback is done with us after it.
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_ != 0) sdl_->CloseAudioDevice(device_);
+  if (audioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void WavePlayer::play() {
   bool start = false;
   {
-    DeviceLock lock(device_);
+    DeviceLock lock(*sdl_, device_);
     start = cursor_ < sound_.bytes.size();
     playing_ = start;
   }
-  SDL_PauseAudioDevice(device_, start ? 0 : 1);
+  sdl_->PauseAudioDevice(device_, start ? 0 : 1);
 }
 
 void WavePlayer::stop() {
   {
-    DeviceLock lock(device_);
+    DeviceLock lock(*sdl_, device_);
     playing_ = false;
   }
-  SDL_PauseAudioDevice(device_, 1);
+  sdl_->PauseAudioDevice(device_, 1);
 }
 
 void WavePlayer::rewind() {
   {
-    DeviceLock lock(device_);
+    DeviceLock lock(*sdl_, device_);
     playing_ = false;
     cursor_ = 0;
   }
-  SDL_PauseAudioDevice(device_, 1);
+  sdl_->PauseAudioDevice(device_, 1);
 }
 
 bool WavePlayer::playing() const {
-  DeviceLock lock(device_);
+  DeviceLock lock(*sdl_, device_);
   return playing_;
 }
 
 std::size_t WavePlayer::positionFrames() const {
-  DeviceLock lock(device_);
+  DeviceLock lock(*sdl_, device_);
   return frameBytes_ == 0 ? 0 : cursor_ / frameBytes_;
 }
 
 std::size_t WavePlayer::lengthFrames() const {
-  DeviceLock lock(device_);
+  DeviceLock lock(*sdl_, device_);
   return sound_.frames();
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "audio/sdl_library.h"
 #include "audio/wave_file.h"
 
 namespace audio {
@@ -12,7 +13,7 @@ namespace audio {
 class WavePlayer {
  public:
   // Decodes the file, starts SDL's audio and opens a paused output device;
-  // nothing on any failure.
+  // nothing on any failure, SDL's library missing included.
   static std::unique_ptr<WavePlayer> open(const std::string& path);
   // The same for a file already opened. Opens may run on any thread, one
   // at a time with every other open and close.
@@ -33,6 +34,7 @@ class WavePlayer {
   WavePlayer() = default;
   static void SDLCALL fill(void* self, Uint8* stream, int length);
 
+  const SdlLibrary* sdl_ = nullptr;
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   Uint8 silence_ = 0;

@@ -316,6 +316,11 @@ ClientArea::ClientArea(QPixmap background, QWidget* parent) : QWidget(parent), b
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ClientArea::setBackground(QPixmap background) {
+  background_ = std::move(background);
+  update();
+}
+
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect picture =

@@ -158,6 +158,7 @@ class ImageWidget final : public QWidget {
 class ClientArea final : public QWidget {
  public:
   ClientArea(QPixmap background, QWidget* parent);
+  void setBackground(QPixmap background);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -77,5 +77,7 @@ class FRMVelmora : public toolkit::Form {
   FRMChart* chartWindow() const;
 
  private:
+  void holdThemeUntilShown();
+
   toolkit::SingleForm<FRMChart> chart_;
 };

@@ -4,15 +4,24 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
+
+#include "audio/sdl_library.h"
 
 #include "catalogue/catalogue.h"
 #include "robustness/bad_bytes.h"
@@ -31,13 +40,15 @@ using testing_support::DataFolder;
 const QString kTheme = "Data/Quorreltheme.wav";
 constexpr long kPeakGrowthLimitKb = 32 * 1024;
 
-enum class Place { Bytes, Missing, Directory, Unreadable };
+enum class Place { Bytes, Missing, Directory, Unreadable, NamedPipe, Socket, LinkToDevice };
 
 struct ThemeCase {
   const char* name;
   Place place;
   QByteArray (*bytes)();
   bool opens;
+  // The SDL library the device loads; a missing one is a machine without SDL.
+  const char* sdlLibrary = audio::kSdlLibraryName;
 };
 
 void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.name; }
@@ -64,7 +75,61 @@ const ThemeCase kThemeCases[] = {
      false},
     {"directory", Place::Directory, nullptr, false},
     {"no_read_permission", Place::Unreadable, goodWave, false},
+    // Opening a pipe for reading waits for a writer, and reading a device
+    // may never end: neither may hold up the window.
+    {"named_pipe", Place::NamedPipe, nullptr, false},
+    {"socket", Place::Socket, nullptr, false},
+    {"link_to_endless_device", Place::LinkToDevice, nullptr, false},
+    {"sdl_library_missing", Place::Bytes, goodWave, false, "libvelmora-no-such-sdl.so.0"},
 };
+
+// Unsticks a case whose open or read waits on the pipe at `path`: after a
+// while it opens the pipe for writing and closes it, so that the reader gets
+// to its end. Whether it had to is the test's verdict.
+class PipeUnsticker {
+ public:
+  explicit PipeUnsticker(std::string path)
+      : path_(std::move(path)), thread_([this] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (done_changed_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
+          had_to_ = true;
+          const int fd = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) close(fd);
+        }) {}
+  ~PipeUnsticker() { finish(); }
+
+  // True when the case had still not finished after the wait.
+  bool finish() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    done_changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    return had_to_;
+  }
+
+ private:
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable done_changed_;
+  bool done_ = false;
+  std::atomic<bool> had_to_{false};
+  std::thread thread_;
+};
+
+// A socket's file, left behind as a server leaves it.
+void makeSocketFile(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path) << path;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(fd, 0);
+  const int bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  close(fd);
+  ASSERT_EQ(bound, 0) << std::strerror(errno);
+}
 
 class BadTheme : public ::testing::TestWithParam<ThemeCase> {
  protected:
@@ -85,12 +150,17 @@ class BadTheme : public ::testing::TestWithParam<ThemeCase> {
         data_->writeFile(kTheme, c.bytes());
         ASSERT_EQ(chmod(themePath_.c_str(), 0), 0);
         break;
+      case Place::NamedPipe: ASSERT_EQ(mkfifo(themePath_.c_str(), 0644), 0) << std::strerror(errno); break;
+      case Place::Socket: makeSocketFile(themePath_); break;
+      case Place::LinkToDevice: ASSERT_EQ(symlink("/dev/zero", themePath_.c_str()), 0); break;
     }
+    audio::setSdlLibraryName(c.sdlLibrary);
   }
 
   void TearDown() override {
+    audio::setSdlLibraryName(audio::kSdlLibraryName);
     data_->dir().rmdir(kTheme);
-    QFile::remove(data_->path(kTheme));
+    unlink(themePath_.c_str());
   }
 
   static std::unique_ptr<DataFolder> data_;
@@ -114,7 +184,10 @@ TEST_P(BadTheme, OpensSilentlyOrPlays) {
       if (fd >= 0) close(fd);
       ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
     }
+    PipeUnsticker unsticker(themePath_);
     form.show();  // the load event opens the theme
+    EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
+    EXPECT_FALSE(unsticker.finish()) << "opening the theme waited on it for 5 s";
   }
   const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
   RecordProperty("peak_growth_kb", static_cast<int>(peakGrowth));

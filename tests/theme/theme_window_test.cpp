@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "audio/bad_waves.h"
@@ -128,6 +131,39 @@ TEST_F(ThemeWindowTest, BadThemeFilesAreSilent) {
     EXPECT_TRUE(dialogs_.calls.empty());
     std::filesystem::remove_all(theme);
   }
+}
+
+bool becomesTrue(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// The theme's open waits for the window's first paint, then goes ahead by
+// itself, with no command to wake it. SDL's disk driver creates its output
+// file when the device opens, which tells how far the open got without
+// asking the control (any query would release the open and wait for it).
+TEST_F(ThemeWindowTest, TheOpenWaitsForTheFirstPaintThenRunsByItself) {
+  writeTheme(themeBytes());
+  const std::filesystem::path output = data_.path("device.raw").toStdString();
+  qputenv("SDL_AUDIODRIVER", "disk");
+  qputenv("SDL_DISKAUDIOFILE", output.c_str());
+  {
+    FRMVelmora form;
+    form.show();  // the load event gives "Open"; nothing painted yet
+    EXPECT_EQ(form.MMControl1.openCount(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(std::filesystem::exists(output)) << "the device opened before the window was painted";
+    EXPECT_TRUE(becomesTrue([&] { return std::filesystem::exists(output); }, std::chrono::seconds(5)))
+        << "the device did not open after the first paint";
+    EXPECT_EQ(form.MMControl1.mode(), MMControl::Mode::Stopped);
+  }
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  qunsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(ThemeWindowTest, NoAudioDeviceIsSilentToo) {
