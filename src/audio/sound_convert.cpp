@@ -40,6 +40,7 @@ std::optional<Sound> convertSound(Sound&& sound, const SDL_AudioSpec& target) {
   out.spec.format = target.format;
   out.spec.channels = target.channels;
   out.bytes = std::move(sound.bytes);
+  out.fileOffset = sound.fileOffset;
   return out;
 }
 
@@ -62,6 +63,7 @@ std::optional<Sound> convertSound(const Sound& sound, const SDL_AudioSpec& targe
 
   if (sameFormat(sound.spec, target)) {
     out.bytes = sound.bytes;
+    out.fileOffset = sound.fileOffset;
     return out;
   }
 

@@ -40,7 +40,7 @@ std::size_t Sound::frames() const {
   return frame == 0 ? 0 : bytes.size() / frame;
 }
 
-bool waveChunksFit(const std::uint8_t* data, std::size_t size) {
+bool waveChunksFit(const std::uint8_t* data, std::size_t size, std::uint64_t* dataOffset) {
   if (size < 12 || !hasId(data, "RIFF") || !hasId(data + 8, "WAVE")) return false;
   const std::uint64_t riffEnd = 8 + std::uint64_t{readLe32(data + 4)};
   if (riffEnd > size || riffEnd < 12) return false;
@@ -54,7 +54,10 @@ bool waveChunksFit(const std::uint8_t* data, std::size_t size) {
     const std::uint64_t end = pos + 8 + length;
     if (end > riffEnd) return false;
     haveFormat = haveFormat || hasId(data + pos, "fmt ");
-    haveData = haveData || hasId(data + pos, "data");
+    if (!haveData && hasId(data + pos, "data")) {
+      haveData = true;
+      if (dataOffset != nullptr) *dataOffset = pos + 8;
+    }
     // The pad byte of an odd chunk may be missing at the very end.
     pos = end + (length & 1);
   }
@@ -67,7 +70,8 @@ namespace {
 // it is large enough: a fresh buffer of megabytes costs a page fault per
 // page, more than the copy itself.
 bool decodeInto(const std::uint8_t* data, std::size_t size, Sound& out) {
-  if (size > kMaxWaveFileBytes || !waveChunksFit(data, size)) return false;
+  std::uint64_t dataOffset = 0;
+  if (size > kMaxWaveFileBytes || !waveChunksFit(data, size, &dataOffset)) return false;
   const SdlLibrary* sdl = audio::sdl();
   if (sdl == nullptr) return false;
   std::unique_ptr<SDL_RWops, decltype(sdl->RWclose)> source(sdl->RWFromConstMem(data, static_cast<int>(size)),
@@ -84,6 +88,12 @@ bool decodeInto(const std::uint8_t* data, std::size_t size, Sound& out) {
   if (frame == 0) return false;
   // Whole frames only. Storage far larger than the sound is not kept.
   const std::size_t kept = length / frame * frame;
+  // Plain samples come out of SDL as they were in the file. Compared, not
+  // assumed: a format SDL decodes or reorders keeps only its decoded copy.
+  out.fileOffset.reset();
+  if (dataOffset <= size && kept <= size - dataOffset && std::memcmp(data + dataOffset, samples, kept) == 0) {
+    out.fileOffset = dataOffset;
+  }
   if (kept < out.bytes.capacity() / 2) std::vector<std::uint8_t>().swap(out.bytes);
   out.bytes.assign(samples, samples + kept);
   return true;

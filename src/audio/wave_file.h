@@ -17,6 +17,9 @@ namespace audio {
 struct Sound {
   SDL_AudioSpec spec{};
   std::vector<std::uint8_t> bytes;
+  // Where the file holds exactly these bytes, when it does: such a sound,
+  // if the device takes it as it is, can be played from the file.
+  std::optional<std::uint64_t> fileOffset;
 
   std::size_t frameBytes() const;
   std::size_t frames() const;
@@ -28,8 +31,10 @@ inline constexpr std::size_t kMaxWaveFileBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxWaveChunks = 10000;
 
 // True when the RIFF header and every chunk it declares lie inside the
-// `size` bytes at `data`, and both a "fmt " and a "data" chunk are there.
-bool waveChunksFit(const std::uint8_t* data, std::size_t size);
+// `size` bytes at `data`, and both a "fmt " and a "data" chunk are there;
+// `dataOffset`, when given, then holds where the first data chunk's bytes
+// begin.
+bool waveChunksFit(const std::uint8_t* data, std::size_t size, std::uint64_t* dataOffset = nullptr);
 
 // Decodes a whole wave file held in memory; nothing when it is not a
 // wave file SDL can decode, or is truncated or malformed.

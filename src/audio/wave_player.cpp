@@ -1,6 +1,9 @@
 #include "audio/wave_player.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -95,7 +98,13 @@ std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
     DeviceLock lock(*sdl, player->device_);
     player->silence_ = obtained.silence;
     player->frameBytes_ = converted->frameBytes();
-    player->sound_ = std::move(*converted);
+    player->lengthBytes_ = converted->bytes.size();
+    if (converted->fileOffset) {
+      player->file_ = std::move(file.fd);
+      player->fileOffset_ = *converted->fileOffset;
+    } else {
+      player->sound_ = std::move(*converted);
+    }
   }
   return player;
 }
@@ -111,7 +120,7 @@ void WavePlayer::play() {
   bool start = false;
   {
     DeviceLock lock(*sdl_, device_);
-    start = cursor_ < sound_.bytes.size();
+    start = cursor_ < lengthBytes_;
     playing_ = start;
   }
   sdl_->PauseAudioDevice(device_, start ? 0 : 1);
@@ -146,7 +155,25 @@ std::size_t WavePlayer::positionFrames() const {
 
 std::size_t WavePlayer::lengthFrames() const {
   DeviceLock lock(*sdl_, device_);
-  return sound_.frames();
+  return frameBytes_ == 0 ? 0 : lengthBytes_ / frameBytes_;
+}
+
+bool WavePlayer::playsFromFile() const { return file_.get() >= 0; }
+
+std::size_t WavePlayer::copySound(Uint8* to, std::size_t count) const {
+  if (file_.get() < 0) {
+    std::memcpy(to, sound_.bytes.data() + cursor_, count);
+    return count;
+  }
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(file_.get(), to + done, count - done,
+                                static_cast<off_t>(fileOffset_ + cursor_ + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // cut short since it was opened: that is its end now
+    done += static_cast<std::size_t>(got);
+  }
+  return done - done % frameBytes_;
 }
 
 // Runs on SDL's audio thread with the device lock held.
@@ -155,11 +182,11 @@ void SDLCALL WavePlayer::fill(void* self, Uint8* stream, int length) {
   const std::size_t wanted = static_cast<std::size_t>(length);
   std::size_t copied = 0;
   if (player.playing_) {
-    copied = std::min(wanted, player.sound_.bytes.size() - player.cursor_);
-    std::memcpy(stream, player.sound_.bytes.data() + player.cursor_, copied);
+    const std::size_t due = std::min(wanted, player.lengthBytes_ - player.cursor_);
+    copied = player.copySound(stream, due);
     player.cursor_ += copied;
     // The end stops there; the device keeps writing silence until paused.
-    if (player.cursor_ == player.sound_.bytes.size()) player.playing_ = false;
+    if (copied < due || player.cursor_ == player.lengthBytes_) player.playing_ = false;
   }
   std::memset(stream + copied, player.silence_, wanted - copied);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // One decoded sound on one open SDL output device, with a play cursor that
-// SDL's audio thread advances.
+// SDL's audio thread advances. A sound that the device plays as the file
+// holds it is read from the file as it plays, not kept in memory: the
+// theme is megabytes that most sessions never play.
 
 #include <memory>
 
@@ -29,17 +31,24 @@ class WavePlayer {
   bool playing() const;
   std::size_t positionFrames() const;
   std::size_t lengthFrames() const;
+  bool playsFromFile() const;
 
  private:
   WavePlayer() = default;
   static void SDLCALL fill(void* self, Uint8* stream, int length);
+  // Up to `count` bytes of sound from the cursor on, whole frames only; fewer
+  // when the file has lost them since it was opened.
+  std::size_t copySound(Uint8* to, std::size_t count) const;
 
   const SdlLibrary* sdl_ = nullptr;
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   Uint8 silence_ = 0;
   std::size_t frameBytes_ = 0;
-  Sound sound_;  // in the device's format
+  Sound sound_;  // in the device's format; empty when read from the file
+  FileDescriptor file_;       // set when read from the file
+  std::uint64_t fileOffset_ = 0;  // where the sound's bytes begin in it
+  std::size_t lengthBytes_ = 0;
   // Shared with the audio thread; guarded by the device lock.
   std::size_t cursor_ = 0;  // bytes
   bool playing_ = false;

@@ -2,6 +2,7 @@
 // file: 8 kHz mono, 256 frames a callback, in real time.
 
 #include "audio/mm_control.h"
+#include "audio/wave_player.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -232,6 +233,42 @@ struct NoSound {
 
 // Whatever is wrong, the open fails quietly, the three commands do nothing,
 // nothing is written and SDL's audio is not left running.
+// The device takes this file's samples as they are, so they are read from
+// the file as they play, not held in memory; a file cut short since the
+// open then ends where it now ends.
+TEST_F(DiskDevice, ASoundPlayedAsTheFileHoldsItIsReadFromTheFile) {
+  {
+    std::unique_ptr<WavePlayer> player = WavePlayer::open("Data/theme.wav");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->playsFromFile());
+    EXPECT_EQ(player->lengthFrames(), static_cast<std::size_t>(kFrames));
+    std::filesystem::resize_file("Data/theme.wav", 44 + 2 * 1000 + 1);  // 1000 frames and half of one
+    player->play();
+    ASSERT_TRUE(waitFor([&] { return !player->playing(); }));
+    EXPECT_EQ(player->positionFrames(), 1000u);
+    player->play();  // nothing more to read: it stops at once
+    ASSERT_TRUE(waitFor([&] { return !player->playing(); }));
+    EXPECT_EQ(player->positionFrames(), 1000u);
+    std::this_thread::sleep_for(100ms);
+  }
+  std::vector<Piece> out = pieces(testing::readFile(output_));
+  if (!out.empty() && out.front() == kSilence) out.erase(out.begin());
+  EXPECT_THAT(out, ElementsAre(Piece{1, 1000}, kSilence));
+}
+
+TEST_F(DiskDevice, ASoundThatMustBeConvertedIsHeldInMemory) {
+  // 4 kHz is below any device's rate: the sound is resampled at the open.
+  testing::writeFile("Data/slow.wav", testing::waveBytes({.rate = 4000}, testing::rampSamples(kFrames)));
+  std::unique_ptr<WavePlayer> player = WavePlayer::open("Data/slow.wav");
+  ASSERT_NE(player, nullptr);
+  EXPECT_FALSE(player->playsFromFile());
+  EXPECT_EQ(player->lengthFrames(), static_cast<std::size_t>(2 * kFrames));
+  std::filesystem::remove("Data/slow.wav");
+  player->play();
+  ASSERT_TRUE(waitFor([&] { return !player->playing(); }));
+  EXPECT_EQ(player->positionFrames(), static_cast<std::size_t>(2 * kFrames));
+}
+
 TEST_F(DiskDevice, EveryFailedOpenLeavesADeviceThatDoesNothing) {
   std::vector<NoSound> cases = {
       {"no audio driver", [](MMControl&) { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }},

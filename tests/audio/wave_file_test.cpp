@@ -25,6 +25,7 @@ struct GoodFile {
   std::vector<std::uint8_t> samples;
   SDL_AudioFormat format;
   std::vector<std::uint8_t> decoded;
+  bool asInFile;  // the file holds the decoded bytes as they are
 };
 
 TEST(WaveFile, DecodesEachSampleFormatToItsSamples) {
@@ -33,15 +34,16 @@ TEST(WaveFile, DecodesEachSampleFormatToItsSamples) {
   const float values[2] = {0.25f, -0.5f};
   std::memcpy(floats.data(), values, sizeof values);
   const GoodFile cases[] = {
-      {"8-bit mono", {.bits = 8}, {0x80, 0x81, 0x7f, 0xff, 0x00}, AUDIO_U8, {0x80, 0x81, 0x7f, 0xff, 0x00}},
-      {"16-bit stereo", {.channels = 2, .rate = 22050}, ramp, AUDIO_S16LSB, ramp},
+      {"8-bit mono", {.bits = 8}, {0x80, 0x81, 0x7f, 0xff, 0x00}, AUDIO_U8, {0x80, 0x81, 0x7f, 0xff, 0x00}, true},
+      {"16-bit stereo", {.channels = 2, .rate = 22050}, ramp, AUDIO_S16LSB, ramp, true},
       // SDL widens 24-bit samples into the top three bytes of 32.
       {"24-bit mono",
        {.bits = 24},
        {0x01, 0x02, 0x03, 0xff, 0xff, 0x7f},
        AUDIO_S32LSB,
-       {0x00, 0x01, 0x02, 0x03, 0x00, 0xff, 0xff, 0x7f}},
-      {"32-bit float mono", {.formatTag = 3, .bits = 32}, floats, AUDIO_F32LSB, floats},
+       {0x00, 0x01, 0x02, 0x03, 0x00, 0xff, 0xff, 0x7f},
+       false},
+      {"32-bit float mono", {.formatTag = 3, .bits = 32}, floats, AUDIO_F32LSB, floats, true},
   };
   for (const GoodFile& c : cases) {
     SCOPED_TRACE(c.name);
@@ -51,6 +53,8 @@ TEST(WaveFile, DecodesEachSampleFormatToItsSamples) {
     EXPECT_EQ(sound->spec.channels, c.header.channels);
     EXPECT_EQ(sound->spec.freq, static_cast<int>(c.header.rate));
     EXPECT_EQ(sound->bytes, c.decoded);
+    // The samples of these files begin right after the 44-byte header.
+    EXPECT_EQ(sound->fileOffset, c.asInFile ? std::optional<std::uint64_t>(44) : std::nullopt);
   }
 }
 
