@@ -38,7 +38,7 @@ struct Decoder {
   jpeg_source_mgr source{};
   std::jmp_buf failed{};
   int fd = -1;
-  JOCTET buffer[16 * 1024]{};
+  JOCTET buffer[16 * 1024];  // filled before it is read
   QImage image;
 };
 
@@ -95,14 +95,13 @@ bool endsWhole(int fd) {
   const long length = size < kTailBytes ? size : kTailBytes;
   auto tail = std::make_unique<unsigned char[]>(static_cast<size_t>(length));
   if (::pread(fd, tail.get(), static_cast<size_t>(length), size - length) != length) return false;
-  long end = -1;
-  long scan = -1;
-  for (long i = 0; i + 1 < length; ++i) {
+  // From the end: the end marker comes first unless a scan began after it.
+  for (long i = length - 2; i >= 0; --i) {
     if (tail[i] != 0xff) continue;
-    if (tail[i + 1] == 0xd9) end = i;
-    if (tail[i + 1] == 0xda) scan = i;
+    if (tail[i + 1] == 0xd9) return true;
+    if (tail[i + 1] == 0xda) return false;
   }
-  return end >= 0 && scan < end;
+  return false;
 }
 
 enum class Outcome { Failed, Whole, Corner };

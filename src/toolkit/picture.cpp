@@ -100,9 +100,12 @@ std::optional<QImage> decodeWithQt(int fd, const char* head, long headSize) {
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return std::nullopt;
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
-  const QSize size = reader.size();
-  const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-  if (reader.format() == "jpeg" || !withinLimits(size, bits)) return std::nullopt;
+  if (reader.format() == "jpeg") return std::nullopt;
+  // A header Qt cannot read may leave the format unknown or out of range,
+  // which QImage::toPixelFormat does not survive (found by fuzz_picture).
+  const QImage::Format format = reader.imageFormat();
+  const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
+  if (!withinLimits(reader.size(), known ? QImage::toPixelFormat(format).bitsPerPixel() : 32)) return std::nullopt;
   const QSize screen = gifScreen(head, headSize);
   if (screen.isValid() && !withinLimits(screen, 32)) return std::nullopt;
   QImage image;
