@@ -101,11 +101,14 @@ std::optional<QImage> decodeWithQt(int fd, const char* head, long headSize) {
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   if (reader.format() == "jpeg") return std::nullopt;
-  // A header Qt cannot read may leave the format unknown or out of range,
-  // which QImage::toPixelFormat does not survive (found by fuzz_picture).
+  const QSize size = reader.size();
+  if (!withinLimits(size, 32)) return std::nullopt;
+  // For a header it could not read, Qt may answer the format with an
+  // uninitialised value, which QImage::toPixelFormat does not survive
+  // (found by fuzz_picture).
   const QImage::Format format = reader.imageFormat();
   const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
-  if (!withinLimits(reader.size(), known ? QImage::toPixelFormat(format).bitsPerPixel() : 32)) return std::nullopt;
+  if (known && !withinLimits(size, QImage::toPixelFormat(format).bitsPerPixel())) return std::nullopt;
   const QSize screen = gifScreen(head, headSize);
   if (screen.isValid() && !withinLimits(screen, 32)) return std::nullopt;
   QImage image;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "robustness/bad_bytes.h"
 #include "support/data_folder.h"
 #include "toolkit/error.h"
 #include "toolkit/picture.h"
@@ -113,17 +114,6 @@ TEST(PictureDecoding, EveryMakeOfJpegShowsItsCornerAsQtDecodesIt) {
   }
 }
 
-// Bytes of a JPEG whose frame header claims width x height.
-QByteArray claiming(QByteArray jpeg, int width, int height) {
-  const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
-  if (frame < 0) ADD_FAILURE() << "no baseline frame header";
-  jpeg[frame + 5] = static_cast<char>(height >> 8);
-  jpeg[frame + 6] = static_cast<char>(height & 0xff);
-  jpeg[frame + 7] = static_cast<char>(width >> 8);
-  jpeg[frame + 8] = static_cast<char>(width & 0xff);
-  return jpeg;
-}
-
 // A restart marker planted `share` of the way into the compressed data,
 // where none belongs.
 QByteArray markerInData(QByteArray jpeg, double share) {
@@ -148,8 +138,8 @@ TEST(PictureDecoding, AJpegWhoseDataIsNotWholeOrTooLargeToDecodeIsRefused) {
     QByteArray bytes;
   };
   const Case cases[] = {
-      {"a 4000 x 4000 header over a few KB", claiming(small, 4000, 4000)},
-      {"a 4000 x 200 header over a few KB", claiming(small, 4000, 200)},
+      {"a 4000 x 4000 header over a few KB", robustness::jpegDeclaring(small, 4000, 4000)},
+      {"a 4000 x 200 header over a few KB", robustness::jpegDeclaring(small, 4000, 200)},
       {"a marker inside the rows shown", markerInData(tall, 0.02)},
       {"a marker inside a small picture", markerInData(small, 0.5)},
       {"cut below the rows shown", tall.left(tall.size() * 8 / 10)},

@@ -214,6 +214,12 @@ TEST(PictureLoading, EveryBadFileRaisesTheToolkitErrorNamingTheFile) {
       {"a BMP claiming 50000 x 50000", write(bmpClaiming(50000, 50000)), toolkit::errors::kInvalidPicture},
       {"a GIF frame on a 65535 x 65535 screen", write(gifWithHugeScreen()), toolkit::errors::kInvalidPicture},
       {"a PPM claiming 40000 x 40000", write("P6\n40000 40000\n255\n\x01\x02\x03"), toolkit::errors::kInvalidPicture},
+      // Found by fuzz_picture: Qt could not read this header and answered
+      // its pixel format with an uninitialised value.
+      {"a JPEG start whose header Qt cannot read",
+       write(QByteArray("\xff\xd8\x04\x1f\xff\xef\xb5\xb9\xb6\xb9\x00\x01\x01\x00\x00\x01", 16) +
+             QByteArray(64, ';')),
+       toolkit::errors::kInvalidPicture},
   };
   const long peakBefore = peakKilobytes();
   for (const Case& c : cases) {
