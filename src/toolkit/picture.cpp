@@ -84,7 +84,8 @@ int openRegularFile(const QByteArray& native, std::string_view path) {
   return fd;
 }
 
-// The GIF's logical screen, which Qt decodes into whatever its frame says.
+// A GIF's logical screen: Qt decodes the first frame into a picture of that
+// size, whatever the frame's own size.
 QSize gifScreen(const char* head, long size) {
   if (size < 10 || std::string_view(head, 4) != "GIF8") return {};
   auto le16 = [&](int at) {
