@@ -14,7 +14,14 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <cstdlib>
 #include <string>
+#include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+}
 
 #include "robustness/bad_bytes.h"
 #include "support/data_folder.h"
@@ -124,6 +131,80 @@ QByteArray markerInData(QByteArray jpeg, double share) {
   jpeg[at] = static_cast<char>(0xff);
   jpeg[at + 1] = static_cast<char>(0xd5);
   return jpeg;
+}
+
+// A legal progressive greyscale JPEG of 64 x 64 that refines each
+// coefficient over `refinements` scans after its first: 64 * (1 + refinements)
+// scans in all.
+QByteArray progressiveWithScans(int refinements) {
+  jpeg_compress_struct c{};
+  jpeg_error_mgr errors{};
+  c.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = 64;
+  c.image_height = 64;
+  c.input_components = 1;
+  c.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 90, TRUE);
+  std::vector<jpeg_scan_info> scans;
+  for (int k = 0; k < 64; ++k) {
+    for (int step = 0; step <= refinements; ++step) {
+      jpeg_scan_info scan{};
+      scan.comps_in_scan = 1;
+      scan.Ss = k;
+      scan.Se = k;
+      scan.Ah = step == 0 ? 0 : refinements - step + 1;
+      scan.Al = refinements - step;
+      scans.push_back(scan);
+    }
+  }
+  c.scan_info = scans.data();
+  c.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&c, TRUE);
+  JSAMPLE row[64];
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) row[x] = static_cast<JSAMPLE>((x * 7 + y * 13) & 0xff);
+    JSAMPROW rows[] = {row};
+    jpeg_write_scanlines(&c, rows, 1);
+  }
+  jpeg_finish_compress(&c);
+  QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+  std::free(out);
+  jpeg_destroy_compress(&c);
+  return bytes;
+}
+
+// Thousands of tiny scans cost time for nothing: past a few hundred the
+// picture is refused; a progressive JPEG of a normal count of scans shows.
+TEST(PictureDecoding, AProgressiveJpegOfTooManyScansIsRefused) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char* name;
+    int refinements;
+    bool shown;
+  } cases[] = {{"64 scans", 0, true}, {"192 scans", 2, true}, {"640 scans", 9, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath("scans.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray bytes = progressiveWithScans(c.refinements);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    if (c.shown) {
+      const toolkit::Picture picture = toolkit::loadPicture(path.toStdString());
+      ASSERT_FALSE(picture.isNull());
+      EXPECT_TRUE(*picture.image() == qtCorner(path));
+    } else {
+      EXPECT_EQ(refusalOf(path.toStdString()), toolkit::errors::kInvalidPicture);
+      EXPECT_FALSE(qtCorner(path).isNull()) << "the file itself is a legal JPEG";
+    }
+  }
 }
 
 TEST(PictureDecoding, AJpegWhoseDataIsNotWholeOrTooLargeToDecodeIsRefused) {
