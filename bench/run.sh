@@ -57,4 +57,4 @@ awk -v m="$full" -v f="$floor" 'BEGIN {
 }'
 # A display of a 4000 x 3000 photograph against the same display of a normal
 # picture; only the shown corner is decoded, so a few times at most.
-row "showing a 4000 x 3000 photograph" "$(median BM_ShowPhoto)" "$(median BM_ShowPhoto_Floor)" us 3
+row "showing a 4000 × 3000 photograph" "$(median BM_ShowPhoto)" "$(median BM_ShowPhoto_Floor)" us 3
