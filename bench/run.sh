@@ -56,5 +56,5 @@ awk -v m="$full" -v f="$floor" 'BEGIN {
   printf "| peak memory | %.1f MB | %.1f MB | +%.1f MB | +12 MB | %s |\n", m / 1024, f / 1024, d, (d <= 12 ? "met" : "missed")
 }'
 # A display of a 4000 x 3000 photograph against the same display of a normal
-# picture; only the shown corner is decoded, so a few times at most.
+# picture: only the shown corner is decoded; the budget is three times.
 row "showing a 4000 × 3000 photograph" "$(median BM_ShowPhoto)" "$(median BM_ShowPhoto_Floor)" us 3
