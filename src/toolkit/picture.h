@@ -22,8 +22,9 @@ class Picture {
 };
 
 // A picture box shows its picture unscaled from the top-left corner, and
-// no picture box of the windows is larger than this: a picture loaded from
-// a file keeps only this corner of it, whatever the file's size.
+// the one that shows pictures from files (the main window's) is this large:
+// a picture loaded from a file keeps only this corner of it, whatever the
+// file's size. Layout pictures come from resources, whole.
 inline constexpr int kShownPictureWidth = 185;
 inline constexpr int kShownPictureHeight = 209;
 
