@@ -135,3 +135,6 @@ row "menu search (CPU time)" "$(median BM_MenuSearch cpu)" "$(median BM_MenuSear
 row "search by name (CPU time)" "$(median BM_NameSearch cpu)" "$(median BM_NameSearch_Floor cpu)" us 1.05
 row "search by number (CPU time)" "$(median BM_NumberSearch cpu)" "$(median BM_NumberSearch_Floor cpu)" us 1.05
 memory_row "peak memory" "$full" "$floor" 12
+# A display of a 4000 x 3000 photograph against the same display of a normal
+# picture: only the shown corner is decoded; the budget is three times.
+row "showing a 4000 × 3000 photograph" "$(median BM_ShowPhoto)" "$(median BM_ShowPhoto_Floor)" us 3

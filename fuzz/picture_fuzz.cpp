@@ -1,6 +1,6 @@
 // Loading a picture from arbitrary bytes, as a replaced Data file would
-// hold them: the toolkit either gives a picture within its size limits or
-// throws its own error, and nothing else.
+// hold them: the toolkit either gives a picture no larger than the corner a
+// picture box shows or throws its own error, and nothing else.
 
 #include <QByteArray>
 #include <QFile>
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::fprintf(stderr, "a null picture was returned as loaded\n");
       std::abort();
     }
-    if (picture.width() <= 0 || picture.height() <= 0 || picture.width() > 16384 || picture.height() > 16384) {
+    if (picture.width() <= 0 || picture.height() <= 0 || picture.width() > toolkit::kShownPictureWidth ||
+        picture.height() > toolkit::kShownPictureHeight) {
       std::fprintf(stderr, "a picture of %d x %d was loaded\n", picture.width(), picture.height());
       std::abort();
     }

@@ -28,8 +28,9 @@ class LabelAccessible final : public QAccessibleWidget {
   }
 };
 
-// A picture box or image reads as a graphic, named after its control and
-// described by its hover text.
+// A picture box or image reads as a graphic: a picture box by the name the
+// layout gives it, described by its hover text; an image, which is
+// decoration, with no name at all (see accessibleNameOf).
 class GraphicAccessible final : public QAccessibleWidget {
  public:
   explicit GraphicAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}

@@ -2,14 +2,32 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "toolkit/qt_text.h"
 
 namespace toolkit {
 
 namespace {
+
+// Qt wraps a message box's text at 500 pixels (half the screen on a small
+// one). The prompt's line breaks are the ones meant: a line that fits in the
+// widest box Qt allows is shown whole. That is the screen's width up to 1024
+// pixels, 1000 pixels or 480 short of the screen beyond; the box's margins
+// and buttons' padding take about 100 of it.
+void keepLinesWhole(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QScreen* screen = box.screen();
+  if (!label || !screen) return;
+  const int screenWidth = screen->availableGeometry().width();
+  const int widestBox = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+  // Unwrapped, the label asks for the width of its longest line.
+  label->setMinimumWidth(std::min(label->sizeHint().width(), widestBox - 100));
+}
 
 class QtDialogHost final : public DialogHost {
  public:
@@ -18,6 +36,7 @@ class QtDialogHost final : public DialogHost {
     box.setWindowTitle(toQt(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(prompt));
+    keepLinesWhole(box);
     switch (style & 0x70) {
       case 16: box.setIcon(QMessageBox::Critical); break;
       case 32: box.setIcon(QMessageBox::Question); break;

@@ -67,16 +67,19 @@ struct ControlSpec {
   std::string_view picture = {};  // resource path of a design-time picture
   std::span<const std::string_view> items = {};  // list box items
   // What a screen reader calls the control; empty: its caption, or its name
-  // when it has no caption of its own.
+  // when it has no caption of its own (see accessibleNameOf).
   std::string_view accessibleName = {};
 };
 
 // The name a screen reader reads for a control that is not a label (a
-// label is read as the text it shows).
+// label is read as the text it shows). A locked text box is a caption and
+// reads as its text; an image is decoration and has no name to read.
 constexpr std::string_view accessibleNameOf(const ControlSpec& spec) {
   if (!spec.accessibleName.empty()) return spec.accessibleName;
+  if (spec.kind == ControlKind::Image) return {};
   const bool captioned = spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::Frame ||
-                         spec.kind == ControlKind::CommandButton;
+                         spec.kind == ControlKind::CommandButton ||
+                         (spec.kind == ControlKind::TextBox && spec.locked);
   return captioned && !spec.caption.empty() ? spec.caption : spec.name;
 }
 

@@ -1,14 +1,18 @@
 #include "toolkit/picture.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <cerrno>
+#include <optional>
 #include <string>
 
 #include "toolkit/error.h"
+#include "toolkit/jpeg_decode.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/runtime.h"
 
@@ -16,28 +20,103 @@ namespace toolkit {
 
 namespace {
 
+constexpr QSize kShown(kShownPictureWidth, kShownPictureHeight);
+
 // No picture of this program comes near these; a file that claims more is
 // refused before a pixel is decoded.
 constexpr int kMaxSide = 16384;
-constexpr qint64 kMaxPixels = 32LL * 1024 * 1024;
 constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
+// Qt decodes the other formats (PNG, BMP, GIF, ...) whole before the corner
+// is cut out of them, so their size is what bounds the memory a display
+// takes: 12 MB, 3 M pixels at 32 bits.
+constexpr qint64 kMaxWholeBytes = 12LL * 1024 * 1024;
 
-bool withinLimits(const QSize& size) {
-  return size.width() <= kMaxSide && size.height() <= kMaxSide &&
-         static_cast<qint64>(size.width()) * size.height() <= kMaxPixels;
-}
-
-// Qt's JPEG decoder fills what a cut file lacks with grey and reports
-// success. Compressed data never holds FF D9, so a JPEG whose last scan has
-// no end marker after it was cut short.
-bool cutJpeg(const QByteArray& bytes) {
-  if (!bytes.startsWith(QByteArrayView("\xff\xd8", 2))) return false;
-  const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xff\xda", 2));
-  return lastScan < 0 || bytes.indexOf(QByteArrayView("\xff\xd9", 2), lastScan) < 0;
+bool withinLimits(const QSize& size, int bitsPerPixel) {
+  const int bits = bitsPerPixel < 32 ? 32 : bitsPerPixel;
+  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide && size.height() <= kMaxSide &&
+         static_cast<qint64>(size.width()) * size.height() * bits / 8 <= kMaxWholeBytes;
 }
 
 [[noreturn]] void fail(int number, const char* what, std::string_view path) {
   throw Error(number, std::string(what) + ": " + std::string(path));
+}
+
+[[noreturn]] void failNotAFile(std::string_view path) { fail(errors::kPathFileAccess, "Path/File access error", path); }
+
+[[noreturn]] void failInvalid(std::string_view path) { fail(errors::kInvalidPicture, "Invalid picture", path); }
+
+[[noreturn]] void failToReach(int error, std::string_view path) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      fail(errors::kFileNotFound, "File not found", path);
+    case EACCES:
+    case EPERM:
+      fail(errors::kPermissionDenied, "Permission denied", path);
+    default:
+      failNotAFile(path);
+  }
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() { ::close(fd_); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opens only a regular file. A pipe, socket or device is refused from its
+// status before any open; as the path may change in between, the open
+// itself never waits (O_NONBLOCK) and what it opened is checked again.
+int openRegularFile(const QByteArray& native, std::string_view path) {
+  struct stat info {};
+  if (::stat(native.constData(), &info) != 0) failToReach(errno, path);
+  if (!S_ISREG(info.st_mode)) failNotAFile(path);
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) failToReach(errno, path);
+  return fd;
+}
+
+// A GIF's logical screen: Qt decodes the first frame into a picture of that
+// size, whatever the frame's own size.
+QSize gifScreen(const char* head, long size) {
+  if (size < 10 || std::string_view(head, 4) != "GIF8") return {};
+  auto le16 = [&](int at) {
+    return static_cast<int>(static_cast<unsigned char>(head[at]) | static_cast<unsigned char>(head[at + 1]) << 8);
+  };
+  return QSize(le16(6), le16(8));
+}
+
+// PNG, BMP, GIF and the other formats Qt reads, whatever the file's name
+// says; never a JPEG, which goes through the checking decoder alone.
+std::optional<QImage> decodeWithQt(int fd, const char* head, long headSize) {
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return std::nullopt;
+  QImageReader reader(&file);
+  reader.setDecideFormatFromContent(true);
+  if (reader.format() == "jpeg") return std::nullopt;
+  const QSize size = reader.size();
+  if (!withinLimits(size, 32)) return std::nullopt;
+  // For a header it could not read, Qt may answer the format with an
+  // uninitialised value, which QImage::toPixelFormat does not survive
+  // (found by fuzz_picture).
+  const QImage::Format format = reader.imageFormat();
+  const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
+  if (known && !withinLimits(size, QImage::toPixelFormat(format).bitsPerPixel())) return std::nullopt;
+  const QSize screen = gifScreen(head, headSize);
+  if (screen.isValid() && !withinLimits(screen, 32)) return std::nullopt;
+  QImage image;
+  if (!reader.read(&image) || image.isNull() || !withinLimits(image.size(), image.depth())) return std::nullopt;
+  const QRect corner = QRect(QPoint(0, 0), kShown).intersected(image.rect());
+  if (corner != image.rect()) image = image.copy(corner);
+  return image;
 }
 
 }  // namespace
@@ -49,32 +128,19 @@ int Picture::width() const { return image_ ? image_->width() : 0; }
 int Picture::height() const { return image_ ? image_->height() : 0; }
 
 Picture loadPicture(std::string_view path) {
-  const QString resolved = toQt(mapPath(path));
-  const QFileInfo info(resolved);
-  if (!info.exists()) fail(errors::kFileNotFound, "File not found", path);
-  if (info.isDir()) fail(errors::kPathFileAccess, "Path/File access error", path);
+  const QByteArray native = QFile::encodeName(toQt(mapPath(path)));
+  const Descriptor file(openRegularFile(native, path));
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) failNotAFile(path);
+  if (info.st_size == 0 || info.st_size > kMaxFileBytes) failInvalid(path);
 
-  QFile file(resolved);
-  if (!file.open(QIODevice::ReadOnly)) fail(errors::kPermissionDenied, "Permission denied", path);
-  if (file.size() == 0 || file.size() > kMaxFileBytes) fail(errors::kInvalidPicture, "Invalid picture", path);
-
-  // Read once: the decoder and the check for a cut JPEG share the bytes.
-  QBuffer buffer;
-  buffer.setData(file.readAll());
-  if (buffer.size() != file.size() || !buffer.open(QIODevice::ReadOnly)) {
-    fail(errors::kPathFileAccess, "Path/File access error", path);
-  }
-  QImageReader reader(&buffer);
-  reader.setDecideFormatFromContent(true);
-  const QSize size = reader.size();
-  if (size.isValid() && !withinLimits(size)) fail(errors::kInvalidPicture, "Invalid picture", path);
-  auto image = std::make_shared<QImage>();
-  // A GIF tells its frame's size, but decodes to the size of its screen.
-  if (!reader.read(image.get()) || image->isNull() || !withinLimits(image->size()) ||
-      cutJpeg(buffer.data())) {
-    fail(errors::kInvalidPicture, "Invalid picture", path);
-  }
-  return Picture(std::move(image));
+  char head[16];
+  const long headSize = static_cast<long>(::pread(file.get(), head, sizeof head, 0));
+  if (headSize <= 0) failNotAFile(path);
+  std::optional<QImage> image = startsAsJpeg(head, headSize) ? decodeJpegTopLeft(file.get(), kShown)
+                                                             : decodeWithQt(file.get(), head, headSize);
+  if (!image || image->isNull()) failInvalid(path);
+  return Picture(std::make_shared<const QImage>(std::move(*image)));
 }
 
 Picture loadResourcePicture(std::string_view path) {

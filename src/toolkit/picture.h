@@ -21,10 +21,20 @@ class Picture {
   std::shared_ptr<const QImage> image_;
 };
 
-// Loads a picture from a file. The path may use backslashes and is resolved
-// against the current directory. A missing file, a directory, an unreadable
-// file or one that is not a loadable picture throws toolkit::Error naming
-// the file.
+// A picture box shows its picture unscaled from the top-left corner, and
+// the one that shows pictures from files (the main window's) is this large:
+// a picture loaded from a file keeps only this corner of it, whatever the
+// file's size. Layout pictures come from resources, whole.
+inline constexpr int kShownPictureWidth = 185;
+inline constexpr int kShownPictureHeight = 209;
+
+// Loads a picture from a file: its top-left corner of at most
+// kShownPictureWidth x kShownPictureHeight, which width() and height() then
+// tell. The path may use backslashes and is resolved against the current
+// directory. Only a regular file is opened, and the open never waits. A
+// missing file (53), anything that is not a regular file (75), an
+// unreadable file (70) or one that is not a whole, loadable picture (481)
+// throws toolkit::Error naming the file.
 Picture loadPicture(std::string_view path);
 
 // Loads from a resource or any Qt path, for layout pictures. Null on failure.

@@ -1,5 +1,6 @@
 // What a screen reader gets from the windows: every control is named, the
-// labels read as text, the pictures as graphics with their hover text.
+// labels and caption boxes read as their text, the picture box as a graphic
+// with its hover text, the decorative image as nothing to read.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,8 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsHasANameAndTheRoleOfItsKind) 
       EXPECT_EQ(iface->role(), expectedRole(control->spec().kind));
       if (control->spec().kind == toolkit::ControlKind::Label) {
         EXPECT_EQ(iface->text(QAccessible::Name), shownCaption(static_cast<const toolkit::Label&>(*control)));
+      } else if (control->spec().kind == toolkit::ControlKind::Image) {
+        EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty()) << "decoration has no name to read";
       } else {
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), toolkit::accessibleNameOf(control->spec()));
         EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
@@ -145,6 +148,44 @@ TEST_F(AccessibilityTest, TheShownEntryIsReadAsTheScreenShowsIt) {
     QAccessibleInterface* picture = accessibleOf(form.PICQuorrel);
     EXPECT_EQ(picture->text(QAccessible::Name), "Picture");
     EXPECT_EQ(picture->text(QAccessible::Description), name);
+  }
+}
+
+// Every name a screen reader walking the window's tree can reach.
+void collectNames(QAccessibleInterface* node, std::vector<QString>& names) {
+  if (!node || node->state().invisible) return;
+  names.push_back(node->text(QAccessible::Name));
+  for (int i = 0; i < node->childCount(); ++i) collectNames(node->child(i), names);
+}
+
+TEST_F(AccessibilityTest, CaptionBoxesReadAsTheirTextsAndTheDecorationAsNothing) {
+  const struct {
+    const toolkit::TextBox* box;
+    QString text;
+  } captions[] = {{&form.Text3, "Search By Name :"}, {&form.Text4, "Search By Number :"}};
+  for (const auto& c : captions) {
+    SCOPED_TRACE(c.text.toStdString());
+    QAccessibleInterface* iface = accessibleOf(*c.box);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), c.text);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), c.box->text()) << "the name is not what the box shows";
+    EXPECT_TRUE(iface->state().readOnly);
+  }
+
+  QAccessibleInterface* image = accessibleOf(form.Image1);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->role(), QAccessible::Graphic);
+  EXPECT_TRUE(image->text(QAccessible::Name).isEmpty());
+  EXPECT_TRUE(image->text(QAccessible::Description).isEmpty());
+  EXPECT_FALSE(image->state().focusable);
+
+  // Nothing in the window is read by a control's internal name.
+  select(76);
+  std::vector<QString> names;
+  collectNames(QAccessible::queryAccessibleInterface(form.window()), names);
+  for (const auto& control : form.controls()) {
+    const QString internal = QString::fromUtf8(control->name().data(), static_cast<qsizetype>(control->name().size()));
+    EXPECT_FALSE(contains(names, internal)) << internal.toStdString() << " is read by its control name";
   }
 }
 

@@ -8,12 +8,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "catalogue/catalogue.h"
 #include "robustness/bad_bytes.h"
@@ -23,6 +31,7 @@
 #include "support/scripted_dialogs.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/error.h"
+#include "toolkit/picture.h"
 #include "windows/frm_velmora.h"
 
 namespace {
@@ -38,7 +47,7 @@ constexpr int kAfter = 5;   // shown last, to see the window still works
 // picture of the size it claims (60000 x 60000 would be gigabytes).
 constexpr long kPeakGrowthLimitKb = 32 * 1024;
 
-enum class Place { Bytes, Missing, Directory, Unreadable };
+enum class Place { Bytes, Missing, Directory, Unreadable, Pipe };
 
 struct PictureCase {
   const char* name;
@@ -50,6 +59,62 @@ struct PictureCase {
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray goodJpeg() { return robustness::pictureBytes(DataFolder::colorOf(kBroken), "JPEG"); }
+
+QByteArray fileBytes(const char* path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("cannot read ") + path);
+  return file.readAll();
+}
+
+// The 4000 x 3000 photograph the build makes, baseline and progressive.
+QByteArray photo() { return fileBytes(VELMORA_PHOTO); }
+QByteArray progressivePhoto() { return fileBytes(VELMORA_PHOTO_PROGRESSIVE); }
+
+// What Qt's own reader gives of the corner the picture box shows.
+QImage shownCorner(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QRect box(0, 0, toolkit::kShownPictureWidth, toolkit::kShownPictureHeight);
+  reader.setClipRect(box.intersected(QRect(QPoint(0, 0), reader.size())));
+  return reader.read();
+}
+
+// Lets go of a display stuck opening a pipe, so that a hang fails its case
+// instead of the whole suite: after a few seconds it opens the pipe's
+// writing end, which ends the reader's wait.
+class PipeWatchdog {
+ public:
+  explicit PipeWatchdog(std::string path) : path_(std::move(path)), thread_([this] { watch(); }) {}
+  ~PipeWatchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  PipeWatchdog(const PipeWatchdog&) = delete;
+  PipeWatchdog& operator=(const PipeWatchdog&) = delete;
+  bool fired() const { return fired_; }
+
+ private:
+  void watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wake_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
+    fired_ = true;
+    const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+  }
+
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  bool fired_ = false;
+  std::thread thread_;
+};
 
 const PictureCase kPictureCases[] = {
     {"good_jpeg", Place::Bytes, goodJpeg, 0},
@@ -76,7 +141,17 @@ const PictureCase kPictureCases[] = {
     // taller than the toolkit's limit.
     {"gif_screen_4x16643", Place::Bytes, [] { return robustness::gifScreen(4, 16643); },
      toolkit::errors::kInvalidPicture},
+    // A header that claims far more than the few KB of data behind it: the
+    // decoder's warning refuses it, and it costs no 64 MB picture.
+    {"jpeg_4000x4000_header_over_a_few_kb", Place::Bytes,
+     [] { return robustness::jpegDeclaring(goodJpeg(), 4000, 4000); }, toolkit::errors::kInvalidPicture},
+    // A real large photograph shows its top-left corner; only that is decoded.
+    {"photo_4000x3000", Place::Bytes, photo, 0},
+    // Progressive, its decoding would hold 36 MB of coefficients: refused.
+    {"progressive_photo_4000x3000", Place::Bytes, progressivePhoto, toolkit::errors::kInvalidPicture},
     {"directory", Place::Directory, nullptr, toolkit::errors::kPathFileAccess},
+    // Opening a pipe with no writer would wait for one for good.
+    {"named_pipe", Place::Pipe, nullptr, toolkit::errors::kPathFileAccess},
     {"no_read_permission", Place::Unreadable, goodJpeg, toolkit::errors::kPermissionDenied},
 };
 
@@ -103,12 +178,17 @@ class BadPicture : public ::testing::TestWithParam<PictureCase> {
         data_->writeFile(DataFolder::pictureName(kBroken), c.bytes());
         ASSERT_EQ(chmod(brokenPath_.c_str(), 0), 0);
         break;
+      case Place::Pipe:
+        data_->removePicture(kBroken);
+        ASSERT_EQ(mkfifo(brokenPath_.c_str(), 0644), 0);
+        break;
     }
   }
 
   void TearDown() override {
     chmod(brokenPath_.c_str(), 0644);
     data_->dir().rmdir(DataFolder::pictureName(kBroken));
+    data_->removePicture(kBroken);  // writing to a pipe would wait for a reader
     data_->writePicture(kBroken);
   }
 
@@ -143,21 +223,24 @@ TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
       if (fd >= 0) close(fd);
       ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
     }
+    const PipeWatchdog watchdog(brokenPath_);
     robustness::clickListRow(form, kBroken - 1);
+    EXPECT_FALSE(watchdog.fired()) << "the display waited on the file until the watchdog let it go";
   }
   const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
   RecordProperty("peak_growth_kb", static_cast<int>(peakGrowth));
+  std::printf("%s: peak memory grew by %ld kB\n", c.name, peakGrowth);
   EXPECT_LT(peakGrowth, kPeakGrowthLimitKb) << "peak memory grew by " << peakGrowth << " kB";
 
   if (c.error == 0) {
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(form.LBLName.caption(), nameCaption(kBroken));
-    const QImage expected = QImage::fromData(c.bytes());
+    const QImage expected = shownCorner(c.bytes());
     const QImage* picture = form.PICQuorrel.picture().image();
     ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(expected.isNull());
     ASSERT_EQ(picture->size(), expected.size());
-    const QPoint centre(expected.width() / 2, expected.height() / 2);
-    EXPECT_EQ(picture->pixel(centre), expected.pixel(centre));
+    EXPECT_TRUE(*picture == expected) << "the picture shows other pixels than Qt's reader gives";
   } else {
     const auto messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 1u);

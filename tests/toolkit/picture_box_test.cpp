@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "support/data_folder.h"
@@ -84,6 +85,25 @@ TEST_F(PictureBoxTest, DrawsThePictureUnscaledFromTheTopLeftInsideTheBorderCutOf
   // The border is not covered by the picture.
   EXPECT_NE(shown.pixelColor(0, 0), patternAt(0, 0));
   EXPECT_NE(shown.pixelColor(shown.width() - 1, shown.height() - 1), patternAt(shown.width() - 1, shown.height() - 1));
+}
+
+// A picture loaded from a file keeps only the corner a box shows: the box
+// draws a large photograph exactly as it draws the whole decoded picture.
+TEST_F(PictureBoxTest, ALargePhotographLoadedFromItsFileLooksAsTheWholePictureWould) {
+  const QRect area = inside();
+  EXPECT_LE(area.width(), toolkit::kShownPictureWidth);
+  EXPECT_LE(area.height(), toolkit::kShownPictureHeight);
+
+  const toolkit::Picture loaded = toolkit::loadPicture(VELMORA_PHOTO);
+  EXPECT_EQ(loaded.width(), toolkit::kShownPictureWidth);
+  EXPECT_EQ(loaded.height(), toolkit::kShownPictureHeight);
+  box.setPicture(loaded);
+  const QImage shownFromFile = drawn(box);
+
+  auto whole = std::make_shared<const QImage>(QString(VELMORA_PHOTO));
+  ASSERT_EQ(whole->size(), QSize(4000, 3000));
+  box.setPicture(toolkit::Picture(whole));
+  EXPECT_TRUE(drawn(box) == shownFromFile);
 }
 
 TEST_F(PictureBoxTest, AroundASmallPictureTheBoxShowsItsBackground) {

@@ -2,9 +2,11 @@
 // every kind of bad file raising the toolkit's error with the file's name,
 // including files that claim dimensions no picture of ours comes near.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -15,8 +17,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 
 #include "support/data_folder.h"
@@ -125,6 +129,19 @@ int errorNumberOf(const std::string& path, std::string* description) {
   return 0;
 }
 
+// Loads on a worker, so that a load that blocks fails its case instead of
+// hanging the suite: a reader stuck in a pipe's open is let go by opening
+// the pipe's other end.
+int errorNumberWithin(const std::string& path, const QString& file, std::string* description) {
+  auto load = std::async(std::launch::async, [&] { return errorNumberOf(path, description); });
+  if (load.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return load.get();
+  ADD_FAILURE() << "the load of " << path << " blocked";
+  const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+  if (writer >= 0) ::close(writer);
+  load.wait();
+  return -1;
+}
+
 TEST(PictureLoading, ABackslashPathResolvesAgainstTheCurrentDirectory) {
   DataFolder data;
   for (const char* path : {"Data\\007.jpg", "Data/007.jpg"}) {
@@ -160,12 +177,32 @@ TEST(PictureLoading, EveryBadFileRaisesTheToolkitErrorNamingTheFile) {
          data.dir().mkpath(target);
        },
        toolkit::errors::kPathFileAccess},
-      {"a socket, which cannot be opened",
+      // Nothing but a regular file is opened: like a directory, these name
+      // something that is not a file.
+      {"a socket",
        [&](const DataFolder& data) {
          data.removePicture(9);
          if (!makeSocket(data.path(target))) ADD_FAILURE() << "cannot make a socket";
        },
-       toolkit::errors::kPermissionDenied},
+       toolkit::errors::kPathFileAccess},
+      {"a named pipe with no writer, whose open would wait for one",
+       [&](const DataFolder& data) {
+         data.removePicture(9);
+         if (::mkfifo(QFile::encodeName(data.path(target)).constData(), 0644) != 0) ADD_FAILURE() << "no pipe";
+       },
+       toolkit::errors::kPathFileAccess},
+      {"a link to a device that never ends",
+       [&](const DataFolder& data) {
+         data.removePicture(9);
+         if (!QFile::link("/dev/zero", data.path(target))) ADD_FAILURE() << "no link";
+       },
+       toolkit::errors::kPathFileAccess},
+      {"a link to nothing",
+       [&](const DataFolder& data) {
+         data.removePicture(9);
+         if (!QFile::link(data.path("Data/none.jpg"), data.path(target))) ADD_FAILURE() << "no link";
+       },
+       toolkit::errors::kFileNotFound},
       {"empty", write(QByteArray()), toolkit::errors::kInvalidPicture},
       {"text", write("Embergeist, the ember ghost\r\n"), toolkit::errors::kInvalidPicture},
       {"a JPEG signature and nothing after it", write(QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(64, '\0')),
@@ -177,6 +214,12 @@ TEST(PictureLoading, EveryBadFileRaisesTheToolkitErrorNamingTheFile) {
       {"a BMP claiming 50000 x 50000", write(bmpClaiming(50000, 50000)), toolkit::errors::kInvalidPicture},
       {"a GIF frame on a 65535 x 65535 screen", write(gifWithHugeScreen()), toolkit::errors::kInvalidPicture},
       {"a PPM claiming 40000 x 40000", write("P6\n40000 40000\n255\n\x01\x02\x03"), toolkit::errors::kInvalidPicture},
+      // Found by fuzz_picture: Qt could not read this header and answered
+      // its pixel format with an uninitialised value.
+      {"a JPEG start whose header Qt cannot read",
+       write(QByteArray("\xff\xd8\x04\x1f\xff\xef\xb5\xb9\xb6\xb9\x00\x01\x01\x00\x00\x01", 16) +
+             QByteArray(64, ';')),
+       toolkit::errors::kInvalidPicture},
   };
   const long peakBefore = peakKilobytes();
   for (const Case& c : cases) {
@@ -187,7 +230,7 @@ TEST(PictureLoading, EveryBadFileRaisesTheToolkitErrorNamingTheFile) {
     std::string description;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(errorNumberOf("Data\\009.jpg", &description), c.number);
+    EXPECT_EQ(errorNumberWithin("Data\\009.jpg", data.path(target), &description), c.number);
     EXPECT_NE(description.find("Data\\009.jpg"), std::string::npos) << description;
     EXPECT_LT(clock.elapsed(), 2000) << "refused without decoding what it claims";
   }
@@ -196,7 +239,7 @@ TEST(PictureLoading, EveryBadFileRaisesTheToolkitErrorNamingTheFile) {
 }
 
 TEST(PictureLoading, AFileThatCannotBeReadRaisesPermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file; the socket case covers an unopenable file";
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file; robustness_test drops root's override for this case";
   DataFolder data;
   ASSERT_TRUE(QFile::setPermissions(data.path(DataFolder::pictureName(9)), QFileDevice::Permissions()));
   std::string description;
