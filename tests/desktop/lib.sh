@@ -193,3 +193,15 @@ region_of() {
     labels) echo 192 8 330 170 ;;
   esac
 }
+
+# Fails unless the picture and the labels of the screenshot SHOT are those of
+# the offscreen render RENDER: expect_entry_shown SHOT RENDER WHAT.
+expect_entry_shown() {
+  local region rect d
+  for region in picture labels; do
+    read -r -a rect <<<"$(region_of "$region")"
+    d=$(differing "$(on_screen "$1" "${rect[@]}")" "$(in_render "$2" "${rect[@]}")")
+    note "$3: the $region region differs from the offscreen render in $d pixels"
+    [ "$d" -lt 300 ] || fail "after $3 the $region is not that entry's ($d pixels differ)"
+  done
+}

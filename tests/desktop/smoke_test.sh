@@ -81,13 +81,7 @@ labels_changed() {
 }
 wait_until 20 labels_changed || fail "typing \"$last_name\" and Enter changed nothing"
 sleep 0.5
-typed=$(screenshot)
-for region in picture labels; do
-  read -r -a rect <<<"$(region_of "$region")"
-  d=$(differing "$(on_screen "$typed" "${rect[@]}")" "$(in_render "$scratch/offscreen/main-151.png" "${rect[@]}")")
-  note "entry 151 by its name \"$last_name\": the $region region differs from the offscreen render in $d pixels"
-  [ "$d" -lt 300 ] || fail "after typing the name the $region is not entry 151's ($d pixels differ)"
-done
+expect_entry_shown "$(screenshot)" "$scratch/offscreen/main-151.png" "typing entry 151's name \"$last_name\""
 
 # "Chart" on the menu bar opens the chart window.
 xdotool mousemove --window "$main" 109 $((bar / 2)) click 1

@@ -156,13 +156,7 @@ xdotool key Return
 picture_shown() { [ "$(non_white "$(on_screen "$(screenshot)" "${picture[@]}")")" -gt 1000 ]; }
 wait_until 20 picture_shown || fail "typing 76 and Enter in the number box left the picture box white"
 sleep 0.5
-typed=$(screenshot)
-for region in picture labels; do
-  read -r -a rect <<<"$(region_of "$region")"
-  d=$(differing "$(on_screen "$typed" "${rect[@]}")" "$(in_render "$scratch/offscreen/main-076.png" "${rect[@]}")")
-  note "entry 76 by its number: the $region region differs from the offscreen render in $d pixels"
-  [ "$d" -lt 300 ] || fail "after typing 76 the $region is not entry 76's ($d pixels differ)"
-done
+expect_entry_shown "$(screenshot)" "$scratch/offscreen/main-076.png" "typing 76 in the number box"
 
 # The Music menu drops down under its title, and Escape closes it.
 below_music=(40 0 120 70)
