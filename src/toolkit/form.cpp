@@ -14,6 +14,7 @@
 #include "toolkit/events.h"
 #include "toolkit/form_window.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/tiling.h"
 #include "toolkit/widgets.h"
 
 namespace toolkit {
@@ -26,6 +27,31 @@ Qt::WindowFlags flagsFor(const FormSpec& spec) {
   if (spec.minButton) flags |= Qt::WindowMinimizeButtonHint;
   if (spec.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
+}
+
+// A background picture as the window keeps it: the tile that repeats across
+// and down it, and the picture's own size.
+struct Background {
+  QImage tile;
+  QSize size;
+};
+
+// Whole periods up to a tenth of the side: a paint copies the tile at most
+// about ten times across and down, even where the period is one pixel.
+int keptSide(int period, int side) {
+  const int wanted = (side + 9) / 10;
+  return std::min(side, (wanted + period - 1) / period * period);
+}
+
+Background decodeBackground(const QString& path) {
+  QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+  if (picture.isNull()) return {};
+  const QSize size = picture.size();
+  const QSize period = repeatingTile(picture);
+  const QSize tile(keptSide(period.width(), size.width()), keptSide(period.height(), size.height()));
+  // The full picture is freed here: the window holds one tile of it.
+  if (tile != size) picture = picture.copy(QRect(QPoint(0, 0), tile));
+  return {std::move(picture), size};
 }
 
 std::unique_ptr<Control> makeControl(const ControlSpec& spec, QWidget* parent) {
@@ -83,25 +109,28 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
   // The background is decoded on a worker while the controls are built
   // (the first text box loads the font database meanwhile): decoding it and
   // converting it for the screen took 2.5 ms of the window's start-up.
-  std::future<QImage> background;
+  std::future<Background> background;
   if (!spec.background.empty()) {
-    auto decode = [path = toQt(spec.background)] { return QImage(path).convertToFormat(QImage::Format_RGB32); };
+    auto decode = [path = toQt(spec.background)] { return decodeBackground(path); };
     try {
       background = std::async(std::launch::async, decode);
     } catch (const std::system_error&) {
-      std::promise<QImage> now;  // no thread to be had
+      std::promise<Background> now;  // no thread to be had
       now.set_value(decode());
       background = now.get_future();
     }
   }
-  auto* client = new ClientArea(QPixmap(), window_.get());
+  auto* client = new ClientArea(window_.get());
   client->setObjectName(QStringLiteral("client"));
   window_->setCentralWidget(client);
 
   controls_.reserve(controls.size());
   for (const ControlSpec& control : controls) controls_.push_back(makeControl(control, client));
 
-  if (background.valid()) client->setBackground(QPixmap::fromImage(background.get()));
+  if (background.valid()) {
+    Background decoded = background.get();
+    client->setBackground(QPixmap::fromImage(std::move(decoded.tile)), decoded.size);
+  }
 
   // Stacking: an earlier control lies above a later one, and the windowless
   // ones (labels, images) lie below every windowed control.

@@ -311,20 +311,21 @@ void ImageWidget::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, pixmap_);
 }
 
-ClientArea::ClientArea(QPixmap background, QWidget* parent) : QWidget(parent), background_(std::move(background)) {
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
   // paintEvent fills every dirty pixel itself, so Qt need not fill first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientArea::setBackground(QPixmap background) {
-  background_ = std::move(background);
+void ClientArea::setBackground(QPixmap tile, QSize pictureSize) {
+  tile_ = std::move(tile);
+  pictureSize_ = tile_.isNull() ? QSize() : pictureSize;
   update();
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect picture =
-      background_.isNull() ? QRect() : QRect(QPoint(0, 0), background_.deviceIndependentSize().toSize());
+  const QRect picture(QPoint(0, 0), pictureSize_);
+  const QSize step = tile_.deviceIndependentSize().toSize();
   const QColor window = palette().color(QPalette::Window);
   // One rectangle of the dirty region at a time: under a plain clip the
   // picture is a straight copy, where the whole region's clip would draw it
@@ -337,7 +338,15 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     }
     if (shown.isEmpty()) continue;
     painter.setClipRect(shown);
-    painter.drawPixmap(shown, background_, shown);
+    // Tile by tile from the window's 0, 0, each a straight copy: with Qt's
+    // own tiled drawing the first paint took longer in wall time, not in
+    // processor time, as if it waited for worker threads.
+    for (int y = shown.top() - shown.top() % step.height(); y <= shown.bottom(); y += step.height()) {
+      for (int x = shown.left() - shown.left() % step.width(); x <= shown.right(); x += step.width()) {
+        const QRect piece = QRect(QPoint(x, y), step) & shown;
+        painter.drawPixmap(piece, tile_, piece.translated(-x, -y));
+      }
+    }
   }
 }
 

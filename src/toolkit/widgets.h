@@ -154,17 +154,20 @@ class ImageWidget final : public QWidget {
 };
 
 // The client area of a window: its background picture unscaled at the
-// top-left corner, the default window colour beyond it.
+// top-left corner, the default window colour beyond it. The picture is held
+// as the tile that repeats across and down it from 0, 0 (the whole picture
+// when it does not repeat), so that a repeating one costs a tile of memory.
 class ClientArea final : public QWidget {
  public:
-  ClientArea(QPixmap background, QWidget* parent);
-  void setBackground(QPixmap background);
+  explicit ClientArea(QWidget* parent);
+  void setBackground(QPixmap tile, QSize pictureSize);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap background_;
+  QPixmap tile_;
+  QSize pictureSize_;
 };
 
 }  // namespace toolkit
