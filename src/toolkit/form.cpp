@@ -4,15 +4,18 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 #include <future>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "toolkit/events.h"
 #include "toolkit/form_window.h"
+#include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/tiling.h"
 #include "toolkit/widgets.h"
@@ -41,6 +44,29 @@ struct Background {
 int keptSide(int period, int side) {
   const int wanted = (side + 9) / 10;
   return std::min(side, (wanted + period - 1) / period * period);
+}
+
+// Runs `work` on a worker, or here when no thread is to be had.
+template <typename Work>
+auto startOnWorker(Work work) -> std::future<decltype(work())> {
+  try {
+    return std::async(std::launch::async, std::move(work));
+  } catch (const std::system_error&) {
+    std::promise<decltype(work())> now;
+    now.set_value(work());
+    return now.get_future();
+  }
+}
+
+// Every size an icon file holds, as QIcon would read them from it.
+std::vector<QImage> iconImages(const QString& path) {
+  std::vector<QImage> images;
+  QImageReader reader(path);
+  for (QImage image; reader.read(&image); image = QImage()) {
+    images.push_back(std::move(image));
+    if (!reader.jumpToNextImage()) break;
+  }
+  return images;
 }
 
 Background decodeBackground(const QString& path) {
@@ -104,21 +130,20 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
   window_->setObjectName(toQt(spec.name));
   window_->setWindowTitle(toQt(spec.caption));
   window_->setFont(defaultFont());
-  if (!spec.icon.empty()) window_->setWindowIcon(QIcon(toQt(spec.icon)));
+  // The pictures are decoded on workers while the controls are built: each
+  // format's plugin loads there too, off the window's way to the screen.
+  for (const ControlSpec& control : controls) {
+    if (!control.picture.empty()) preloadResourcePicture(control.picture);
+  }
+  std::future<std::vector<QImage>> icon;
+  if (!spec.icon.empty()) icon = startOnWorker([path = toQt(spec.icon)] { return iconImages(path); });
 
   // The background is decoded on a worker while the controls are built
   // (the first text box loads the font database meanwhile): decoding it and
   // converting it for the screen took 2.5 ms of the window's start-up.
   std::future<Background> background;
   if (!spec.background.empty()) {
-    auto decode = [path = toQt(spec.background)] { return decodeBackground(path); };
-    try {
-      background = std::async(std::launch::async, decode);
-    } catch (const std::system_error&) {
-      std::promise<Background> now;  // no thread to be had
-      now.set_value(decode());
-      background = now.get_future();
-    }
+    background = startOnWorker([path = toQt(spec.background)] { return decodeBackground(path); });
   }
   auto* client = new ClientArea(window_.get());
   client->setObjectName(QStringLiteral("client"));
@@ -127,6 +152,11 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
   controls_.reserve(controls.size());
   for (const ControlSpec& control : controls) controls_.push_back(makeControl(control, client));
 
+  if (icon.valid()) {
+    QIcon shown;
+    for (const QImage& image : icon.get()) shown.addPixmap(QPixmap::fromImage(image));
+    window_->setWindowIcon(shown);
+  }
   if (background.valid()) {
     Background decoded = background.get();
     client->setBackground(QPixmap::fromImage(std::move(decoded.tile)), decoded.size);

@@ -8,8 +8,12 @@
 #include <QImage>
 #include <QImageReader>
 #include <cerrno>
+#include <future>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "toolkit/error.h"
 #include "toolkit/jpeg_decode.h"
@@ -143,8 +147,41 @@ Picture loadPicture(std::string_view path) {
   return Picture(std::make_shared<const QImage>(std::move(*image)));
 }
 
+namespace {
+
+std::mutex& preloadMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// Taken out when loaded, so a decoded picture is held no longer than its control holds it.
+std::map<std::string, std::future<QImage>, std::less<>>& preloaded() {
+  static std::map<std::string, std::future<QImage>, std::less<>> pending;
+  return pending;
+}
+
+}  // namespace
+
+void preloadResourcePicture(std::string_view path) {
+  const std::lock_guard<std::mutex> lock(preloadMutex());
+  if (preloaded().contains(path)) return;
+  try {
+    preloaded().emplace(std::string(path), std::async(std::launch::async, [file = toQt(path)] { return QImage(file); }));
+  } catch (const std::system_error&) {
+    // No thread to be had: it is decoded when asked for.
+  }
+}
+
 Picture loadResourcePicture(std::string_view path) {
-  auto image = std::make_shared<QImage>(toQt(path));
+  std::future<QImage> pending;
+  {
+    const std::lock_guard<std::mutex> lock(preloadMutex());
+    if (auto it = preloaded().find(path); it != preloaded().end()) {
+      pending = std::move(it->second);
+      preloaded().erase(it);
+    }
+  }
+  auto image = std::make_shared<QImage>(pending.valid() ? pending.get() : QImage(toQt(path)));
   if (image->isNull()) return {};
   return Picture(std::move(image));
 }

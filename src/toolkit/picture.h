@@ -40,4 +40,9 @@ Picture loadPicture(std::string_view path);
 // Loads from a resource or any Qt path, for layout pictures. Null on failure.
 Picture loadResourcePicture(std::string_view path);
 
+// Starts decoding a layout picture on a worker, so that a window about to be
+// built need not wait for it (its format's plugin loads there too); the next
+// loadResourcePicture of the path takes the result.
+void preloadResourcePicture(std::string_view path);
+
 }  // namespace toolkit

@@ -161,6 +161,29 @@ TEST(PictureLoading, ABackslashPathResolvesAgainstTheCurrentDirectory) {
   QDir::setCurrent(previous);
 }
 
+// A layout picture decoded ahead on a worker is the one loaded, once: the
+// next load of the same path decodes it again, and a missing one is null.
+TEST(PictureLoading, APreloadedLayoutPictureIsLoadedAsItWouldBeDirectly) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("image.png"));
+  QImage drawn(12, 9, QImage::Format_RGB32);
+  drawn.fill(QColor(30, 160, 90));
+  ASSERT_TRUE(drawn.save(file, "PNG"));
+  const std::string path = file.toStdString();
+  const QImage direct = toolkit::loadResourcePicture(path).image()->convertToFormat(QImage::Format_RGB32);
+
+  toolkit::preloadResourcePicture(path);
+  toolkit::preloadResourcePicture(path);  // already on its way: once
+  const toolkit::Picture preloaded = toolkit::loadResourcePicture(path);
+  ASSERT_FALSE(preloaded.isNull());
+  EXPECT_EQ(preloaded.image()->convertToFormat(QImage::Format_RGB32), direct);
+
+  ASSERT_TRUE(QFile::remove(file));
+  EXPECT_TRUE(toolkit::loadResourcePicture(path).isNull()) << "the preloaded picture was taken twice";
+  toolkit::preloadResourcePicture(path);
+  EXPECT_TRUE(toolkit::loadResourcePicture(path).isNull());
+}
+
 TEST(PictureLoading, EveryBadFileRaisesTheToolkitErrorNamingTheFile) {
   struct Case {
     const char* name;
