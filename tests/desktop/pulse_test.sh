@@ -74,7 +74,7 @@ pactl list sink-inputs >"$scratch/inputs.txt"
 grep -q 'application.process.binary = "velmora"' "$scratch/inputs.txt" ||
   { cat "$scratch/inputs.txt" >&2; fail "nothing of velmora plays into the sink"; }
 if grep -q 'ALSA plug-in' "$scratch/inputs.txt"; then fail "the program plays through ALSA's PulseAudio plug-in"; fi
-note "playing: $(grep -m1 'application.name' "$scratch/inputs.txt" | xargs), $(grep -m1 'Sample Specification' "$scratch/inputs.txt" | xargs)"
+note "playing: $(grep -m1 'application.name' "$scratch/inputs.txt" | xargs), format $(grep -m1 -oE '[a-z0-9]+ [0-9]+ch [0-9]+Hz' "$scratch/inputs.txt")"
 sleep 1.5
 stop
 sleep 2
