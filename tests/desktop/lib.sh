@@ -54,6 +54,17 @@ wait_until() {
   done
 }
 
+# Fails unless process PID ends within 20 s and with status 0:
+# expect_clean_end PID WHAT, WHAT saying what should have ended it.
+expect_clean_end() {
+  local pid=$1 status=0
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_until 20 ended || fail "the program still runs after $2"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "after $2 the program ended with status $status"
+  note "$2: the program ended with status 0"
+}
+
 # What a desktop file sets KEY to, as written.
 desktop_value() {
   sed -n "s/^$2=//p" "$1" | head -n 1

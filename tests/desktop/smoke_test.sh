@@ -98,9 +98,4 @@ kill -0 "$velmora" 2>/dev/null || fail "the program ended with the main window w
 note "main window closed; the program runs on for the chart"
 
 "$wm_close" "$chart" || fail "cannot send the chart window a close request"
-ended() { ! kill -0 "$velmora" 2>/dev/null; }
-wait_until 20 ended || fail "the program still runs after its last window was closed"
-status=0
-wait "$velmora" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-note "last window closed: the program ended with status 0"
+expect_clean_end "$velmora" "its last window was closed"

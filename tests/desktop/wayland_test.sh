@@ -202,9 +202,4 @@ xdotool key Return
 sleep 1
 kill -0 "$velmora" 2>/dev/null || fail "the program ended before its farewell box"
 xdotool key Return
-ended() { ! kill -0 "$velmora" 2>/dev/null; }
-wait_until 20 ended || fail "the program still runs after Exit, Yes, OK"
-status=0
-wait "$velmora" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-note "Exit, Yes, OK: the program ended with status 0"
+expect_clean_end "$velmora" "Exit, Yes, OK"
