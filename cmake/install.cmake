@@ -54,13 +54,13 @@ foreach(size 32 48 256)
     RENAME ${VELMORA_APP_ID}.png)
 endforeach()
 
-# The manual page and the packaging changelog go compressed, as Debian
-# wants them; compressed by the build, so that installing writes nothing
-# into the build folder.
 # The package's own revision of the upstream version: a packaging changelog
 # belongs to a package that is not Debian-native.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 configure_file(${velmora_packaging}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+# The manual page and the packaging changelog go compressed, as Debian
+# wants them; compressed by the build, so that installing writes nothing
+# into the build folder.
 set(velmora_compressed ${CMAKE_BINARY_DIR}/packaging/compressed)
 foreach(doc ${velmora_packaging}/velmora.6 ${CMAKE_BINARY_DIR}/packaging/changelog)
   get_filename_component(name ${doc} NAME)
