@@ -12,21 +12,15 @@
 #
 # Each row is one call of `row` (or `memory_row`) below: a new benchmark
 # adds its own line there.
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# A scratch folder, ended processes and an X server of our own, as the
+# desktop tests have them.
+source "$here/../tests/desktop/lib.sh"
 build=$(cd "${1:-build-perf}" && pwd)
 repetitions=${2:-10}
 runs=${3:-20}
 cd "$build"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_LOGGING_RULES='qt.qpa.*=false'
-
-scratch=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -41,9 +35,6 @@ median() {
   awk -F, -v n="$1_median" -v col="$([ "${2:-}" = cpu ] && echo 4 || echo 3)" \
     '{name = $1; gsub(/"|\/iterations:[0-9]+/, "", name)} name == n {print $col}' "$csv"
 }
-
-# Median, lowest and highest of the numbers on stdin, one a line.
-stats() { sort -g | awk '{a[NR] = $1} END {printf "%s %s %s", (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2, a[1], a[NR]}'; }
 
 # row WHAT MEASURED FLOOR UNIT BUDGET [MEASURED_SPREAD FLOOR_SPREAD]: one
 # table row; the budget is a ratio, met when measured / floor is at most it.
@@ -66,17 +57,6 @@ memory_row() {
 # " (LOW to HIGH)" from a stats line, scaled by $2.
 spread() { awk -v low="$(echo "$1" | cut -d' ' -f2)" -v high="$(echo "$1" | cut -d' ' -f3)" -v s="${2:-1}" \
   'BEGIN {printf " (%.1f to %.1f)", low * s, high * s}'; }
-
-# An X server of our own for the whole-window rows.
-start_xvfb() {
-  mkfifo "$scratch/displayfd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
-  xvfb=$!
-  local number
-  read -r -t 30 number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-}
 
 probe=./bench/velmora_startup_probe
 field() { sed -n "s/.*\\b$1=\\([0-9.,]*\\).*/\\1/p" "$2"; }
@@ -106,7 +86,10 @@ step_rounds() {
   done
 }
 
-start_xvfb
+# The whole-window rows in an X server of our own.
+start_xvfb >/dev/null
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 startup_rounds
 step_rounds "$(( (runs + 3) / 4 ))"
 export QT_QPA_PLATFORM=offscreen

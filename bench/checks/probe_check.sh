@@ -7,11 +7,7 @@
 source "$(dirname "$0")/../../tests/desktop/lib.sh"
 probe=$1 window=$2 rounds=${3:-15}
 
-mkfifo "$scratch/displayfd"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
-started $!
-read -r -t 30 display_number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$display_number"
+start_xvfb 640x480x24
 
 map_ms() { "$probe" map -- "$@" | sed -n 's/^map_ms=\([0-9.]*\) .*/\1/p'; }
 
@@ -23,6 +19,6 @@ for round in $(seq "$rounds"); do
   differences+=("$(awk -v a="$at_once" -v b="$late" 'BEGIN {printf "%.3f", b - a}')")
   note "round $round: at once $at_once ms, 50 ms late $late ms"
 done
-median=$(printf '%s\n' "${differences[@]}" | sort -g | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}')
+median=$(printf '%s\n' "${differences[@]}" | stats | cut -d' ' -f1)
 note "median difference $median ms"
 awk -v d="$median" 'BEGIN {exit !(d >= 45 && d <= 55)}' || fail "a 50 ms delay was measured as $median ms"

@@ -8,11 +8,8 @@
 source "$(dirname "$0")/../../tests/desktop/lib.sh"
 probe=$1 program=$2 bare_window=$3 bare_entry=$4
 
-mkfifo "$scratch/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
-started $!
-read -r -t 30 display_number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime"
+start_xvfb
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 for command in "$program" "$bare_window"; do

@@ -23,23 +23,30 @@ std::optional<SdlLibrary> load(const std::string& name) {
   void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return std::nullopt;
   SdlLibrary api{};
+  // Each entry point by the name SDL exports it under.
+#define VELMORA_SDL_ENTRY(name) find(library, "SDL_" #name, api.name)
   const bool complete =
-      find(library, "SDL_SetHint", api.SetHint) && find(library, "SDL_SetHintWithPriority", api.SetHintWithPriority) &&
-      find(library, "SDL_InitSubSystem", api.InitSubSystem) && find(library, "SDL_QuitSubSystem", api.QuitSubSystem) &&
-      find(library, "SDL_TLSCleanup", api.TLSCleanup) && find(library, "SDL_Delay", api.Delay) &&
-      find(library, "SDL_OpenAudioDevice", api.OpenAudioDevice) &&
-      find(library, "SDL_CloseAudioDevice", api.CloseAudioDevice) &&
-      find(library, "SDL_PauseAudioDevice", api.PauseAudioDevice) &&
-      find(library, "SDL_LockAudioDevice", api.LockAudioDevice) &&
-      find(library, "SDL_UnlockAudioDevice", api.UnlockAudioDevice) &&
-      find(library, "SDL_RWFromConstMem", api.RWFromConstMem) && find(library, "SDL_RWclose", api.RWclose) &&
-      find(library, "SDL_LoadWAV_RW", api.LoadWAV_RW) && find(library, "SDL_FreeWAV", api.FreeWAV) &&
-      find(library, "SDL_NewAudioStream", api.NewAudioStream) &&
-      find(library, "SDL_AudioStreamPut", api.AudioStreamPut) &&
-      find(library, "SDL_AudioStreamGet", api.AudioStreamGet) &&
-      find(library, "SDL_AudioStreamAvailable", api.AudioStreamAvailable) &&
-      find(library, "SDL_AudioStreamFlush", api.AudioStreamFlush) &&
-      find(library, "SDL_FreeAudioStream", api.FreeAudioStream);
+      VELMORA_SDL_ENTRY(SetHint) &&
+      VELMORA_SDL_ENTRY(SetHintWithPriority) &&
+      VELMORA_SDL_ENTRY(InitSubSystem) &&
+      VELMORA_SDL_ENTRY(QuitSubSystem) &&
+      VELMORA_SDL_ENTRY(TLSCleanup) &&
+      VELMORA_SDL_ENTRY(OpenAudioDevice) &&
+      VELMORA_SDL_ENTRY(CloseAudioDevice) &&
+      VELMORA_SDL_ENTRY(PauseAudioDevice) &&
+      VELMORA_SDL_ENTRY(LockAudioDevice) &&
+      VELMORA_SDL_ENTRY(UnlockAudioDevice) &&
+      VELMORA_SDL_ENTRY(RWFromConstMem) &&
+      VELMORA_SDL_ENTRY(RWclose) &&
+      VELMORA_SDL_ENTRY(LoadWAV_RW) &&
+      VELMORA_SDL_ENTRY(FreeWAV) &&
+      VELMORA_SDL_ENTRY(NewAudioStream) &&
+      VELMORA_SDL_ENTRY(AudioStreamPut) &&
+      VELMORA_SDL_ENTRY(AudioStreamGet) &&
+      VELMORA_SDL_ENTRY(AudioStreamAvailable) &&
+      VELMORA_SDL_ENTRY(AudioStreamFlush) &&
+      VELMORA_SDL_ENTRY(FreeAudioStream);
+#undef VELMORA_SDL_ENTRY
   if (!complete) return std::nullopt;
   return api;
 }

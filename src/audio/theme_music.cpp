@@ -18,9 +18,17 @@ class AfterFirstPaint final : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && action_) {
-      QMetaObject::invokeMethod(this, std::exchange(action_, {}), Qt::QueuedConnection);
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      // Once is all it is for: later paints no longer pass through here.
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            std::exchange(action_, {})();
+            deleteLater();
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }

@@ -42,6 +42,9 @@ start_xvfb() {
   note "Xvfb on $DISPLAY"
 }
 
+# Median, lowest and highest of the numbers on stdin, one a line.
+stats() { sort -g | awk '{a[NR] = $1} END {printf "%s %s %s", (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2, a[1], a[NR]}'; }
+
 # wait_until SECONDS COMMAND...: runs COMMAND until it succeeds or the time
 # is up; false when the time ran out.
 wait_until() {
