@@ -1,7 +1,5 @@
 #include "audio/wave_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -107,29 +105,11 @@ std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file) {
   return sound;
 }
 
-FileDescriptor::~FileDescriptor() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-  }
-  return *this;
-}
-
 std::optional<OpenWave> openWave(const std::string& path) {
-  // Only a regular file: a pipe or device could block or never end. Opening
-  // a pipe without O_NONBLOCK waits for a writer, so the open itself must not
-  // block, and what was opened is then checked, not what the name was before.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return std::nullopt;
-  struct stat status {};
-  if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  const auto size = static_cast<std::uintmax_t>(status.st_size);
-  if (size > kMaxWaveFileBytes) return std::nullopt;
-  return OpenWave{std::move(fd), size};
+  // Only a regular file: a pipe or device could block or never end.
+  toolkit::RegularFile file = toolkit::openRegularFile(path.c_str());
+  if (file.failure != toolkit::RegularFile::Failure::None || file.size > kMaxWaveFileBytes) return std::nullopt;
+  return OpenWave{std::move(file.fd), file.size};
 }
 
 std::optional<Sound> readWave(OpenWave& file) {

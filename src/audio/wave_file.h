@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/regular_file.h"
+
 namespace audio {
 
 // Decoded interleaved samples and their format (freq, format, channels).
@@ -40,18 +42,7 @@ bool waveChunksFit(const std::uint8_t* data, std::size_t size, std::uint64_t* da
 // wave file SDL can decode, or is truncated or malformed.
 std::optional<Sound> decodeWave(const std::vector<std::uint8_t>& file);
 
-// An open file descriptor, closed with its owner.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  ~FileDescriptor();
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+using toolkit::FileDescriptor;
 
 // A regular file opened for reading, with the size it had when opened.
 struct OpenWave {

@@ -1,7 +1,5 @@
 #include "toolkit/picture.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -18,6 +16,7 @@
 #include "toolkit/error.h"
 #include "toolkit/jpeg_decode.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/regular_file.h"
 #include "toolkit/runtime.h"
 
 namespace toolkit {
@@ -64,29 +63,6 @@ bool withinLimits(const QSize& size, int bitsPerPixel) {
   }
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() { ::close(fd_); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Opens only a regular file. A pipe, socket or device is refused from its
-// status before any open; as the path may change in between, the open
-// itself never waits (O_NONBLOCK) and what it opened is checked again.
-int openRegularFile(const QByteArray& native, std::string_view path) {
-  struct stat info {};
-  if (::stat(native.constData(), &info) != 0) failToReach(errno, path);
-  if (!S_ISREG(info.st_mode)) failNotAFile(path);
-  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) failToReach(errno, path);
-  return fd;
-}
 
 // A GIF's logical screen: Qt decodes the first frame into a picture of that
 // size, whatever the frame's own size.
@@ -133,10 +109,11 @@ int Picture::height() const { return image_ ? image_->height() : 0; }
 
 Picture loadPicture(std::string_view path) {
   const QByteArray native = QFile::encodeName(toQt(mapPath(path)));
-  const Descriptor file(openRegularFile(native, path));
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) failNotAFile(path);
-  if (info.st_size == 0 || info.st_size > kMaxFileBytes) failInvalid(path);
+  RegularFile opened = openRegularFile(native.constData());
+  if (opened.failure == RegularFile::Failure::CannotReach) failToReach(opened.error, path);
+  if (opened.failure == RegularFile::Failure::NotAFile) failNotAFile(path);
+  const FileDescriptor& file = opened.fd;
+  if (opened.size == 0 || opened.size > static_cast<std::uintmax_t>(kMaxFileBytes)) failInvalid(path);
 
   char head[16];
   const long headSize = static_cast<long>(::pread(file.get(), head, sizeof head, 0));
