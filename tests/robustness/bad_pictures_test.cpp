@@ -25,6 +25,7 @@
 
 #include "catalogue/catalogue.h"
 #include "robustness/bad_bytes.h"
+#include "robustness/pipe_unsticker.h"
 #include "robustness/process_memory.h"
 #include "robustness/window_driver.h"
 #include "support/data_folder.h"
@@ -80,41 +81,6 @@ QImage shownCorner(const QByteArray& bytes) {
   reader.setClipRect(box.intersected(QRect(QPoint(0, 0), reader.size())));
   return reader.read();
 }
-
-// Lets go of a display stuck opening a pipe, so that a hang fails its case
-// instead of the whole suite: after a few seconds it opens the pipe's
-// writing end, which ends the reader's wait.
-class PipeWatchdog {
- public:
-  explicit PipeWatchdog(std::string path) : path_(std::move(path)), thread_([this] { watch(); }) {}
-  ~PipeWatchdog() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-  PipeWatchdog(const PipeWatchdog&) = delete;
-  PipeWatchdog& operator=(const PipeWatchdog&) = delete;
-  bool fired() const { return fired_; }
-
- private:
-  void watch() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (wake_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
-    fired_ = true;
-    const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0) close(writer);
-  }
-
-  std::string path_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  bool fired_ = false;
-  std::thread thread_;
-};
 
 const PictureCase kPictureCases[] = {
     {"good_jpeg", Place::Bytes, goodJpeg, 0},
@@ -223,9 +189,9 @@ TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
       if (fd >= 0) close(fd);
       ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
     }
-    const PipeWatchdog watchdog(brokenPath_);
+    robustness::PipeUnsticker unsticker(brokenPath_);
     robustness::clickListRow(form, kBroken - 1);
-    EXPECT_FALSE(watchdog.fired()) << "the display waited on the file until the watchdog let it go";
+    EXPECT_FALSE(unsticker.finish()) << "the display waited on the file until it was let go";
   }
   const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
   RecordProperty("peak_growth_kb", static_cast<int>(peakGrowth));

@@ -25,6 +25,7 @@
 
 #include "catalogue/catalogue.h"
 #include "robustness/bad_bytes.h"
+#include "robustness/pipe_unsticker.h"
 #include "robustness/process_memory.h"
 #include "robustness/window_driver.h"
 #include "support/data_folder.h"
@@ -81,41 +82,6 @@ const ThemeCase kThemeCases[] = {
     {"socket", Place::Socket, nullptr, false},
     {"link_to_endless_device", Place::LinkToDevice, nullptr, false},
     {"sdl_library_missing", Place::Bytes, goodWave, false, "libvelmora-no-such-sdl.so.0"},
-};
-
-// Unsticks a case whose open or read waits on the pipe at `path`: after a
-// while it opens the pipe for writing and closes it, so that the reader gets
-// to its end. Whether it had to is the test's verdict.
-class PipeUnsticker {
- public:
-  explicit PipeUnsticker(std::string path)
-      : path_(std::move(path)), thread_([this] {
-          std::unique_lock<std::mutex> lock(mutex_);
-          if (done_changed_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
-          had_to_ = true;
-          const int fd = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-          if (fd >= 0) close(fd);
-        }) {}
-  ~PipeUnsticker() { finish(); }
-
-  // True when the case had still not finished after the wait.
-  bool finish() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      done_ = true;
-    }
-    done_changed_.notify_all();
-    if (thread_.joinable()) thread_.join();
-    return had_to_;
-  }
-
- private:
-  std::string path_;
-  std::mutex mutex_;
-  std::condition_variable done_changed_;
-  bool done_ = false;
-  std::atomic<bool> had_to_{false};
-  std::thread thread_;
 };
 
 // A socket's file, left behind as a server leaves it.
@@ -184,7 +150,7 @@ TEST_P(BadTheme, OpensSilentlyOrPlays) {
       if (fd >= 0) close(fd);
       ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
     }
-    PipeUnsticker unsticker(themePath_);
+    robustness::PipeUnsticker unsticker(themePath_);
     form.show();  // the load event opens the theme
     EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
     EXPECT_FALSE(unsticker.finish()) << "opening the theme waited on it for 5 s";
