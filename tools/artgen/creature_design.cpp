@@ -74,7 +74,6 @@ void applyAnatomy(Design& d) {
     case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
       d.tail = Tail::Club; d.horns = Horns::Swept; break;
     case A::Moth: case A::Bee: case A::Wasp: d.wings = true; break;
-    case A::Mite: case A::Spider: case A::Crab: d.legPairs = 4; break;
     case A::Songbird: case A::Raptor: case A::Corvid: case A::Vulture: case A::Goose: d.wings = !young; break;
     case A::Myth: d.wings = true; break;
     case A::Pike: d.tilt = 40; break;  // leaping
@@ -141,7 +140,6 @@ Design designFor(int number) {
   const catalogue::CatalogueEntry& entry = catalogue::Catalogue::entry(number);
   catalogue::Family family = catalogue::familyOf(number);
   Design d;
-  d.number = number;
   d.stage = catalogue::stageOf(number);
   int sameStage = 0, siblingIndex = 0;
   for (int n = family.first; n < family.first + family.size; ++n) {

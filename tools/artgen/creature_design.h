@@ -22,7 +22,7 @@ enum class BodyPlan {
 BodyPlan planOf(Anatomy a);
 
 enum class Ears { None, Pointed, Round, Long, Floppy, Tufted };
-enum class Horns { None, Single, Pair, Swept, Curled, Antlers, Stubs };
+enum class Horns { None, Pair, Swept, Curled, Antlers, Stubs };
 enum class Tail { None, Thin, Bushy, Club, Stub, Long, Curly };
 enum class Snout { Round, Pointed, Long, Short, Disc, Broad, Flat };
 enum class Feet { Paws, Hooves, Spades, Splayed };
@@ -36,6 +36,8 @@ enum class Motif {
   Flame, Water, Leaf, Spark, Frost, Pebbles, Gust, Shard, Fume, Dusk, Halo, Rivets, Dream, Wraps, Feelers
 };
 Motif motifOf(int typeNumber);
+// The type a motif belongs to, motifOf's inverse.
+constexpr int typeOf(Motif m) { return static_cast<int>(m) + 1; }
 std::string_view motifName(Motif m);
 
 // What a family's description names that a picture can show.
@@ -56,7 +58,6 @@ struct CreaturePalette {
 };
 
 struct Design {
-  int number = 0;
   int stage = 1;
   int stages = 1;
   double growth = 1.0;  // 0 for a base form, 1 for the last stage
@@ -84,7 +85,6 @@ struct Design {
   double legLength = 0.5;
   int variant = 0;  // a family's own small choice, 0..3
   int count = 3;    // a plan's own count (spikes, petals, segments)
-  int legPairs = 3; // for many-legged plans
   Build build = Build::Normal;
   double lean = 0;        // horizontal shear, about the ground
   double tallness = 1.0;  // vertical stretch

@@ -68,12 +68,6 @@ void drawHorns(QPainter& p, const Design& d, QPointF top, double size) {
   switch (d.horns) {
     case Horns::None:
       return;
-    case Horns::Single: {
-      QPointF tip = top + QPointF(-size * 0.35, -size * 1.3);
-      shaded(p, hornPath(top, tip, size * 0.28, -size * 0.15), horn);
-      ridges(top, tip, size * 0.22);
-      break;
-    }
     case Horns::Pair:
       for (int s : {1, -1}) {
         QPointF base = top + QPointF(s * size * 0.45, size * 0.05);

@@ -115,7 +115,7 @@ QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   const double shadowH = std::min(shadowW * 0.2, size.height() - groundY - 3);
   groundShadow(p, QPointF(size.width() / 2.0, groundY + 1), shadowW, shadowH, floats(d) ? 0.6 : 1.0);
   // Creatures of light shine: the Lumen motif.
-  if (d.hasType(11)) {
+  if (d.hasType(typeOf(Motif::Halo))) {
     if (d.motifsDrawn) d.motifsDrawn->insert(Motif::Halo);
     QPointF c(size.width() / 2.0, groundY + scale * (box.top() + box.height() * 0.45));
     // The halo stays inside the frame.

@@ -32,7 +32,7 @@ void star(QPainter& p, QPointF c, double r, const QColor& fill) {
 }  // namespace
 
 void drawMotif(QPainter& p, const Design& d, Motif m, QPointF at, double size) {
-  if (!d.hasType(static_cast<int>(m) + 1)) return;
+  if (!d.hasType(typeOf(m))) return;
   if (d.motifsDrawn) d.motifsDrawn->insert(m);
   const double s = size;
   switch (m) {
