@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "file_probe.h"
+#include "picture_signature.h"
 
 namespace {
 
@@ -18,13 +19,11 @@ constexpr int kHeight = 207;
 
 bool nearWhite(QRgb c, int floor) { return qRed(c) >= floor && qGreen(c) >= floor && qBlue(c) >= floor; }
 
-QString pathOf(int number) { return QString::asprintf("Data/%03d.jpg", number); }
-
 TEST(PictureFiles, EveryEntryHasABaselineJpegThatFillsThePictureBox) {
   ASSERT_FALSE(Catalogue::entries().empty());
   for (const catalogue::CatalogueEntry& e : Catalogue::entries()) {
     SCOPED_TRACE(e.number);
-    const QByteArray bytes = art_test::readAll(pathOf(e.number));
+    const QByteArray bytes = art_test::readAll(art_test::picturePath(e.number));
     ASSERT_FALSE(bytes.isEmpty());
     QImage img;
     ASSERT_TRUE(img.loadFromData(bytes, "JPEG"));
@@ -41,7 +40,7 @@ TEST(PictureFiles, EveryEntryHasABaselineJpegThatFillsThePictureBox) {
 TEST(PictureFiles, CreatureStandsWhollyInsideAWhiteFrame) {
   for (const catalogue::CatalogueEntry& e : Catalogue::entries()) {
     SCOPED_TRACE(e.number);
-    QImage img = QImage(pathOf(e.number)).convertToFormat(QImage::Format_RGB32);
+    QImage img = QImage(art_test::picturePath(e.number)).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(img.isNull());
     int top = img.height(), bottom = -1, left = img.width(), right = -1;
     int edgeInk = 0;

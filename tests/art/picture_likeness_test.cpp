@@ -25,7 +25,7 @@ const std::vector<Picture>& pictures() {
   static const std::vector<Picture> all = [] {
     std::vector<Picture> out;
     for (const catalogue::CatalogueEntry& e : Catalogue::entries()) {
-      QImage img(QString::asprintf("Data/%03d.jpg", e.number));
+      const QImage& img = art_test::generatedPictures()[e.number - 1];
       out.push_back({e.number, art_test::differenceHash(img), art_test::colourHistogram(img)});
     }
     return out;

@@ -1,11 +1,25 @@
 #include "picture_signature.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QRect>
+#include <QString>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
 namespace art_test {
+
+QString picturePath(int number) { return QString::asprintf("Data/%03d.jpg", number); }
+
+const std::vector<QImage>& generatedPictures() {
+  static const std::vector<QImage> all = [] {
+    std::vector<QImage> out;
+    for (const catalogue::CatalogueEntry& e : catalogue::Catalogue::entries()) out.emplace_back(picturePath(e.number));
+    return out;
+  }();
+  return all;
+}
 
 QRect contentBox(const QImage& grey) {
   int top = grey.height(), bottom = -1, left = grey.width(), right = -1;

@@ -3,12 +3,18 @@
 // Compact descriptions of a picture for comparing pictures with each other.
 
 #include <QImage>
+#include <QString>
 #include <array>
 #include <bitset>
 #include <cstdint>
 #include <vector>
 
 namespace art_test {
+
+// The generated picture file of catalogue entry `number`, from the build folder.
+QString picturePath(int number);
+// All of them decoded, entry 1 first; read once for every test that asks.
+const std::vector<QImage>& generatedPictures();
 
 // A difference hash of the drawing's light and shade, taken over the box
 // the drawing fills: 64 bits, compared by Hamming distance. Recolouring or

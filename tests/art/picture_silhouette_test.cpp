@@ -30,7 +30,7 @@ const std::vector<Outline>& outlines() {
   static const std::vector<Outline> all = [] {
     std::vector<Outline> out;
     for (const catalogue::CatalogueEntry& e : Catalogue::entries()) {
-      QImage img(QString::asprintf("Data/%03d.jpg", e.number));
+      const QImage& img = art_test::generatedPictures()[e.number - 1];
       out.push_back({e.number, catalogue::familyOf(e.number).first, art_test::silhouette(img), art_test::averageHash(img)});
     }
     return out;
