@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -37,24 +35,6 @@ constexpr std::array<PropertyInfo, 6> kProperties{{
 
 }  // namespace
 
-struct MMControl::Gate {
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool open = false;
-
-  void wait() {
-    std::unique_lock<std::mutex> lock(mutex);
-    opened.wait(lock, [this] { return open; });
-  }
-  void release() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex);
-      open = true;
-    }
-    opened.notify_all();
-  }
-};
-
 MMControl::MMControl() = default;
 
 MMControl::~MMControl() {
@@ -62,17 +42,16 @@ MMControl::~MMControl() {
   player_.reset();
 }
 
-void MMControl::holdOpens() {
-  if (!gate_) gate_ = std::make_shared<Gate>();
-}
+void MMControl::holdOpens() { holding_ = true; }
 
 void MMControl::releaseOpens() const {
-  if (gate_) gate_->release();
+  holding_ = false;
+  if (held_) startOpen(std::move(held_));
 }
 
 void MMControl::settle() const {
+  if (held_) releaseOpens();
   if (!opening_.valid()) return;
-  releaseOpens();
   try {
     player_ = opening_.get();
   } catch (...) {
@@ -163,9 +142,16 @@ void MMControl::open() {
   std::optional<OpenWave> file = openWave(toolkit::mapPath(fileName_));
   if (!file) return;
   auto opened = std::make_shared<OpenWave>(std::move(*file));
+  if (holding_) {
+    held_ = std::move(opened);
+    return;
+  }
+  startOpen(std::move(opened));
+}
+
+void MMControl::startOpen(std::shared_ptr<OpenWave> opened) const {
   try {
-    opening_ = std::async(std::launch::async, [opened, gate = gate_] {
-      if (gate) gate->wait();
+    opening_ = std::async(std::launch::async, [opened] {
       std::unique_ptr<WavePlayer> player = WavePlayer::open(std::move(*opened));
       // SDL keeps data per thread (its error text) that only its own threads
       // free when they end; this thread is not one of them.

@@ -15,6 +15,7 @@
 namespace audio {
 
 class WavePlayer;
+struct OpenWave;
 
 using PropertyValue = std::variant<bool, std::string>;
 
@@ -59,8 +60,10 @@ class MMControl {
   void set(Property property, const PropertyValue& value) noexcept;
   void run(std::string_view command);
   void open();
-  // Waits for an open still running on its worker.
+  // Starts a held open, then waits for an open still running on its worker.
   void settle() const;
+  // Reads, decodes and starts the output on a worker.
+  void startOpen(std::shared_ptr<OpenWave> file) const;
 
   bool notify_ = false;
   bool wait_ = false;
@@ -74,8 +77,8 @@ class MMControl {
   // window goes on being built; every command and query waits for it
   // first, so none can tell it from an open that had finished at once.
   mutable std::future<std::unique_ptr<WavePlayer>> opening_;
-  struct Gate;
-  std::shared_ptr<Gate> gate_;  // while opens are held
+  mutable bool holding_ = false;
+  mutable std::shared_ptr<OpenWave> held_;  // an open's file, while held
   mutable std::unique_ptr<WavePlayer> player_;  // set while open
 };
 
