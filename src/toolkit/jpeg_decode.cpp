@@ -46,10 +46,15 @@ Decoder& decoderOf(j_common_ptr cinfo) { return *static_cast<Decoder*>(cinfo->cl
 
 [[noreturn]] void failDecoding(j_common_ptr cinfo) { std::longjmp(decoderOf(cinfo).failed, 1); }
 
-// Level -1 is a warning about corrupt or missing data: the picture is not
-// whole, so the decoding stops. Higher levels are trace messages.
+// Level -1 is a warning, nearly always about corrupt or missing data: the
+// picture is not whole, so the decoding stops. Two say only that a header
+// is of a newer or unknown make, and the data decodes as it is; Qt's own
+// reader showed such pictures. Higher levels are trace messages.
 void onMessage(j_common_ptr cinfo, int level) {
-  if (level < 0) failDecoding(cinfo);
+  if (level >= 0) return;
+  const int code = cinfo->err->msg_code;
+  if (code == JWRN_JFIF_MAJOR || code == JWRN_ADOBE_XFORM) return;
+  failDecoding(cinfo);
 }
 
 void noOutput(j_common_ptr) {}

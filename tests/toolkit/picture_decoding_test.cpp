@@ -87,6 +87,18 @@ TEST(PictureDecoding, TheProgramsPicturesShowAsQtShowedThem) {
   }
 }
 
+// The JPEG at `path` with its JFIF header claiming revision 2.0, which
+// libjpeg reads with a warning that says nothing about the data.
+QString laterJfif(const QTemporaryDir& dir, const QString& path) {
+  QByteArray bytes = readAll(path);
+  if (bytes.mid(6, 5) != QByteArray("JFIF\0", 5)) return {};
+  bytes[11] = 2;
+  const QString later = dir.filePath(QStringLiteral("later-jfif.jpg"));
+  QFile file(later);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+  return later;
+}
+
 TEST(PictureDecoding, EveryMakeOfJpegShowsItsCornerAsQtDecodesIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -107,6 +119,7 @@ TEST(PictureDecoding, EveryMakeOfJpegShowsItsCornerAsQtDecodesIt) {
       {"progressive", magick(dir, "progressive", "640x480", {"-interlace", "JPEG", "-sampling-factor", "2x2"})},
       {"restart markers", magick(dir, "restarts", "640x480", {"-define", "jpeg:restart-interval=2"})},
       {"the 4000 x 3000 photograph", QString(VELMORA_PHOTO)},
+      {"a JFIF header of a later revision", laterJfif(dir, magick(dir, "jfif", "640x480", {"-sampling-factor", "2x2"}))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
