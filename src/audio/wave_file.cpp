@@ -86,6 +86,8 @@ bool decodeInto(const std::uint8_t* data, std::size_t size, Sound& out) {
   if (frame == 0) return false;
   // Whole frames only. Storage far larger than the sound is not kept.
   const std::size_t kept = length / frame * frame;
+  // No whole frame is nothing to play. SDL may then hand back no buffer.
+  if (kept == 0 || samples == nullptr) return false;
   // Plain samples come out of SDL as they were in the file. Compared, not
   // assumed: a format SDL decodes or reorders keeps only its decoded copy.
   out.fileOffset.reset();

@@ -60,6 +60,10 @@ inline const std::vector<BadFile>& badFiles() {
       {"compressed encoding SDL lacks",
        [](const auto& p) { writeFile(p, waveBytes({.formatTag = 0x55}, rampSamples(64))); }},
       {"no channels", [](const auto& p) { writeFile(p, waveBytes({.channels = 0}, rampSamples(64))); }},
+      // Nothing to play. SDL hands back no sample buffer at all for an
+      // empty A-law file.
+      {"no samples", [](const auto& p) { writeFile(p, waveBytes({}, {})); }},
+      {"no samples, A-law", [](const auto& p) { writeFile(p, waveBytes({.formatTag = 6, .bits = 8}, {})); }},
       {"half a 16-bit frame",
        [](const auto& p) {
          writeFile(p, waveBytes({}, {0x01, 0x00, 0x02}));
