@@ -1,18 +1,15 @@
 // Showing an entry: the whole pipeline through List1, repaint included,
-// against decoding the same JPEG into a pixmap and drawing it.
+// against plain Qt doing the same visible work in the same places: the same
+// JPEG decoded and drawn, the same nine captions set in labels.
 
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
 #include <benchmark/benchmark.h>
 
-#include "bare_window.h"
+#include "bare_entry.h"
 #include "toolkit/dialogs.h"
 #include "windows/frm_velmora.h"
 
 namespace {
-
-QString pictureFile(int number) { return QString("Data/%1.jpg").arg(number, 3, 10, QChar('0')); }
 
 void BM_ShowEntry(benchmark::State& state) {
   FRMVelmora form;
@@ -29,14 +26,12 @@ void BM_ShowEntry(benchmark::State& state) {
 BENCHMARK(BM_ShowEntry)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowEntry_Floor(benchmark::State& state) {
-  PixmapWidget widget;
-  widget.resize(185, 209);
-  widget.show();
+  BareEntryWindow window;
+  window.show();
   QApplication::processEvents();
   for (auto _ : state) {
-    for (int n = 1; n <= 151; ++n) {
-      // Through QImage: QPixmap's own loader would answer from QPixmapCache.
-      widget.setPixmap(QPixmap::fromImage(QImage(pictureFile(n))));
+    for (int i = 0; i < 151; ++i) {
+      window.list().setCurrentRow(i);
       QApplication::processEvents();
     }
   }

@@ -110,7 +110,7 @@ memory_row "resident memory 1 s after the map" "${rss_velmora%% *}" "${rss_bare%
 row "showing an entry, real window, Xvfb (per Down key)" "${steps_velmora%% *}" "${steps_bare%% *}" us 1.00 \
   "$(spread "$steps_velmora")" "$(spread "$steps_bare")"
 row "showing an entry, offscreen (per entry)" "$(awk -v t="$(median BM_ShowEntry)" 'BEGIN {print t / 151}')" \
-  "$(awk -v t="$(median BM_ShowEntry_Floor)" 'BEGIN {print t / 151}')" us 1.3
+  "$(awk -v t="$(median BM_ShowEntry_Floor)" 'BEGIN {print t / 151}')" us 1.00
 row "start-up, offscreen" "$(awk -v t="$(median BM_Startup)" 'BEGIN {print t / 1000}')" \
   "$(awk -v t="$(median BM_Startup_Floor)" 'BEGIN {print t / 1000}')" ms 1.5
 row "random pick (CPU time)" "$(median BM_RandomPick cpu)" "$(median BM_RandomPick_Floor cpu)" us 1.05
