@@ -47,8 +47,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The command started, if any: a failure ends it too rather than leaving
+// it to run on.
+pid_t runningChild = 0;
+
+void endChild() {
+  if (runningChild <= 0) return;
+  kill(runningChild, SIGTERM);
+  waitpid(runningChild, nullptr, 0);
+  runningChild = 0;
+}
+
 [[noreturn]] void die(const std::string& message) {
   std::fprintf(stderr, "velmora_startup_probe: %s\n", message.c_str());
+  endChild();
   std::exit(2);
 }
 
@@ -168,10 +180,7 @@ class Probe {
     xcb_flush(connection_);
   }
   ~Probe() {
-    if (child_ > 0) {
-      kill(child_, SIGTERM);
-      waitpid(child_, nullptr, 0);
-    }
+    endChild();
     xcb_disconnect(connection_);
   }
 
@@ -184,6 +193,7 @@ class Probe {
     started_ = Clock::now();
     const int error = posix_spawnp(&child_, command[0], &actions, nullptr, command.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (error == 0) runningChild = child_;
     if (error != 0) die(std::string("cannot start ") + command[0] + ": " + std::strerror(error));
   }
 
@@ -328,6 +338,7 @@ class Probe {
       checkConnection();
       if (child_ > 0 && waitpid(child_, nullptr, WNOHANG) == child_) {
         child_ = 0;
+        runningChild = 0;  // already reaped
         die("the command ended before its window was shown");
       }
       if (Clock::now() > deadline) die("no event from the window within 30 s");
