@@ -27,10 +27,6 @@ constexpr long kMaxDecoderBytes = 24L * 1024 * 1024;
 // A real progressive JPEG has about ten scans; thousands of tiny ones only
 // cost time.
 constexpr int kMaxScans = 256;
-// A whole JPEG ends in an end marker, which must come after the last scan
-// begins; a cut file's tail is compressed data.
-constexpr long kTailBytes = 64 * 1024;
-
 struct Decoder {
   jpeg_decompress_struct cinfo{};
   jpeg_error_mgr errors{};
@@ -40,6 +36,11 @@ struct Decoder {
   int fd = -1;
   JOCTET buffer[16 * 1024];  // filled before it is read
   QImage image;
+  // Where the decoding stopped, when it stopped inside the compressed data
+  // below the rows shown: the file offset of the first byte not read, and a
+  // marker already read from there, if any.
+  off_t stoppedAt = 0;
+  int markerRead = 0;
 };
 
 Decoder& decoderOf(j_common_ptr cinfo) { return *static_cast<Decoder*>(cinfo->client_data); }
@@ -93,20 +94,56 @@ void skipInput(j_decompress_ptr cinfo, long count) {
 
 void termSource(j_decompress_ptr) {}
 
-bool endsWhole(int fd) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return false;
-  const long size = static_cast<long>(info.st_size);
-  const long length = size < kTailBytes ? size : kTailBytes;
-  auto tail = std::make_unique<unsigned char[]>(static_cast<size_t>(length));
-  if (::pread(fd, tail.get(), static_cast<size_t>(length), size - length) != length) return false;
-  // From the end: the end marker comes first unless a scan began after it.
-  for (long i = length - 2; i >= 0; --i) {
-    if (tail[i] != 0xff) continue;
-    if (tail[i + 1] == 0xd9) return true;
-    if (tail[i + 1] == 0xda) return false;
+// Reads on from `offset`, inside the compressed data of a picture's last
+// scan, to the marker that ends that data: whether it is the end of the
+// picture. A file cut short has no such marker, nor has one cut and then
+// followed by other data; whatever a file holds after its end marker (some
+// cameras append a clip or another picture) is never looked at. In the data
+// a zero after 0xff stands for 0xff, a restart marker belongs to the data,
+// and 0xff bytes may pad before a marker.
+bool dataEndsPicture(int fd, off_t offset, bool afterFF) {
+  constexpr std::size_t kChunk = 64 * 1024;
+  auto chunk = std::make_unique<unsigned char[]>(kChunk);
+  for (;;) {
+    const ssize_t got = ::pread(fd, chunk.get(), kChunk, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    offset += got;
+    const unsigned char* at = chunk.get();
+    const unsigned char* const end = at + got;
+    while (at < end) {
+      if (!afterFF) {
+        at = static_cast<const unsigned char*>(std::memchr(at, 0xff, static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        ++at;
+        afterFF = true;
+        continue;
+      }
+      const unsigned char code = *at++;
+      if (code == 0xff) continue;
+      afterFF = false;
+      if (code == 0x00 || (code >= JPEG_RST0 && code <= JPEG_RST0 + 7)) continue;
+      return code == JPEG_EOI;
+    }
   }
-  return false;
+}
+
+// Whether the file's last two bytes are an end marker. Compressed data
+// never holds one, so a file cut short never ends so.
+bool endsInEndMarker(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || info.st_size < 2) return false;
+  unsigned char last[2];
+  return ::pread(fd, last, 2, info.st_size - 2) == 2 && last[0] == 0xff && last[1] == JPEG_EOI;
+}
+
+// Whether a picture whose decoding stopped below the rows shown is whole:
+// a file that ends in its end marker is, as nearly every JPEG does; any
+// other, one followed by other data say, is read on to the end of its data.
+bool stoppedPictureIsWhole(const Decoder& d) {
+  if (d.markerRead == JPEG_EOI) return true;
+  if (d.markerRead != 0 && (d.markerRead < JPEG_RST0 || d.markerRead > JPEG_RST0 + 7)) return false;
+  return endsInEndMarker(d.fd) || dataEndsPicture(d.fd, d.stoppedAt, false);
 }
 
 enum class Outcome { Failed, Whole, Corner };
@@ -175,7 +212,17 @@ Outcome run(Decoder& d, int shownWidth, int shownHeight) {
     }
   }
   if (height < fullHeight) {
-    // The rows below the box are never decoded.
+    // The rows below the box are never decoded. A picture of several scans
+    // was read to its end before its first row came out; one of a single
+    // scan is checked from where its decoding stopped.
+    if (jpeg_input_complete(cinfo)) {
+      d.markerRead = JPEG_EOI;
+    } else {
+      d.markerRead = cinfo->unread_marker;
+      const off_t position = ::lseek(d.fd, 0, SEEK_CUR);
+      if (position < 0) return Outcome::Failed;
+      d.stoppedAt = position - static_cast<off_t>(d.source.bytes_in_buffer);
+    }
     jpeg_abort_decompress(cinfo);
     return Outcome::Corner;
   }
@@ -209,7 +256,7 @@ std::optional<QImage> decodeJpegTopLeft(int fd, QSize shown) {
   const Outcome outcome = run(*d, shown.width(), shown.height());
   jpeg_destroy_decompress(&d->cinfo);
   if (outcome == Outcome::Failed) return std::nullopt;
-  if (outcome == Outcome::Corner && !endsWhole(fd)) return std::nullopt;
+  if (outcome == Outcome::Corner && !stoppedPictureIsWhole(*d)) return std::nullopt;
   return std::move(d->image);
 }
 

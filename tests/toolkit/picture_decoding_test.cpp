@@ -9,11 +9,13 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 #include <string>
@@ -61,6 +63,30 @@ QString magick(const QTemporaryDir& dir, const QString& name, const QString& siz
                   << convert.readAllStandardError().toStdString();
   }
   return path;
+}
+
+// Bytes of no format, as a clip a camera appends after a picture's end
+// marker, with no end marker among them.
+QByteArray clip(qsizetype size) {
+  QByteArray bytes(size, Qt::Uninitialized);
+  std::uint32_t state = 12345;
+  for (qsizetype i = 0; i < size; ++i) {
+    state = state * 1664525u + 1013904223u;
+    auto byte = static_cast<unsigned char>(state >> 24);
+    if (byte == 0xd9 && i > 0 && static_cast<unsigned char>(bytes[i - 1]) == 0xff) byte = 0xd8;
+    bytes[i] = static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+// A copy of the JPEG at `path` with a 300 KB clip after it; its path.
+QString withClip(const QTemporaryDir& dir, const QString& path) {
+  const QString out = dir.filePath(QFileInfo(path).baseName() + "-clip.jpg");
+  QFile file(out);
+  if (!file.open(QIODevice::WriteOnly) || file.write(readAll(path) + clip(300 * 1024)) < 0) {
+    ADD_FAILURE() << "cannot write " << out.toStdString();
+  }
+  return out;
 }
 
 int refusalOf(const std::string& path) {
@@ -120,6 +146,11 @@ TEST(PictureDecoding, EveryMakeOfJpegShowsItsCornerAsQtDecodesIt) {
       {"restart markers", magick(dir, "restarts", "640x480", {"-define", "jpeg:restart-interval=2"})},
       {"the 4000 x 3000 photograph", QString(VELMORA_PHOTO)},
       {"a JFIF header of a later revision", laterJfif(dir, magick(dir, "jfif", "640x480", {"-sampling-factor", "2x2"}))},
+      {"a clip after its end marker", withClip(dir, magick(dir, "clipped", "640x480", {"-sampling-factor", "2x2"}))},
+      {"progressive, a clip after its end marker",
+       withClip(dir, magick(dir, "clipped-progressive", "640x480", {"-interlace", "JPEG"}))},
+      {"restart markers, a clip after its end marker",
+       withClip(dir, magick(dir, "clipped-restarts", "640x480", {"-define", "jpeg:restart-interval=2"}))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,6 +268,7 @@ TEST(PictureDecoding, AJpegWhoseDataIsNotWholeOrTooLargeToDecodeIsRefused) {
       {"a marker inside the rows shown", markerInData(tall, 0.02)},
       {"a marker inside a small picture", markerInData(small, 0.5)},
       {"cut below the rows shown", tall.left(tall.size() * 8 / 10)},
+      {"cut below the rows shown, then a clip", tall.left(tall.size() * 8 / 10) + clip(300 * 1024)},
       {"cut inside the rows shown", tall.left(tall.size() / 50)},
       {"cut before its end marker", small.left(small.size() - 2)},
       {"progressive, cut", progressive.left(progressive.size() * 7 / 10)},
