@@ -6,6 +6,14 @@ set -euo pipefail
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-desktop.XXXXXX")
 started_pids=()
 
+# No session bus answers here. Without an address, a Qt program on X asks
+# libdbus for one when its accessibility bridge starts, and libdbus then
+# forks from the threaded program to launch a bus for the display: a bus no
+# test started, and in the sanitizer build a child that can hang for good in
+# malloc, since that runtime's allocator lock may be held by another thread
+# at the fork (the window then never comes up).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
