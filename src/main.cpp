@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@ int main(int argc, char** argv) {
   // Qt aborts when no platform it tries can connect; say what is missing
   // instead, before it gets the chance.
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto problem = startup::displayProblem(startup::processEnvironment(), args, startup::systemProbes(args))) {
+  std::optional<startup::DisplayProbes> probes = startup::systemProbes(args);
+  if (const auto problem = startup::displayProblem(startup::processEnvironment(), args, *probes)) {
     std::fprintf(stderr, "%s\n", startup::noDisplayMessage(*problem).c_str());
     return 1;
   }
   QApplication app(argc, argv);
+  probes.reset();  // Qt's own connection is up: the check's may go
   QApplication::setApplicationName("Velmora");
   // Wayland compositors match the window to its desktop entry and icon by this.
   QApplication::setDesktopFileName("example.velmora.Velmora");

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace startup {
 namespace {
@@ -134,10 +135,12 @@ Environment processEnvironment() {
 
 DisplayProbes systemProbes(const std::vector<std::string>& args) {
   DisplayProbes probes;
-  probes.xServerAnswers = [](const std::string& display) {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+  using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+  auto kept = std::make_shared<std::vector<Connection>>();
+  probes.xServerAnswers = [kept](const std::string& display) {
+    Connection connection(xcb_connect(display.c_str(), nullptr), &xcb_disconnect);
+    const bool answers = xcb_connection_has_error(connection.get()) == 0;
+    if (answers) kept->push_back(std::move(connection));
     return answers;
   };
   probes.compositorAnswers = [](const std::string& path) {

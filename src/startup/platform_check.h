@@ -37,6 +37,12 @@ std::optional<std::string> displayProblem(const Environment& env, const std::vec
 std::string noDisplayMessage(const std::string& problem);
 
 Environment processEnvironment();
+
+// The machine's own answers. An X server that answered is kept connected
+// for as long as these probes live: an X server whose last client leaves
+// resets itself, and a connection made meanwhile waits for the reset (tens
+// of milliseconds, under xvfb-run for one), so the probes should outlive
+// the connection Qt makes next.
 DisplayProbes systemProbes(const std::vector<std::string>& args);
 
 }  // namespace startup

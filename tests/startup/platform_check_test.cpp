@@ -1,12 +1,26 @@
 // Which platforms Qt will try, and whether one of them can show a window,
-// against scripted environments and servers.
+// against scripted environments and servers; and what the real probes
+// leave connected.
 
 #include "startup/platform_check.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
+#include <string>
+
+extern char** environ;
 
 namespace {
 
@@ -138,5 +152,77 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{
             "command_line_offscreen", {{"QT_QPA_PLATFORM", "xcb"}}, {"-platform", "offscreen"}, kNoServers, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An Xvfb of the test's own, with no client: display number from -displayfd.
+class PrivateXServer {
+ public:
+  PrivateXServer() {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>("Xvfb"),    const_cast<char*>("-displayfd"), const_cast<char*>("3"),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),       const_cast<char*>("64x64x24"),   nullptr};
+    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    // Read to the newline: Xvfb writes it apart from the number, and dies
+    // if nobody is left to read it.
+    std::string number;
+    pollfd ready{pipeFds[0], POLLIN, 0};
+    char c = 0;
+    while (pid_ > 0 && poll(&ready, 1, 30000) == 1 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    if (c == '\n' && !number.empty()) display_ = ":" + number;
+    close(pipeFds[0]);
+  }
+  ~PrivateXServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  PrivateXServer(const PrivateXServer&) = delete;
+  PrivateXServer& operator=(const PrivateXServer&) = delete;
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// The server's number for a new client, 1 for the first: the lowest free one.
+std::uint32_t nextClientNumber(const std::string& display) {
+  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+  std::uint32_t number = 0;
+  if (xcb_connection_has_error(connection) == 0) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    number = setup->resource_id_base / (setup->resource_id_mask + 1);
+  }
+  xcb_disconnect(connection);
+  return number;
+}
+
+// An X server whose last client leaves resets itself, and Qt's connection
+// would wait for that: the check's own connection stays until the probes go.
+TEST(SystemProbes, KeepTheXServerThatAnsweredConnectedWhileTheyLive) {
+  const PrivateXServer server;
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  {
+    const startup::DisplayProbes probes = startup::systemProbes({});
+    ASSERT_TRUE(probes.xServerAnswers(server.display()));
+    EXPECT_EQ(nextClientNumber(server.display()), 2u) << "the check's connection was closed";
+  }
+  // Left with no client, the server resets, and may refuse a connection
+  // while it does.
+  std::uint32_t next = 0;
+  for (int tries = 0; next == 0 && tries < 500; ++tries) {
+    next = nextClientNumber(server.display());
+    if (next == 0) usleep(10000);
+  }
+  EXPECT_EQ(next, 1u) << "the check's connection outlived its probes";
+}
 
 }  // namespace
