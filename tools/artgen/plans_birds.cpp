@@ -203,7 +203,9 @@ void drawBird(QPainter& p, const Design& d) {
     double er = R * 0.27 * eyeScale(d);
     eye(p, head + QPointF(-R * 0.25, -R * 0.12), er, a == A::Raptor ? EyeLook::Sharp : d.eyes, d.pal.iris, {-0.2, 0.0});
   }
-  drawTypeMotifs(p, d, at(0.55, -0.85), head + QPointF(R * 0.6, -R * 1.6), 12 + 6 * g);
+  // An owl's broad head fills the place beside its shoulder: its motif goes beside the head.
+  drawTypeMotifs(p, d, a == A::Owl ? head + QPointF(R * 1.5, -R * 0.2) : at(0.55, -0.85), head + QPointF(R * 0.6, -R * 1.6),
+                 12 + 6 * g);
 }
 
 }  // namespace artgen

@@ -129,7 +129,8 @@ void drawSerpent(QPainter& p, const Design& d) {
   double er = R * 0.3 * eyeScale(d);
   eye(p, head + QPointF(-R * 0.95, -R * 0.2), er * 0.8, d.eyes, d.pal.iris, {-0.3, 0});
   eye(p, head + QPointF(-R * 0.3, -R * 0.22), er, d.eyes, d.pal.iris);
-  drawTypeMotifs(p, d, c[1] + QPointF(0, -20), head + QPointF(R * 0.6, -R * 1.8), 12 + 5 * g);
+  // Above and ahead of the head: the coils fill the rest.
+  drawTypeMotifs(p, d, head + QPointF(-R * 1.7, -R * 1.5), head + QPointF(R * 0.6, -R * 1.8), 12 + 5 * g);
 }
 
 void drawSnail(QPainter& p, const Design& d) {

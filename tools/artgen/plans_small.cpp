@@ -382,7 +382,8 @@ void drawCrustacean(QPainter& p, const Design& d) {
     shaded(p, helm, QColor(200, 160, 70));
     stroke(p, smoothOpen({at(-0.45, -0.42), at(0.48, -0.42)}), QColor(150, 110, 40), 3.0);
   }
-  drawTypeMotifs(p, d, at(0.15, d.feature == Feature::Helmet ? -1.25 : -0.7), at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+  // Above the eyes, clear of their stalks and of the helmet.
+  drawTypeMotifs(p, d, at(0, d.feature == Feature::Helmet ? -1.45 : -1.5), at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
 }
 
 }  // namespace artgen

@@ -309,10 +309,13 @@ void drawQuadruped(QPainter& p, const Design& d) {
     stroke(p, smoothOpen({head + QPointF(-R * 1.05, R * 0.2), head + QPointF(-R * 0.4, R * 0.38), head + QPointF(R * 0.1, R * 0.3)}),
            inkFor(body), 1.2);
   if (d.feature == Feature::Frill) {
-    // The frill behind the head, wider with each stage.
+    // The frill behind the head, wider with each stage: of the second type's
+    // colour, or of a deeper body colour, never a companion hue that reads
+    // as leaves.
+    const QColor frill = d.type2 ? d.pal.second : shade(body, -0.12);
     for (int i = 0; i < 5; ++i) {
       QPointF base = head + QPointF(R * 0.55, 0);
-      shaded(p, leafPath(base, base + rotated(QPointF(R * (0.8 + 0.6 * g), 0), -80 + 40 * i), R * 0.22), d.pal.second, Outline::Thin);
+      shaded(p, leafPath(base, base + rotated(QPointF(R * (0.8 + 0.6 * g), 0), -80 + 40 * i), R * 0.22), frill, Outline::Thin);
     }
   }
   drawTypeMotifs(p, d, d.tail == Tail::None || d.tail == Tail::Stub ? at(0.25, -0.75) : at(0.7, -0.7),
