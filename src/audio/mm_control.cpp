@@ -38,6 +38,7 @@ constexpr std::array<PropertyInfo, 6> kProperties{{
 MMControl::MMControl() = default;
 
 MMControl::~MMControl() {
+  held_.reset();  // a held open ends with its file, never started
   settle();
   player_.reset();
 }
@@ -107,6 +108,15 @@ void MMControl::run(std::string_view command) {
   // listens for a notice, so Notify only has to be used up.
   const bool wait = std::exchange(wait_, false);
   notify_ = false;
+  if (toolkit::equalIgnoringCase(command, "Close")) {
+    // A held open is dropped with its file: started only to be closed, it
+    // would load SDL and open the device for nothing.
+    held_.reset();
+    settle();
+    player_.reset();
+    closed_ = true;
+    return;
+  }
   settle();
 
   if (toolkit::equalIgnoringCase(command, "Open")) {
@@ -114,11 +124,6 @@ void MMControl::run(std::string_view command) {
     if (player_) return;
     closed_ = false;
     open();
-    return;
-  }
-  if (toolkit::equalIgnoringCase(command, "Close")) {
-    player_.reset();
-    closed_ = true;
     return;
   }
   if (!player_) return;

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <thread>
 
 #include "audio/bad_waves.h"
@@ -133,16 +132,6 @@ TEST_F(ThemeWindowTest, BadThemeFilesAreSilent) {
   }
 }
 
-bool becomesTrue(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
-
 // The theme's open waits for the window's first paint, then goes ahead by
 // itself, with no command to wake it. SDL's disk driver creates its output
 // file when the device opens, which tells how far the open got without
@@ -158,9 +147,29 @@ TEST_F(ThemeWindowTest, TheOpenWaitsForTheFirstPaintThenRunsByItself) {
     EXPECT_EQ(form.MMControl1.openCount(), 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(std::filesystem::exists(output)) << "the device opened before the window was painted";
-    EXPECT_TRUE(becomesTrue([&] { return std::filesystem::exists(output); }, std::chrono::seconds(5)))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(output); }, 5000))
         << "the device did not open after the first paint";
     EXPECT_EQ(form.MMControl1.mode(), MMControl::Mode::Stopped);
+  }
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+// Closed before the window was painted, the held open is dropped: the
+// device is never opened only to be closed.
+TEST_F(ThemeWindowTest, ACloseBeforeTheFirstPaintNeverOpensTheDevice) {
+  writeTheme(themeBytes());
+  const std::filesystem::path output = data_.path("device.raw").toStdString();
+  qputenv("SDL_AUDIODRIVER", "disk");
+  qputenv("SDL_DISKAUDIOFILE", output.c_str());
+  {
+    FRMVelmora form;
+    form.show();  // the load event gives "Open"; nothing painted yet
+    form.MMControl1.setProperty("Command", std::string("Close"));
+    EXPECT_EQ(form.MMControl1.mode(), MMControl::Mode::Closed);
+    QApplication::processEvents();  // the first paint, which releases nothing now
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::filesystem::exists(output)) << "the device was opened to be closed";
   }
   qputenv("SDL_AUDIODRIVER", "dummy");
   qunsetenv("SDL_DISKAUDIOFILE");
