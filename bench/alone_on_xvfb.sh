@@ -15,15 +15,11 @@ command -v strace >/dev/null || fail "strace is not installed"
 waits=()
 for i in $(seq "$runs"); do
   # A server of its own each time, with nothing else connected to it.
-  mkfifo "$scratch/displayfd$i"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd$i" >/dev/null 2>&1 &
-  server=$!
-  started "$server"
-  read -r -t 30 number <"$scratch/displayfd$i" || fail "Xvfb did not start"
-  (cd "$(dirname "$program")" && DISPLAY=":$number" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+  start_xvfb >/dev/null
+  (cd "$(dirname "$program")" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
     timeout -s INT 1 strace -ttt -e trace=connect,read,recvmsg -o "$scratch/trace$i" "$program" >/dev/null 2>&1) || true
-  kill "$server"
-  wait "$server" 2>/dev/null || true
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
   # The last connect to the X socket is Qt's; the first read on its
   # descriptor that returns data is the server's reply.
   waits+=("$(awk '

@@ -226,13 +226,6 @@ TEST_F(DiskDevice, DestroyingAnOpenDeviceClosesIt) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-struct NoSound {
-  const char* name;
-  std::function<void(MMControl&)> make;
-};
-
-// Whatever is wrong, the open fails quietly, the three commands do nothing,
-// nothing is written and SDL's audio is not left running.
 // The device takes this file's samples as they are, so they are read from
 // the file as they play, not held in memory; a file cut short since the
 // open then ends where it now ends.
@@ -269,6 +262,13 @@ TEST_F(DiskDevice, ASoundThatMustBeConvertedIsHeldInMemory) {
   EXPECT_EQ(player->positionFrames(), static_cast<std::size_t>(2 * kFrames));
 }
 
+struct NoSound {
+  const char* name;
+  std::function<void(MMControl&)> make;
+};
+
+// Whatever is wrong, the open fails quietly, the three commands do nothing,
+// nothing is written and SDL's audio is not left running.
 TEST_F(DiskDevice, EveryFailedOpenLeavesADeviceThatDoesNothing) {
   std::vector<NoSound> cases = {
       {"no audio driver", [](MMControl&) { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }},

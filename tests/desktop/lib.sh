@@ -38,14 +38,28 @@ trap cleanup EXIT
 # started PID: ends PID with the test.
 started() { started_pids+=("$1"); }
 
+# show_log_on_failure LOG: a test that fails prints LOG, the program's
+# output, before its processes are ended.
+show_log_on_failure() {
+  log_on_failure=$1
+  trap 'status=$?; if [ $status -ne 0 ]; then echo "--- program output" >&2; cat "$log_on_failure" >&2; fi; cleanup; exit $status' EXIT
+}
+
+# visible_window NAME [SECONDS]: the id of the first shown window whose name
+# matches NAME, waiting up to SECONDS (30) for it; nothing when none came.
+visible_window() { timeout "${2:-30}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+
 # start_xvfb [SCREEN]: an X server of the test's own, on a display number it
-# picks itself, with one screen of SCREEN (1024x768x24); exports DISPLAY.
+# picks itself, with one screen of SCREEN (1024x768x24); exports DISPLAY and
+# sets xvfb_pid. A test may start more than one.
 start_xvfb() {
-  local screen=${1:-1024x768x24} number
-  mkfifo "$scratch/displayfd"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
-  started $!
-  read -r -t 30 number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
+  local screen=${1:-1024x768x24} number fifo
+  fifo=$(mktemp -u "$scratch/displayfd.XXXXXX")
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" >"$fifo.log" 2>&1 &
+  xvfb_pid=$!
+  started "$xvfb_pid"
+  read -r -t 30 number <"$fifo" || { cat "$fifo.log" >&2; fail "Xvfb did not start"; }
   export DISPLAY=":$number"
   note "Xvfb on $DISPLAY"
 }
@@ -65,12 +79,12 @@ wait_until() {
   done
 }
 
-# Fails unless process PID ends within 20 s and with status 0:
-# expect_clean_end PID WHAT, WHAT saying what should have ended it.
+# Fails unless process PID ends within SECONDS (20) and with status 0:
+# expect_clean_end PID WHAT [SECONDS], WHAT saying what should have ended it.
 expect_clean_end() {
   local pid=$1 status=0
   ended() { ! kill -0 "$pid" 2>/dev/null; }
-  wait_until 20 ended || fail "the program still runs after $2"
+  wait_until "${3:-20}" ended || fail "the program still runs after $2"
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "after $2 the program ended with status $status"
   note "$2: the program ended with status 0"
@@ -214,6 +228,15 @@ region_of() {
     picture) echo 329 185 183 207 ;;
     labels) echo 192 8 330 170 ;;
   esac
+}
+
+# expect_labels_as_render SHOT RENDER WHAT: the labels region of the
+# screenshot SHOT is the same as in the offscreen RENDER; WHAT says when.
+expect_labels_as_render() {
+  local d
+  d=$(differing "$(on_screen "$1" "${labels[@]}")" "$(in_render "$2" "${labels[@]}")")
+  note "$3: labels differ from the offscreen render in $d pixels"
+  [ "$d" -lt 300 ] || fail "$3 the labels look unlike the offscreen render ($d pixels differ)"
 }
 
 # Fails unless the picture and the labels of the screenshot SHOT are those of

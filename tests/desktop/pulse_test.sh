@@ -46,10 +46,9 @@ start_xvfb
 QT_QPA_PLATFORM=xcb "$program" >"$scratch/velmora.log" 2>&1 &
 velmora=$!
 started "$velmora"
-show_log() { echo "--- program output" >&2; cat "$scratch/velmora.log" >&2; }
-trap 'status=$?; [ $status -eq 0 ] || show_log; cleanup; exit $status' EXIT
+show_log_on_failure "$scratch/velmora.log"
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora 1\.0$' 2>/dev/null | head -n 1) || true
+main=$(visible_window '^Velmora 1\.0$') || true
 [ -n "$main" ] || fail "no window \"Velmora 1.0\" within 30 s"
 bar=$(($(xwininfo -id "$main" | awk '/Height/ {print $NF}') - 474))
 xdotool windowfocus --sync "$main"

@@ -21,10 +21,8 @@ QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" >"$scratch/velmora.log" 2>&
 velmora=$!
 started "$velmora"
 
-show_log() { echo "--- program output" >&2; cat "$scratch/velmora.log" >&2; }
-trap 'status=$?; [ $status -eq 0 ] || show_log; cleanup; exit $status' EXIT
+show_log_on_failure "$scratch/velmora.log"
 
-visible_window() { timeout "${2:-30}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 main=$(visible_window '^Velmora 1\.0$') || true
 [ -n "$main" ] || fail "no window \"Velmora 1.0\" within 30 s"
 note "window \"Velmora 1.0\" is $main"
@@ -54,9 +52,7 @@ read -r -a labels <<<"$(region_of labels)"
 
 start=$(screenshot)
 [ "$(non_white "$(on_screen "$start" "${picture[@]}")")" -eq 0 ] || fail "the picture box is not empty at start"
-d=$(differing "$(on_screen "$start" "${labels[@]}")" "$(in_render "$scratch/offscreen/main-start.png" "${labels[@]}")")
-note "at start: labels differ from the offscreen render in $d pixels"
-[ "$d" -lt 300 ] || fail "at start the labels look unlike the offscreen render ($d pixels differ)"
+expect_labels_as_render "$start" "$scratch/offscreen/main-start.png" "at start"
 
 # A click on the first name in the list shows its entry.
 xdotool mousemove --window "$main" 60 $((bar + 22)) click 1
@@ -65,12 +61,7 @@ wait_until 20 picture_shown || fail "clicking the first name left the picture bo
 first=$(screenshot)
 d=$(differing "$(on_screen "$first" "${labels[@]}")" "$(on_screen "$start" "${labels[@]}")")
 [ "$d" -gt 500 ] || fail "after the click the labels still show their design-time captions ($d pixels changed)"
-for region in picture labels; do
-  read -r -a rect <<<"$(region_of "$region")"
-  d=$(differing "$(on_screen "$first" "${rect[@]}")" "$(in_render "$scratch/offscreen/main-001.png" "${rect[@]}")")
-  note "entry 1 by a click: the $region region differs from the offscreen render in $d pixels"
-  [ "$d" -lt 300 ] || fail "after the click the $region is not entry 1's ($d pixels differ)"
-done
+expect_entry_shown "$first" "$scratch/offscreen/main-001.png" "entry 1 by a click"
 
 # The name of entry 151 typed into the name box, then Enter.
 xdotool mousemove --window "$main" 128 $((bar + 212)) click 1

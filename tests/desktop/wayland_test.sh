@@ -99,9 +99,8 @@ started "$velmora"
 wait_until 30 shows "$scratch/main-patch.png" headless_screenshot ||
   { cat "$scratch/velmora-headless.log" >&2; fail "no Velmora window in the headless compositor's screenshot within 30 s"; }
 win_x=$((found_x - labels[0])) win_y=$((found_y - bar - labels[1]))
-d=$(differing "$(on_screen "$(headless_screenshot)" "${labels[@]}")" "$(in_render "$scratch/offscreen/main-start.png" "${labels[@]}")")
-[ "$d" -lt 300 ] || fail "in the headless compositor the labels look unlike the offscreen render ($d pixels differ)"
-note "headless weston shows the window, its menu bar at $win_x,$win_y; labels differ from the render in $d pixels"
+note "headless weston shows the window, its menu bar at $win_x,$win_y"
+expect_labels_as_render "$(headless_screenshot)" "$scratch/offscreen/main-start.png" "in the headless compositor"
 kill "$velmora" "$headless_weston"
 wait "$velmora" "$headless_weston" 2>/dev/null || true
 
@@ -131,17 +130,14 @@ env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER
   "$program" >"$scratch/velmora.log" 2>&1 &
 velmora=$!
 started "$velmora"
-show_log() { echo "--- program output" >&2; cat "$scratch/velmora.log" >&2; }
-trap 'status=$?; [ $status -eq 0 ] || show_log; cleanup; exit $status' EXIT
+show_log_on_failure "$scratch/velmora.log"
 
 wait_until 30 shows "$scratch/main-patch.png" || fail "no Velmora window on the compositor's screen within 30 s"
 win_x=$((found_x - labels[0])) win_y=$((found_y - bar - labels[1]))
 note "main window on screen, its menu bar at $win_x,$win_y"
 
 start=$(screenshot)
-d=$(differing "$(on_screen "$start" "${labels[@]}")" "$(in_render "$scratch/offscreen/main-start.png" "${labels[@]}")")
-note "at start: labels differ from the offscreen render in $d pixels"
-[ "$d" -lt 300 ] || fail "at start the labels look unlike the offscreen render ($d pixels differ)"
+expect_labels_as_render "$start" "$scratch/offscreen/main-start.png" "at start"
 [ "$(non_white "$(on_screen "$start" "${picture[@]}")")" -eq 0 ] || fail "the picture box is not empty at start"
 
 # click X Y: a click at the client area's pixel X, Y; menu X: a click on the
@@ -170,7 +166,6 @@ wait_until 10 closed_again || fail "Escape did not close the Music menu"
 note "the Music menu dropped down and closed"
 
 # A modal box comes up over the window, and Enter (its OK) takes it away.
-whole=(0 0 527 474)
 screen_changed() { [ "$(differing "$(screenshot)" "$before")" -gt "$1" ]; }
 screen_as_before() { [ "$(differing "$(screenshot)" "$before")" -lt 100 ]; }
 before=$(screenshot)

@@ -13,15 +13,11 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "catalogue/catalogue.h"
 #include "robustness/bad_bytes.h"

@@ -4,22 +4,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "audio/sdl_library.h"
 
@@ -84,19 +78,6 @@ const ThemeCase kThemeCases[] = {
     {"sdl_library_missing", Place::Bytes, goodWave, false, "libvelmora-no-such-sdl.so.0"},
 };
 
-// A socket's file, left behind as a server leaves it.
-void makeSocketFile(const std::string& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(path.size(), sizeof address.sun_path) << path;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  ASSERT_GE(fd, 0);
-  const int bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  close(fd);
-  ASSERT_EQ(bound, 0) << std::strerror(errno);
-}
-
 class BadTheme : public ::testing::TestWithParam<ThemeCase> {
  protected:
   static void SetUpTestSuite() {
@@ -117,7 +98,7 @@ class BadTheme : public ::testing::TestWithParam<ThemeCase> {
         ASSERT_EQ(chmod(themePath_.c_str(), 0), 0);
         break;
       case Place::NamedPipe: ASSERT_EQ(mkfifo(themePath_.c_str(), 0644), 0) << std::strerror(errno); break;
-      case Place::Socket: makeSocketFile(themePath_); break;
+      case Place::Socket: ASSERT_TRUE(robustness::bindSocketFile(themePath_)) << std::strerror(errno); break;
       case Place::LinkToDevice: ASSERT_EQ(symlink("/dev/zero", themePath_.c_str()), 0); break;
     }
     audio::setSdlLibraryName(c.sdlLibrary);

@@ -1,18 +1,41 @@
 #pragma once
 
-// For the bad-file cases that put a named pipe where a file belongs.
+// For the bad-file cases that put a named pipe or a socket where a file
+// belongs.
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
 
 namespace robustness {
+
+// Leaves a socket's file at `path`, as a server that has gone leaves it:
+// false, with errno set, when it cannot.
+inline bool bindSocketFile(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const int error = errno;
+  close(fd);
+  errno = error;
+  return bound;
+}
 
 // Unsticks a case whose open or read waits on the pipe at `path`: after a
 // while it opens the pipe for writing and closes it, so that the reader gets

@@ -22,7 +22,7 @@ clean_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFOR
 
 # name | environment | arguments | what the line must name
 cases=(
-  "nothing set||'|DISPLAY is not set"
+  "nothing set|||DISPLAY is not set"
   "an X display nobody answers|DISPLAY=:$free_display||:$free_display"
   "a Wayland session without its compositor|XDG_SESSION_TYPE=wayland||$runtime/wayland-0"
   "a compositor's socket left behind|WAYLAND_DISPLAY=wayland-gone||$runtime/wayland-gone"
@@ -31,7 +31,6 @@ cases=(
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r name vars args words <<<"$row"
-  [ "$args" = "'" ] && args=
   read -ra vars_list <<<"$vars"
   read -ra args_list <<<"$args"
   status=0

@@ -8,11 +8,7 @@
 source "$(dirname "$0")/../desktop/lib.sh"
 program=$1 wm_close=$2
 
-mkfifo "$scratch/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
-started $!
-read -r -t 30 display_number <"$scratch/displayfd" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$display_number"
+start_xvfb
 
 mkdir -m 700 "$scratch/runtime" "$scratch/home"
 # A sound server would otherwise be started on demand by the client library.
@@ -23,21 +19,15 @@ env -u SDL_AUDIODRIVER -u PULSE_SERVER -u PULSE_RUNTIME_PATH -u PIPEWIRE_RUNTIME
   "$program" >"$scratch/stdout.log" 2>"$scratch/stderr.log" &
 velmora=$!
 started "$velmora"
+show_log_on_failure "$scratch/stderr.log"
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora 1\.0$' 2>/dev/null | head -n 1) || true
-[ -n "$main" ] || { cat "$scratch/stderr.log" >&2; fail "no window \"Velmora 1.0\" within 30 s"; }
+main=$(visible_window '^Velmora 1\.0$') || true
+[ -n "$main" ] || fail "no window \"Velmora 1.0\" within 30 s"
 # Closing waits for the theme's open on its worker: by the end SDL has tried
 # every driver it has.
 "$wm_close" "$main" || fail "cannot send the window a close request"
-status=0
-timeout 30 tail --pid="$velmora" -f /dev/null || fail "the program did not end within 30 s of the close"
-wait "$velmora" || status=$?
-[ "$status" -eq 0 ] || { cat "$scratch/stderr.log" >&2; fail "the program ended with status $status"; }
+expect_clean_end "$velmora" "the close" 30
 
-if [ -s "$scratch/stderr.log" ]; then
-  echo "--- the program printed:" >&2
-  cat "$scratch/stderr.log" >&2
-  fail "the program printed on stderr with no sound device"
-fi
+[ ! -s "$scratch/stderr.log" ] || fail "the program printed on stderr with no sound device"
 [ ! -s "$scratch/stdout.log" ] || { cat "$scratch/stdout.log" >&2; fail "the program printed on stdout"; }
 note "no sound device, no server: the window opened and closed, nothing printed"

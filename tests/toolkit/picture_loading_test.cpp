@@ -2,12 +2,9 @@
 // every kind of bad file raising the toolkit's error with the file's name,
 // including files that claim dimensions no picture of ours comes near.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -17,12 +14,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <string>
 
+#include "robustness/pipe_unsticker.h"
 #include "support/data_folder.h"
 #include "toolkit/error.h"
 #include "toolkit/picture.h"
@@ -99,20 +95,6 @@ QByteArray gifWithHugeScreen() {
   return QByteArray(reinterpret_cast<const char*>(kBytes), sizeof kBytes);
 }
 
-// A named socket: it exists and is no directory, but cannot be opened.
-bool makeSocket(const QString& path) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray name = QFile::encodeName(path);
-  if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
-  std::copy(name.begin(), name.end(), address.sun_path);
-  const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(fd);
-  return bound;
-}
-
 long peakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -127,19 +109,6 @@ int errorNumberOf(const std::string& path, std::string* description) {
     return error.number();
   }
   return 0;
-}
-
-// Loads on a worker, so that a load that blocks fails its case instead of
-// hanging the suite: a reader stuck in a pipe's open is let go by opening
-// the pipe's other end.
-int errorNumberWithin(const std::string& path, const QString& file, std::string* description) {
-  auto load = std::async(std::launch::async, [&] { return errorNumberOf(path, description); });
-  if (load.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return load.get();
-  ADD_FAILURE() << "the load of " << path << " blocked";
-  const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
-  if (writer >= 0) ::close(writer);
-  load.wait();
-  return -1;
 }
 
 TEST(PictureLoading, ABackslashPathResolvesAgainstTheCurrentDirectory) {
@@ -205,7 +174,9 @@ TEST(PictureLoading, EveryBadFileRaisesTheToolkitErrorNamingTheFile) {
       {"a socket",
        [&](const DataFolder& data) {
          data.removePicture(9);
-         if (!makeSocket(data.path(target))) ADD_FAILURE() << "cannot make a socket";
+         // It exists and is no directory, but cannot be opened.
+         if (!robustness::bindSocketFile(QFile::encodeName(data.path(target)).toStdString()))
+           ADD_FAILURE() << "cannot make a socket";
        },
        toolkit::errors::kPathFileAccess},
       {"a named pipe with no writer, whose open would wait for one",
@@ -253,7 +224,10 @@ TEST(PictureLoading, EveryBadFileRaisesTheToolkitErrorNamingTheFile) {
     std::string description;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(errorNumberWithin("Data\\009.jpg", data.path(target), &description), c.number);
+    // A load stuck in a pipe's open fails its case instead of hanging the suite.
+    robustness::PipeUnsticker unsticker(QFile::encodeName(data.path(target)).toStdString());
+    EXPECT_EQ(errorNumberOf("Data\\009.jpg", &description), c.number);
+    EXPECT_FALSE(unsticker.finish()) << "the load blocked";
     EXPECT_NE(description.find("Data\\009.jpg"), std::string::npos) << description;
     EXPECT_LT(clock.elapsed(), 2000) << "refused without decoding what it claims";
   }
