@@ -4,12 +4,12 @@
 #include <array>
 #include <chrono>
 #include <memory>
-#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "audio/sdl_library.h"
 #include "audio/wave_player.h"
+#include "toolkit/on_worker.h"
 #include "toolkit/plain_text.h"
 
 namespace audio {
@@ -155,17 +155,13 @@ void MMControl::open() {
 }
 
 void MMControl::startOpen(std::shared_ptr<OpenWave> opened) const {
-  try {
-    opening_ = std::async(std::launch::async, [opened] {
-      std::unique_ptr<WavePlayer> player = WavePlayer::open(std::move(*opened));
-      // SDL keeps data per thread (its error text) that only its own threads
-      // free when they end; this thread is not one of them.
-      if (const SdlLibrary* sdl = audio::sdl()) sdl->TLSCleanup();
-      return player;
-    });
-  } catch (const std::system_error&) {
-    player_ = WavePlayer::open(std::move(*opened));  // no thread to be had
-  }
+  opening_ = toolkit::startOnWorker([opened] {
+    std::unique_ptr<WavePlayer> player = WavePlayer::open(std::move(*opened));
+    // SDL keeps data per thread (its error text) that only its own threads
+    // free when they end; a worker is not one of them.
+    if (const SdlLibrary* sdl = audio::sdl()) sdl->TLSCleanup();
+    return player;
+  });
 }
 
 MMControl::Mode MMControl::mode() const {

@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <QByteArray>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QString>
@@ -154,14 +153,15 @@ DisplayProbes systemProbes(const std::vector<std::string>& args) {
     close(fd);
     return answers;
   };
-  // Qt looks in the folders it is told of before its own.
-  QStringList folders;
-  if (const auto told = argumentValue(args, "-platformpluginpath")) folders << QString::fromStdString(*told);
-  folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
-  for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts))
-    folders << path + "/platforms";
-  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
-  probes.waylandPluginInstalled = [folders] {
+  // Looked for only when Wayland is among the platforms to try. Qt looks
+  // in the folders it is told of before its own.
+  probes.waylandPluginInstalled = [told = argumentValue(args, "-platformpluginpath")] {
+    QStringList folders;
+    if (told) folders << QString::fromStdString(*told);
+    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts))
+      folders << path + "/platforms";
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
     return std::any_of(folders.begin(), folders.end(), [](const QString& folder) {
       return !folder.isEmpty() && !QDir(folder).entryList({"libqwayland*.so"}, QDir::Files).isEmpty();
     });

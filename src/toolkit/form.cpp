@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <future>
 #include <stdexcept>
-#include <system_error>
 #include <vector>
 
 #include "toolkit/events.h"
 #include "toolkit/form_window.h"
+#include "toolkit/on_worker.h"
 #include "toolkit/picture.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/tiling.h"
@@ -44,18 +44,6 @@ struct Background {
 int keptSide(int period, int side) {
   const int wanted = (side + 9) / 10;
   return std::min(side, (wanted + period - 1) / period * period);
-}
-
-// Runs `work` on a worker, or here when no thread is to be had.
-template <typename Work>
-auto startOnWorker(Work work) -> std::future<decltype(work())> {
-  try {
-    return std::async(std::launch::async, std::move(work));
-  } catch (const std::system_error&) {
-    std::promise<decltype(work())> now;
-    now.set_value(work());
-    return now.get_future();
-  }
 }
 
 // Every size an icon file holds, as QIcon would read them from it.

@@ -1,6 +1,5 @@
 #include "toolkit/jpeg_decode.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtGlobal>
@@ -101,8 +100,9 @@ void termSource(j_decompress_ptr) {}
 // cameras append a clip or another picture) is never looked at. In the data
 // a zero after 0xff stands for 0xff, a restart marker belongs to the data,
 // and 0xff bytes may pad before a marker.
-bool dataEndsPicture(int fd, off_t offset, bool afterFF) {
+bool dataEndsPicture(int fd, off_t offset) {
   constexpr std::size_t kChunk = 64 * 1024;
+  bool afterFF = false;
   auto chunk = std::make_unique<unsigned char[]>(kChunk);
   for (;;) {
     const ssize_t got = ::pread(fd, chunk.get(), kChunk, offset);
@@ -129,21 +129,20 @@ bool dataEndsPicture(int fd, off_t offset, bool afterFF) {
 }
 
 // Whether the file's last two bytes are an end marker. Compressed data
-// never holds one, so a file cut short never ends so.
-bool endsInEndMarker(int fd) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || info.st_size < 2) return false;
+// never holds one, so a file cut short in its data does not end so (unless
+// a whole other picture followed the cut, which no cut file is).
+bool endsInEndMarker(int fd, off_t size) {
   unsigned char last[2];
-  return ::pread(fd, last, 2, info.st_size - 2) == 2 && last[0] == 0xff && last[1] == JPEG_EOI;
+  return size >= 2 && ::pread(fd, last, 2, size - 2) == 2 && last[0] == 0xff && last[1] == JPEG_EOI;
 }
 
 // Whether a picture whose decoding stopped below the rows shown is whole:
 // a file that ends in its end marker is, as nearly every JPEG does; any
 // other, one followed by other data say, is read on to the end of its data.
-bool stoppedPictureIsWhole(const Decoder& d) {
+bool stoppedPictureIsWhole(const Decoder& d, off_t size) {
   if (d.markerRead == JPEG_EOI) return true;
   if (d.markerRead != 0 && (d.markerRead < JPEG_RST0 || d.markerRead > JPEG_RST0 + 7)) return false;
-  return endsInEndMarker(d.fd) || dataEndsPicture(d.fd, d.stoppedAt, false);
+  return endsInEndMarker(d.fd, size) || dataEndsPicture(d.fd, d.stoppedAt);
 }
 
 enum class Outcome { Failed, Whole, Corner };
@@ -234,11 +233,12 @@ Outcome run(Decoder& d, int shownWidth, int shownHeight) {
 }  // namespace
 
 bool startsAsJpeg(const char* head, long size) {
-  return size >= 3 && static_cast<unsigned char>(head[0]) == 0xff && static_cast<unsigned char>(head[1]) == 0xd8 &&
-         static_cast<unsigned char>(head[2]) == 0xff;
+  // The start-of-image marker, as Qt's own reader tells a JPEG: whatever it
+  // would read as one comes here.
+  return size >= 2 && static_cast<unsigned char>(head[0]) == 0xff && static_cast<unsigned char>(head[1]) == 0xd8;
 }
 
-std::optional<QImage> decodeJpegTopLeft(int fd, QSize shown) {
+std::optional<QImage> decodeJpegTopLeft(int fd, off_t size, QSize shown) {
   auto d = std::make_unique<Decoder>();
   d->fd = fd;
   d->cinfo.client_data = d.get();  // kept by jpeg_create_decompress
@@ -256,7 +256,7 @@ std::optional<QImage> decodeJpegTopLeft(int fd, QSize shown) {
   const Outcome outcome = run(*d, shown.width(), shown.height());
   jpeg_destroy_decompress(&d->cinfo);
   if (outcome == Outcome::Failed) return std::nullopt;
-  if (outcome == Outcome::Corner && !stoppedPictureIsWhole(*d)) return std::nullopt;
+  if (outcome == Outcome::Corner && !stoppedPictureIsWhole(*d, size)) return std::nullopt;
   return std::move(d->image);
 }
 

@@ -11,10 +11,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "toolkit/error.h"
 #include "toolkit/jpeg_decode.h"
+#include "toolkit/on_worker.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/regular_file.h"
 #include "toolkit/runtime.h"
@@ -81,7 +81,6 @@ std::optional<QImage> decodeWithQt(int fd, const char* head, long headSize) {
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return std::nullopt;
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
-  if (reader.format() == "jpeg") return std::nullopt;
   const QSize size = reader.size();
   if (!withinLimits(size, 32)) return std::nullopt;
   // For a header it could not read, Qt may answer the format with an
@@ -118,8 +117,9 @@ Picture loadPicture(std::string_view path) {
   char head[16];
   const long headSize = static_cast<long>(::pread(file.get(), head, sizeof head, 0));
   if (headSize <= 0) failNotAFile(path);
-  std::optional<QImage> image = startsAsJpeg(head, headSize) ? decodeJpegTopLeft(file.get(), kShown)
-                                                             : decodeWithQt(file.get(), head, headSize);
+  std::optional<QImage> image = startsAsJpeg(head, headSize)
+                                    ? decodeJpegTopLeft(file.get(), static_cast<off_t>(opened.size), kShown)
+                                    : decodeWithQt(file.get(), head, headSize);
   if (!image || image->isNull()) failInvalid(path);
   return Picture(std::make_shared<const QImage>(std::move(*image)));
 }
@@ -142,11 +142,7 @@ std::map<std::string, std::future<QImage>, std::less<>>& preloaded() {
 void preloadResourcePicture(std::string_view path) {
   const std::lock_guard<std::mutex> lock(preloadMutex());
   if (preloaded().contains(path)) return;
-  try {
-    preloaded().emplace(std::string(path), std::async(std::launch::async, [file = toQt(path)] { return QImage(file); }));
-  } catch (const std::system_error&) {
-    // No thread to be had: it is decoded when asked for.
-  }
+  preloaded().emplace(std::string(path), startOnWorker([file = toQt(path)] { return QImage(file); }));
 }
 
 Picture loadResourcePicture(std::string_view path) {
