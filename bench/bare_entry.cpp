@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue.h"
 #include "toolkit/layout.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/widgets.h"
 #include "windows/frm_velmora_layout.h"
 
@@ -24,10 +25,7 @@ QRect pixelRect(const toolkit::ControlSpec& spec) {
           toolkit::pixels(spec.height)};
 }
 
-QString text(std::string_view prefix, std::string_view value) {
-  return QString::fromUtf8(prefix.data(), static_cast<int>(prefix.size())) +
-         QString::fromUtf8(value.data(), static_cast<int>(value.size()));
-}
+QString text(std::string_view prefix, std::string_view value) { return toolkit::toQt(prefix) + toolkit::toQt(value); }
 
 enum Caption { kName, kKind, kHeight, kWeight, kDescription, kType, kAttacks, kEvolution, kNumber };
 constexpr std::array<std::string_view, 9> kLabelNames{"LBLName", "LBLKind",    "LBLHt",  "LBLwt", "LBLQuorrel",

@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -40,6 +39,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/process_status.h"
 
 extern char** environ;
 
@@ -256,11 +257,8 @@ class Probe {
 
   // A left click at a point of the window.
   void click(int x, int y) {
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr), &free);
-    if (!geometry) die("the window went away");
-    fakeInput(XCB_MOTION_NOTIFY, 0, static_cast<std::int16_t>(geometry->x + x),
-              static_cast<std::int16_t>(geometry->y + y));
+    const auto place = geometry();
+    fakeInput(XCB_MOTION_NOTIFY, 0, static_cast<std::int16_t>(place->x + x), static_cast<std::int16_t>(place->y + y));
     fakeInput(XCB_BUTTON_PRESS, 1);
     fakeInput(XCB_BUTTON_RELEASE, 1);
     xcb_flush(connection_);
@@ -274,19 +272,20 @@ class Probe {
     xcb_flush(connection_);
   }
 
-  int windowHeight() {
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+  int windowHeight() { return geometry()->height; }
+
+  // The window's place and size, as the server has them.
+  std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry() {
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> reply(
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr), &free);
-    if (!geometry) die("the window went away");
-    return geometry->height;
+    if (!reply) die("the window went away");
+    return reply;
   }
 
   long residentKb() const {
-    std::ifstream status("/proc/" + std::to_string(child_) + "/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    }
-    die("no VmRSS for the child");
+    const long kb = testing_support::statusKb("VmRSS", "/proc/" + std::to_string(child_) + "/status");
+    if (kb < 0) die("no VmRSS for the child");
+    return kb;
   }
 
   Clock::time_point started() const { return started_; }

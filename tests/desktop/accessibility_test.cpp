@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/events.h"
+#include "toolkit/qt_text.h"
 #include "windows/frm_chart.h"
 #include "windows/frm_velmora.h"
 
@@ -31,18 +34,17 @@ QString shownCaption(const toolkit::Label& label) {
   return QString::fromStdString(label.caption()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-// What a screen reader walking the window's tree reads: every visible
-// static text it can reach from the top-level window.
-void collectTexts(QAccessibleInterface* node, std::vector<QString>& texts) {
-  if (!node || node->state().invisible) return;
-  if (node->role() == QAccessible::StaticText) texts.push_back(node->text(QAccessible::Name));
-  for (int i = 0; i < node->childCount(); ++i) collectTexts(node->child(i), texts);
-}
-
-std::vector<QString> readWindow(const toolkit::Form& form) {
-  std::vector<QString> texts;
-  collectTexts(QAccessible::queryAccessibleInterface(form.window()), texts);
-  return texts;
+// The names a screen reader walking the window's tree can reach from the
+// top-level window: every visible one, or those of one role only.
+std::vector<QString> readWindow(const toolkit::Form& form, std::optional<QAccessible::Role> role = std::nullopt) {
+  std::vector<QString> names;
+  const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    if (!node || node->state().invisible) return;
+    if (!role || node->role() == *role) names.push_back(node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+  };
+  walk(QAccessible::queryAccessibleInterface(form.window()));
+  return names;
 }
 
 bool contains(const std::vector<QString>& texts, const QString& text) {
@@ -114,7 +116,7 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsHasANameAndTheRoleOfItsKind) 
 
 TEST_F(AccessibilityTest, EveryLabelOfBothWindowsIsReadFromTheWindowsTree) {
   for (const toolkit::Form* window : bothWindows()) {
-    const std::vector<QString> read = readWindow(*window);
+    const std::vector<QString> read = readWindow(*window, QAccessible::StaticText);
     for (const auto& control : window->controls()) {
       if (control->spec().kind != toolkit::ControlKind::Label) continue;
       SCOPED_TRACE(std::string(control->name()));
@@ -130,7 +132,7 @@ TEST_F(AccessibilityTest, TheShownEntryIsReadAsTheScreenShowsIt) {
     SCOPED_TRACE(number);
     const catalogue::CatalogueEntry& entry = catalogue::Catalogue::entries()[number - 1];
     select(number);
-    const std::vector<QString> read = readWindow(form);
+    const std::vector<QString> read = readWindow(form, QAccessible::StaticText);
     const QString name = QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
     EXPECT_TRUE(contains(read, "Name - " + name));
     EXPECT_TRUE(contains(read, "# " + QString::number(number)));
@@ -149,13 +151,6 @@ TEST_F(AccessibilityTest, TheShownEntryIsReadAsTheScreenShowsIt) {
     EXPECT_EQ(picture->text(QAccessible::Name), "Picture");
     EXPECT_EQ(picture->text(QAccessible::Description), name);
   }
-}
-
-// Every name a screen reader walking the window's tree can reach.
-void collectNames(QAccessibleInterface* node, std::vector<QString>& names) {
-  if (!node || node->state().invisible) return;
-  names.push_back(node->text(QAccessible::Name));
-  for (int i = 0; i < node->childCount(); ++i) collectNames(node->child(i), names);
 }
 
 TEST_F(AccessibilityTest, CaptionBoxesReadAsTheirTextsAndTheDecorationAsNothing) {
@@ -181,10 +176,9 @@ TEST_F(AccessibilityTest, CaptionBoxesReadAsTheirTextsAndTheDecorationAsNothing)
 
   // Nothing in the window is read by a control's internal name.
   select(76);
-  std::vector<QString> names;
-  collectNames(QAccessible::queryAccessibleInterface(form.window()), names);
+  const std::vector<QString> names = readWindow(form);
   for (const auto& control : form.controls()) {
-    const QString internal = QString::fromUtf8(control->name().data(), static_cast<qsizetype>(control->name().size()));
+    const QString internal = toolkit::toQt(control->name());
     EXPECT_FALSE(contains(names, internal)) << internal.toStdString() << " is read by its control name";
   }
 }

@@ -7,11 +7,34 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QRect>
 #include <cstdint>
 #include <stdexcept>
 
+#include "toolkit/picture.h"
+
 namespace robustness {
+
+// A file's bytes; a file that cannot be read fails the case.
+inline QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  return file.readAll();
+}
+
+// What Qt's own reader gives of the corner the picture box shows.
+inline QImage shownCorner(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QRect box(0, 0, toolkit::kShownPictureWidth, toolkit::kShownPictureHeight);
+  reader.setClipRect(box.intersected(QRect(QPoint(0, 0), reader.size())));
+  return reader.read();
+}
 
 // A flat picture of the colour `color`, as Qt writes it in `format`.
 inline QByteArray pictureBytes(const QColor& color, const char* format) {

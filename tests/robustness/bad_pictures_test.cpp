@@ -57,26 +57,9 @@ void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray goodJpeg() { return robustness::pictureBytes(DataFolder::colorOf(kBroken), "JPEG"); }
 
-QByteArray fileBytes(const char* path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("cannot read ") + path);
-  return file.readAll();
-}
-
 // The 4000 x 3000 photograph the build makes, baseline and progressive.
-QByteArray photo() { return fileBytes(VELMORA_PHOTO); }
-QByteArray progressivePhoto() { return fileBytes(VELMORA_PHOTO_PROGRESSIVE); }
-
-// What Qt's own reader gives of the corner the picture box shows.
-QImage shownCorner(const QByteArray& bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  const QRect box(0, 0, toolkit::kShownPictureWidth, toolkit::kShownPictureHeight);
-  reader.setClipRect(box.intersected(QRect(QPoint(0, 0), reader.size())));
-  return reader.read();
-}
+QByteArray photo() { return robustness::fileBytes(VELMORA_PHOTO); }
+QByteArray progressivePhoto() { return robustness::fileBytes(VELMORA_PHOTO_PROGRESSIVE); }
 
 const PictureCase kPictureCases[] = {
     {"good_jpeg", Place::Bytes, goodJpeg, 0},
@@ -197,7 +180,7 @@ TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
   if (c.error == 0) {
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(form.LBLName.caption(), nameCaption(kBroken));
-    const QImage expected = shownCorner(c.bytes());
+    const QImage expected = robustness::shownCorner(c.bytes());
     const QImage* picture = form.PICQuorrel.picture().image();
     ASSERT_NE(picture, nullptr);
     ASSERT_FALSE(expected.isNull());

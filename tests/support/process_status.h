@@ -1,7 +1,7 @@
 #pragma once
 
-// The process's own figures from /proc/self/status, for the tests, the soak
-// and the memory benchmark.
+// A process's figures from /proc/PID/status, for the tests, the soak, the
+// memory benchmark and the start-up probe.
 
 #include <fstream>
 #include <sstream>
@@ -9,9 +9,10 @@
 
 namespace testing_support {
 
-// A field in kB ("VmRSS", "VmHWM"); -1 if absent.
-inline long statusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
+// A field in kB ("VmRSS", "VmHWM") of this process, or of the one whose
+// status file is named; -1 if absent.
+inline long statusKb(const std::string& field, const std::string& statusFile = "/proc/self/status") {
+  std::ifstream status(statusFile);
   std::string line;
   while (std::getline(status, line)) {
     if (line.compare(0, field.size() + 1, field + ":") != 0) continue;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,19 +37,10 @@ using testing_support::DataFolder;
 
 const QRect kBox(0, 0, toolkit::kShownPictureWidth, toolkit::kShownPictureHeight);
 
-// What Qt's reader gives of the corner the box shows.
-QImage qtCorner(const QString& path) {
-  QImageReader reader(path);
-  const QSize size = reader.size();
-  reader.setClipRect(kBox.intersected(QRect(QPoint(0, 0), size)));
-  return reader.read();
-}
+using robustness::fileBytes;
 
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read " << path.toStdString();
-  return file.readAll();
-}
+// What Qt's reader gives of the corner the box shows.
+QImage qtCorner(const QString& path) { return robustness::shownCorner(fileBytes(path)); }
 
 // A JPEG made by ImageMagick from a fractal plasma (a photograph's kind of
 // detail), with the given options; its path.
@@ -79,14 +71,19 @@ QByteArray clip(qsizetype size) {
   return bytes;
 }
 
+// `bytes` written as the file `name` in `dir`, over any before it; its path.
+QString writeBytes(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+  return path;
+}
+
 // A copy of the JPEG at `path` with a 300 KB clip after it; its path.
 QString withClip(const QTemporaryDir& dir, const QString& path) {
-  const QString out = dir.filePath(QFileInfo(path).baseName() + "-clip.jpg");
-  QFile file(out);
-  if (!file.open(QIODevice::WriteOnly) || file.write(readAll(path) + clip(300 * 1024)) < 0) {
-    ADD_FAILURE() << "cannot write " << out.toStdString();
-  }
-  return out;
+  return writeBytes(dir, QFileInfo(path).baseName() + "-clip.jpg", fileBytes(path) + clip(300 * 1024));
 }
 
 int refusalOf(const std::string& path) {
@@ -116,13 +113,10 @@ TEST(PictureDecoding, TheProgramsPicturesShowAsQtShowedThem) {
 // The JPEG at `path` with its JFIF header claiming revision 2.0, which
 // libjpeg reads with a warning that says nothing about the data.
 QString laterJfif(const QTemporaryDir& dir, const QString& path) {
-  QByteArray bytes = readAll(path);
+  QByteArray bytes = fileBytes(path);
   if (bytes.mid(6, 5) != QByteArray("JFIF\0", 5)) return {};
   bytes[11] = 2;
-  const QString later = dir.filePath(QStringLiteral("later-jfif.jpg"));
-  QFile file(later);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
-  return later;
+  return writeBytes(dir, QStringLiteral("later-jfif.jpg"), bytes);
 }
 
 TEST(PictureDecoding, EveryMakeOfJpegShowsItsCornerAsQtDecodesIt) {
@@ -234,12 +228,7 @@ TEST(PictureDecoding, AProgressiveJpegOfTooManyScansIsRefused) {
   } cases[] = {{"64 scans", 0, true}, {"192 scans", 2, true}, {"640 scans", 9, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString path = dir.filePath("scans.jpg");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray bytes = progressiveWithScans(c.refinements);
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    file.close();
+    const QString path = writeBytes(dir, "scans.jpg", progressiveWithScans(c.refinements));
     if (c.shown) {
       const toolkit::Picture picture = toolkit::loadPicture(path.toStdString());
       ASSERT_FALSE(picture.isNull());
@@ -254,10 +243,10 @@ TEST(PictureDecoding, AProgressiveJpegOfTooManyScansIsRefused) {
 TEST(PictureDecoding, AJpegWhoseDataIsNotWholeOrTooLargeToDecodeIsRefused) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QByteArray small = readAll(magick(dir, "small", "183x207", {"-sampling-factor", "2x2"}));
-  const QByteArray tall = readAll(magick(dir, "tall", "640x2000", {"-sampling-factor", "2x2"}));
+  const QByteArray small = fileBytes(magick(dir, "small", "183x207", {"-sampling-factor", "2x2"}));
+  const QByteArray tall = fileBytes(magick(dir, "tall", "640x2000", {"-sampling-factor", "2x2"}));
   const QByteArray progressive =
-      readAll(magick(dir, "progressive", "640x480", {"-interlace", "JPEG", "-sampling-factor", "2x2"}));
+      fileBytes(magick(dir, "progressive", "640x480", {"-interlace", "JPEG", "-sampling-factor", "2x2"}));
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -274,16 +263,12 @@ TEST(PictureDecoding, AJpegWhoseDataIsNotWholeOrTooLargeToDecodeIsRefused) {
       {"progressive, cut", progressive.left(progressive.size() * 7 / 10)},
       {"progressive, a marker inside a scan", markerInData(progressive, 0.6)},
       // Its coefficients alone would take 36 MB.
-      {"the progressive 4000 x 3000 photograph", readAll(VELMORA_PHOTO_PROGRESSIVE)},
+      {"the progressive 4000 x 3000 photograph", fileBytes(VELMORA_PHOTO_PROGRESSIVE)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.bytes.isEmpty());
-    const QString path = dir.filePath("case.jpg");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(c.bytes), c.bytes.size());
-    file.close();
+    const QString path = writeBytes(dir, "case.jpg", c.bytes);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(refusalOf(path.toStdString()), toolkit::errors::kInvalidPicture);
