@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "audio/sdl_library.h"
+#include "toolkit/regular_file.h"
 
 namespace audio {
 
@@ -119,13 +120,10 @@ std::optional<Sound> readWave(OpenWave& file) {
   // decoded samples: one large buffer touched instead of two.
   Sound sound;
   sound.bytes.resize(static_cast<std::size_t>(file.size));
-  std::size_t done = 0;
-  while (done < sound.bytes.size()) {
-    const ssize_t got = ::read(file.fd.get(), sound.bytes.data() + done, sound.bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return std::nullopt;  // an error, or cut short since the open
-    done += static_cast<std::size_t>(got);
-  }
+  // Short: an error, or cut short since the open.
+  if (toolkit::readAt(file.fd.get(), sound.bytes.data(), sound.bytes.size(), 0) !=
+      static_cast<ssize_t>(sound.bytes.size()))
+    return std::nullopt;
   if (!decodeInto(sound.bytes.data(), sound.bytes.size(), sound)) return std::nullopt;
   return sound;
 }

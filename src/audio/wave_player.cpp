@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "audio/sound_convert.h"
+#include "toolkit/regular_file.h"
 
 namespace audio {
 
@@ -165,14 +166,9 @@ std::size_t WavePlayer::copySound(Uint8* to, std::size_t count) const {
     std::memcpy(to, sound_.bytes.data() + cursor_, count);
     return count;
   }
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t got = ::pread(file_.get(), to + done, count - done,
-                                static_cast<off_t>(fileOffset_ + cursor_ + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;  // cut short since it was opened: that is its end now
-    done += static_cast<std::size_t>(got);
-  }
+  // Less than asked for: cut short since it was opened, and that is its end now.
+  const ssize_t got = toolkit::readAt(file_.get(), to, count, static_cast<off_t>(fileOffset_ + cursor_));
+  const std::size_t done = got < 0 ? 0 : static_cast<std::size_t>(got);
   return done - done % frameBytes_;
 }
 

@@ -14,6 +14,8 @@ extern "C" {
 #include <jpeglib.h>
 }
 
+#include "toolkit/regular_file.h"
+
 namespace toolkit {
 
 namespace {
@@ -105,8 +107,7 @@ bool dataEndsPicture(int fd, off_t offset) {
   bool afterFF = false;
   auto chunk = std::make_unique<unsigned char[]>(kChunk);
   for (;;) {
-    const ssize_t got = ::pread(fd, chunk.get(), kChunk, offset);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = readAt(fd, chunk.get(), kChunk, offset);
     if (got <= 0) return false;
     offset += got;
     const unsigned char* at = chunk.get();
@@ -133,7 +134,7 @@ bool dataEndsPicture(int fd, off_t offset) {
 // a whole other picture followed the cut, which no cut file is).
 bool endsInEndMarker(int fd, off_t size) {
   unsigned char last[2];
-  return size >= 2 && ::pread(fd, last, 2, size - 2) == 2 && last[0] == 0xff && last[1] == JPEG_EOI;
+  return size >= 2 && readAt(fd, last, 2, size - 2) == 2 && last[0] == 0xff && last[1] == JPEG_EOI;
 }
 
 // Whether a picture whose decoding stopped below the rows shown is whole:

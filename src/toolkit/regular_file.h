@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -70,6 +71,20 @@ inline RegularFile openRegularFile(const char* path) {
   file.fd = std::move(fd);
   file.size = static_cast<std::uintmax_t>(info.st_size);
   return file;
+}
+
+// Reads `count` bytes at `offset`, again after an interrupted read, until
+// all are read or the file ends: how many were read, or -1 on an error.
+inline ssize_t readAt(int fd, void* to, std::size_t count, off_t offset) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(fd, static_cast<char*>(to) + done, count - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<ssize_t>(done);
 }
 
 }  // namespace toolkit
