@@ -12,6 +12,7 @@
 #include "creature_design.h"
 #include "creature_parts.h"
 #include "creature_renderer.h"
+#include "pictures.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(TypeMotifs, EachPictureDrawsTheMotifsOfItsOwnTypesOnly) {
     artgen::Design d = artgen::designFor(e.number);
     std::set<Motif> drawn;
     d.motifsDrawn = &drawn;
-    artgen::renderCreature(d, QSize(183, 207), artgen::Backdrop::White);
+    artgen::renderCreature(d, QSize(artgen::kPictureWidth, artgen::kPictureHeight), artgen::Backdrop::White);
     std::set<Motif> own;
     const std::string_view type = e.type;
     const std::size_t slash = type.find('/');

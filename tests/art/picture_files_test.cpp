@@ -40,7 +40,7 @@ TEST(PictureFiles, EveryEntryHasABaselineJpegThatFillsThePictureBox) {
 TEST(PictureFiles, CreatureStandsWhollyInsideAWhiteFrame) {
   for (const catalogue::CatalogueEntry& e : Catalogue::entries()) {
     SCOPED_TRACE(e.number);
-    QImage img = QImage(art_test::picturePath(e.number)).convertToFormat(QImage::Format_RGB32);
+    QImage img = art_test::generatedPictures()[e.number - 1].convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(img.isNull());
     int top = img.height(), bottom = -1, left = img.width(), right = -1;
     int edgeInk = 0;

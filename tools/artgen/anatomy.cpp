@@ -60,17 +60,23 @@ const std::vector<KindWord>& kindWords() {
 }
 
 std::optional<Anatomy> anatomyForKind(std::string_view kind) {
+  // The table's keys, split into words once, in the table's order.
+  static const std::vector<std::vector<std::string>> keys = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const KindWord& k : kindWords()) out.push_back(lowerWords(k.words));
+    return out;
+  }();
   const std::vector<std::string> ws = lowerWords(kind);
   if (ws.empty()) return std::nullopt;
   std::optional<Anatomy> best;
   std::size_t bestWords = 0;
-  for (const KindWord& k : kindWords()) {
-    const std::vector<std::string> key = lowerWords(k.words);
+  for (std::size_t n = 0; n < keys.size(); ++n) {
+    const std::vector<std::string>& key = keys[n];
     if (key.size() > ws.size() || key.size() <= bestWords) continue;
     bool ends = true;
     for (std::size_t i = 0; i < key.size() && ends; ++i) ends = ws[ws.size() - key.size() + i] == key[i];
     if (ends) {
-      best = k.anatomy;
+      best = kindWords()[n].anatomy;
       bestWords = key.size();
     }
   }

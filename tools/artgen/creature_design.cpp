@@ -15,8 +15,8 @@ namespace artgen {
 
 namespace {
 
-QColor typeColor(std::string_view typeName, QColor fallback) {
-  int n = catalogue::typeNumber(typeName);
+// The colour of type `n`, or the fallback when it is 0.
+QColor typeColor(int n, QColor fallback) {
   if (n == 0) return fallback;
   catalogue::Rgb c = catalogue::elementType(n).color;
   return QColor(c.r, c.g, c.b);
@@ -73,9 +73,13 @@ void applyAnatomy(Design& d) {
     case A::Hare: d.build = Build::Small; d.ears = Ears::Long; d.snout = Snout::Short; d.tail = Tail::Stub; break;
     case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
       d.tail = Tail::Club; d.horns = Horns::Swept; break;
-    case A::Moth: case A::Bee: case A::Wasp: d.wings = true; break;
     case A::Songbird: case A::Raptor: case A::Corvid: case A::Vulture: case A::Goose: d.wings = !young; break;
     case A::Myth: d.wings = true; break;
+    // Elves and imps have long swept ears, lorises small round ones.
+    case A::Imp: d.ears = Ears::Pointed; d.horns = Horns::Stubs; break;
+    case A::Elf: d.ears = Ears::Pointed; break;
+    case A::Loris: d.ears = Ears::Round; break;
+    case A::Wyrm: d.horns = Horns::Swept; break;  // swept back along the neck
     case A::Pike: d.tilt = 40; break;  // leaping
     case A::Toad: d.tilt = 12; d.tiltPivotX = 55; break;  // sitting up on its haunches
     case A::Ray: d.tilt = 24; break;   // banking
@@ -191,16 +195,17 @@ Design designFor(int number) {
   std::string_view first = type.substr(0, slash);
   std::string_view second = slash == std::string_view::npos ? std::string_view() : type.substr(slash + 1);
   d.type1 = catalogue::typeNumber(first);
-  d.type2 = second.empty() ? 0 : catalogue::typeNumber(second);
+  d.type2 = catalogue::typeNumber(second);
   Rng colourRng(d.seed + 3u);
-  QColor body = tame(typeColor(first, QColor::fromHsvF(static_cast<float>(colourRng.unit()), 0.45f, 0.8f)), colourRng);
+  QColor body =
+      tame(typeColor(d.type1, QColor::fromHsvF(static_cast<float>(colourRng.unit()), 0.45f, 0.8f)), colourRng);
   d.pal.body = body;
   float h, s, v;
   body.getHsvF(&h, &s, &v);
   double shift = colourRng.chance(0.5) ? colourRng.range(0.06, 0.12) : -colourRng.range(0.06, 0.12);
   QColor companion = QColor::fromHsvF(static_cast<float>(std::fmod(h + shift + 1.0, 1.0)),
                                       std::min(0.9f, s * 1.15f + 0.12f), std::max(0.35f, v * 0.78f));
-  d.pal.second = second.empty() ? companion : tame(typeColor(second, companion), colourRng);
+  d.pal.second = second.empty() ? companion : tame(typeColor(d.type2, companion), colourRng);
   // Feature colours lean a little towards the body, so the whole reads as one creature.
   d.pal.second = mix(d.pal.second, body, 0.2);
   d.pal.belly = mix(body, QColor(255, 246, 226), 0.62);

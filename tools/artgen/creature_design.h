@@ -26,7 +26,7 @@ enum class Horns { None, Pair, Swept, Curled, Antlers, Stubs };
 enum class Tail { None, Thin, Bushy, Club, Stub, Long, Curly };
 enum class Snout { Round, Pointed, Long, Short, Disc, Broad, Flat };
 enum class Feet { Paws, Hooves, Spades, Splayed };
-enum class Back { None, Spikes, Plates, Mane, Quills, Wool };
+enum class Back { None, Mane, Quills, Wool };
 enum class Marking { None, Spots, Stripes, Patch };
 // How a four-legged creature carries itself.
 enum class Build { Normal, Low, Heavy, Small, Long };

@@ -114,15 +114,13 @@ void drawHorns(QPainter& p, const Design& d, QPointF top, double size) {
         QPointF base = top + QPointF(s * size * 0.35, 0);
         QPointF mid = base + QPointF(s * size * 0.35 + size * 0.25, -size * 0.8);
         QPointF tip = mid + QPointF(s * size * 0.2 + size * 0.35, -size * 0.75);
-        stroke(p, smoothOpen({base, mid, tip}), inkFor(c), size * 0.2 + 1.6);
-        stroke(p, smoothOpen({base, mid, tip}), c, size * 0.2);
+        inkedStroke(p, smoothOpen({base, mid, tip}), c, size * 0.2, size * 0.2 + 1.6);
         const int tines = 2 + static_cast<int>(std::lround(2 * d.growth));
         for (int i = 0; i < tines; ++i) {
           double t = 0.3 + 0.65 * i / std::max(1, tines - 1);
           QPointF at = t < 0.5 ? base + (mid - base) * (t * 2) : mid + (tip - mid) * (t * 2 - 1);
           QPointF out = at + QPointF(-size * 0.35 + s * size * 0.05, -size * 0.4);
-          stroke(p, smoothOpen({at, out}), inkFor(c), size * 0.14 + 1.4);
-          stroke(p, smoothOpen({at, out}), c, size * 0.14);
+          inkedStroke(p, smoothOpen({at, out}), c, size * 0.14, size * 0.14 + 1.4);
         }
       }
       break;
@@ -179,8 +177,7 @@ void drawTail(QPainter& p, const Design& d, QPointF anchor, double size, double 
     }
     case Tail::Curly: {
       std::vector<QPointF> c{anchor, along(0.25, 0.1), along(0.3, 0.35), along(0.15, 0.38), along(0.18, 0.22)};
-      stroke(p, smoothOpen(c), inkFor(d.pal.body), size * 0.09 + 1.5);
-      stroke(p, smoothOpen(c), d.pal.body, size * 0.09);
+      inkedStroke(p, smoothOpen(c), d.pal.body, size * 0.09, size * 0.09 + 1.5);
       break;
     }
     case Tail::Bushy: {
@@ -214,14 +211,7 @@ void drawRidge(QPainter& p, const Design& d, const std::vector<QPointF>& at, con
     QPointF o = outward[i];
     double len = std::max(1e-6, std::hypot(o.x(), o.y()));
     o = o / len;
-    if (d.back == Back::Plates) {
-      QPointF c = at[i] + o * s * 0.55;
-      std::vector<QPointF> plate{at[i] + rotated(o, 90) * s * 0.42, c + rotated(o, 60) * s * 0.42, at[i] + o * s * 1.15,
-                                 c + rotated(o, -60) * s * 0.42, at[i] + rotated(o, -90) * s * 0.42};
-      shaded(p, smoothClosed(plate), d.pal.second);
-    } else {
-      shaded(p, hornPath(at[i], at[i] + o * s, s * 0.32, s * 0.12), d.pal.second);
-    }
+    shaded(p, hornPath(at[i], at[i] + o * s, s * 0.32, s * 0.12), d.pal.second);
   }
 }
 

@@ -19,7 +19,7 @@ QColor sided(const QColor& c, Side side);
 void drawEar(QPainter& p, const Design& d, QPointF base, double size, double tiltDeg, Side side);
 void drawHorns(QPainter& p, const Design& d, QPointF top, double size);
 void drawTail(QPainter& p, const Design& d, QPointF anchor, double size, double dirDeg);
-// Spikes or plates standing on a ridge line, each pointing along its normal.
+// Spikes standing on a ridge line, each pointing along its normal.
 void drawRidge(QPainter& p, const Design& d, const std::vector<QPointF>& at, const std::vector<QPointF>& outward,
                double size);
 // A mane: a scalloped collar behind the head.

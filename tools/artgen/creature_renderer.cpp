@@ -32,14 +32,23 @@ void drawPlan(QPainter& p, const Design& d) {
   }
 }
 
-bool floats(const Design& d);
+// Swimmers and fliers: they hover above the ground and tilt about their middle.
+bool floats(const Design& d) {
+  switch (d.anatomy) {
+    case Anatomy::Fish: case Anatomy::Pike: case Anatomy::Ray: case Anatomy::Jelly: case Anatomy::Squid:
+    case Anatomy::Mote: case Anatomy::Cloud: case Anatomy::Haunt: case Anatomy::ToyKite: case Anatomy::Bat:
+      return true;
+    default:
+      return false;
+  }
+}
 
-void drawOriented(QPainter& p, const Design& d) {
+void drawOriented(QPainter& p, const Design& d, bool floating) {
   p.save();
   if (d.faceRight) p.scale(-1, 1);
   // Tilted about the hind end, so that the head rises and the rest stays on
   // the ground; a swimmer or flier about its middle.
-  const QPointF pivot = floats(d) ? QPointF(0, -60) : QPointF(d.tiltPivotX, 0);
+  const QPointF pivot = floating ? QPointF(0, -60) : QPointF(d.tiltPivotX, 0);
   p.translate(pivot);
   p.rotate(d.tilt);
   p.translate(-pivot);
@@ -52,7 +61,7 @@ void drawOriented(QPainter& p, const Design& d) {
 }
 
 // The creature's extent in its own units, found by drawing it once.
-QRectF measure(const Design& d) {
+QRectF measure(const Design& d, bool floating) {
   constexpr int kProbe = 512;
   QImage probe(kProbe, kProbe, QImage::Format_ARGB32_Premultiplied);
   probe.fill(Qt::transparent);
@@ -60,7 +69,7 @@ QRectF measure(const Design& d) {
     QPainter p(&probe);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(kProbe / 2.0, kProbe * 0.75);
-    drawOriented(p, d);
+    drawOriented(p, d, floating);
   }
   int left = kProbe, right = -1, top = kProbe, bottom = -1;
   for (int y = 0; y < kProbe; ++y) {
@@ -78,24 +87,15 @@ QRectF measure(const Design& d) {
   return QRectF(left - kProbe / 2.0, top - kProbe * 0.75, right - left + 1, bottom - top + 1);
 }
 
-bool floats(const Design& d) {
-  switch (d.anatomy) {
-    case Anatomy::Fish: case Anatomy::Pike: case Anatomy::Ray: case Anatomy::Jelly: case Anatomy::Squid:
-    case Anatomy::Mote: case Anatomy::Cloud: case Anatomy::Haunt: case Anatomy::ToyKite: case Anatomy::Bat:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(backdrop == Backdrop::White ? QColor(255, 255, 255) : QColor(Qt::transparent));
-  QRectF box = measure(d);
+  const bool floating = floats(d);
+  QRectF box = measure(d, floating);
   // A swimmer or flier hovers a little above the ground, whatever its pose.
-  const double hover = floats(d) ? box.bottom() + 0.06 * box.height() : 0.0;
+  const double hover = floating ? box.bottom() + 0.06 * box.height() : 0.0;
   box.translate(0, -hover);
   const double margin = std::max(4.0, size.width() * 0.04);
   const double groundY = size.height() - std::max(6.0, size.height() * 0.07);
@@ -111,12 +111,11 @@ QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const double shadowW = box.width() * scale * (floats(d) ? 0.3 : 0.44);
+  const double shadowW = box.width() * scale * (floating ? 0.3 : 0.44);
   const double shadowH = std::min(shadowW * 0.2, size.height() - groundY - 3);
-  groundShadow(p, QPointF(size.width() / 2.0, groundY + 1), shadowW, shadowH, floats(d) ? 0.6 : 1.0);
+  groundShadow(p, QPointF(size.width() / 2.0, groundY + 1), shadowW, shadowH, floating ? 0.6 : 1.0);
   // Creatures of light shine: the Lumen motif.
   if (d.hasType(typeOf(Motif::Halo))) {
-    if (d.motifsDrawn) d.motifsDrawn->insert(Motif::Halo);
     QPointF c(size.width() / 2.0, groundY + scale * (box.top() + box.height() * 0.45));
     // The halo stays inside the frame.
     double room = std::min({c.x(), size.width() - c.x(), c.y(), size.height() - c.y()}) - 3;
@@ -132,7 +131,7 @@ QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   p.translate(cx, groundY);
   p.scale(scale, scale);
   p.translate(0, -hover);
-  drawOriented(p, d);
+  drawOriented(p, d, floating);
   return img;
 }
 

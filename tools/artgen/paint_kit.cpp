@@ -222,6 +222,11 @@ void stroke(QPainter& p, const QPainterPath& path, const QColor& color, double w
   p.drawPath(path);
 }
 
+void inkedStroke(QPainter& p, const QPainterPath& path, const QColor& color, double width, double inkWidth) {
+  stroke(p, path, inkFor(color), inkWidth);
+  stroke(p, path, color, width);
+}
+
 void eye(QPainter& p, QPointF c, double r, EyeLook look, const QColor& iris, QPointF gaze) {
   const QColor ink(24, 18, 28);
   QPainterPath white = ellipsePath(c, r * 0.86, r);

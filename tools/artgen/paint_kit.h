@@ -45,6 +45,8 @@ void clippedFill(QPainter& p, const QPainterPath& clip, const QPainterPath& shap
 // A soft gloss spot near the upper left of a shape.
 void gloss(QPainter& p, const QRectF& box, double strength = 1.0);
 void stroke(QPainter& p, const QPainterPath& path, const QColor& color, double width);
+// A stroke with a dark edge: the colour's ink at inkWidth, then the colour at width over it.
+void inkedStroke(QPainter& p, const QPainterPath& path, const QColor& color, double width, double inkWidth);
 
 enum class EyeLook { Round, Sharp, Sleepy };
 // An eye centred at c with radius r; `iris` is the iris colour; `gaze` shifts

@@ -62,9 +62,8 @@ void drawBird(QPainter& p, const Design& d) {
   if (a == A::Owl) head = bc + QPointF(0, -H * 0.48 - R * 0.55);
   const QColor body = d.pal.body;
   const QColor wingC = mix(body, d.pal.second, 0.5);
-  const bool spread = d.wings && a != A::Owl && a != A::Penguin && a != A::Heron && a != A::Gamecock;
 
-  if (spread) drawWing(p, d, at(0.05, -0.35), 60 + 30 * g, -40 - 20 * g, Side::Far, WingKind::Feathered);
+  if (d.wings) drawWing(p, d, at(0.05, -0.35), 60 + 30 * g, -40 - 20 * g, Side::Far, WingKind::Feathered);
   // Tail feathers: forked on kites, fanned on others, sickles on a gamecock.
   const int feathers = 3 + static_cast<int>(std::lround(2 * g));
   for (int i = 0; i < feathers; ++i) {
@@ -94,21 +93,19 @@ void drawBird(QPainter& p, const Design& d) {
   for (double x : {0.1, -0.1}) {
     if (a == A::Heron && x < 0) {
       QPointF hip = at(x, 0.35);
-      stroke(p, smoothOpen({hip, hip + QPointF(10, legLen * 0.35), hip + QPointF(-2, legLen * 0.5)}), inkFor(legColor), 3.4);
-      stroke(p, smoothOpen({hip, hip + QPointF(10, legLen * 0.35), hip + QPointF(-2, legLen * 0.5)}), legColor, 2.0);
+      QPainterPath tucked = smoothOpen({hip, hip + QPointF(10, legLen * 0.35), hip + QPointF(-2, legLen * 0.5)});
+      inkedStroke(p, tucked, legColor, 2.0, 3.4);
       continue;
     }
     QPointF hip = at(x, 0.38), foot(bc.x() + x * W - 2, -2);
     double w = a == A::Heron ? 2.8 : 3.8;
-    stroke(p, smoothOpen({hip, QPointF(hip.x() + 2, (hip.y() + foot.y()) / 2), foot}), inkFor(legColor), w + 1.4);
-    stroke(p, smoothOpen({hip, QPointF(hip.x() + 2, (hip.y() + foot.y()) / 2), foot}), legColor, w);
+    inkedStroke(p, smoothOpen({hip, QPointF(hip.x() + 2, (hip.y() + foot.y()) / 2), foot}), legColor, w, w + 1.4);
     if (a == A::Goose || a == A::Penguin) {
       shaded(p, smoothClosed({foot + QPointF(2, -1), foot + QPointF(-9, 0), foot + QPointF(-8, 2), foot + QPointF(2, 2)}), legColor,
              Outline::Thin);
     } else {
       for (double toe : {-7.0, -3.0, 4.0}) {
-        stroke(p, smoothOpen({foot, foot + QPointF(toe, 1.5)}), inkFor(legColor), 2.6);
-        stroke(p, smoothOpen({foot, foot + QPointF(toe, 1.5)}), legColor, 1.4);
+        inkedStroke(p, smoothOpen({foot, foot + QPointF(toe, 1.5)}), legColor, 1.4, 2.6);
       }
     }
   }
@@ -129,7 +126,7 @@ void drawBird(QPainter& p, const Design& d) {
   // The folded near wing, or a flipper.
   if (a == A::Penguin) {
     shaded(p, leafPath(at(0.15, -0.3), at(0.45, 0.35), W * 0.1), shade(body, -0.15));
-  } else if (spread) {
+  } else if (d.wings) {
     drawWing(p, d, at(0.0, -0.3), 64 + 34 * g, -18 - 22 * g, Side::Near, WingKind::Feathered);
   } else {
     QPainterPath wing = upright ? smoothClosed({at(0.0, -0.35), at(0.3, -0.3), at(0.5, 0.1), at(0.45, 0.5), at(0.15, 0.2)})

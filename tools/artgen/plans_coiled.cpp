@@ -93,18 +93,14 @@ void drawSerpent(QPainter& p, const Design& d) {
       ridge.push_back(c[i] + nrm * r[i] * 0.8);
       out.push_back(nrm);
     }
-    Design crest = d;
-    crest.back = Back::Spikes;
-    drawRidge(p, crest, ridge, out, 12 * thick);
+    drawRidge(p, d, ridge, out, 12 * thick);
   }
   QPainterPath skull = smoothClosed({head + QPointF(-R * 1.45, R * 0.1), head + QPointF(-R * 1.1, -R * 0.55),
                                      head + QPointF(0, -R * 0.85), head + QPointF(R * 0.8, -R * 0.2),
                                      head + QPointF(R * 0.5, R * 0.6), head + QPointF(-R * 0.9, R * 0.55)});
   shaded(p, skull, d.pal.body);
   if (a == Anatomy::Wyrm) {
-    Design horns = d;
-    horns.horns = Horns::Swept;
-    drawHorns(p, horns, head + QPointF(-R * 0.1, -R * 0.75), R * 0.6);
+    drawHorns(p, d, head + QPointF(-R * 0.1, -R * 0.75), R * 0.6);
     // Long whiskers trailing from the lip.
     for (int s : {0, 1})
       stroke(p, smoothOpen({head + QPointF(-R * 1.3, R * 0.2), head + QPointF(-R * 1.8, R * (0.7 + 0.4 * s)),

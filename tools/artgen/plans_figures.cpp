@@ -35,8 +35,7 @@ void drawBiped(QPainter& p, const Design& d) {
   if (a == Anatomy::Imp) {
     // A thin tail with an arrow tip.
     std::vector<QPointF> c{at(0.3, 0.35), at(0.8, 0.45), at(1.0, 0.1), at(0.95, -0.2)};
-    stroke(p, smoothOpen(c), inkFor(body), 4.0);
-    stroke(p, smoothOpen(c), body, 2.6);
+    inkedStroke(p, smoothOpen(c), body, 2.6, 4.0);
     shaded(p, hornPath(at(0.95, -0.15), at(0.97, -0.45), 5, 0), d.pal.second, Outline::Thin);
   }
   if (a == Anatomy::Loris) {
@@ -104,11 +103,9 @@ void drawBiped(QPainter& p, const Design& d) {
     }
   }
 
-  // Ears: long and swept for elves and imps, small and round for lorises.
-  Design ears = d;
-  ears.ears = a == Anatomy::Loris ? Ears::Round : (a == Anatomy::Elf || a == Anatomy::Imp) ? Ears::Pointed : Ears::None;
+  // Ears as the anatomy gives them: a loris's small and set wide.
   for (int s : {-1, 1})
-    drawEar(p, ears, head + QPointF(s * R * 0.85, -R * 0.1), R * (a == Anatomy::Loris ? 0.35 : 0.5),
+    drawEar(p, d, head + QPointF(s * R * 0.85, -R * 0.1), R * (a == Anatomy::Loris ? 0.35 : 0.5),
             s * (a == Anatomy::Loris ? 40 : 75), Side::Near);
   QPainterPath skull = ellipsePath(head, R * 1.05, R * 0.95);
   if (a == Anatomy::Oracle) shaded(p, ellipsePath(head + QPointF(0, -R * 0.05), R * 1.3, R * 1.2), cloth);
@@ -121,11 +118,7 @@ void drawBiped(QPainter& p, const Design& d) {
   } else {
     drawFace(p, d, head + QPointF(0, R * 0.08), R);
   }
-  if (a == Anatomy::Imp) {
-    Design horns = d;
-    horns.horns = Horns::Stubs;
-    if (d.feature != Feature::AcornCap) drawHorns(p, horns, head + QPointF(0, -R * 0.85), R * 0.7);
-  }
+  if (a == Anatomy::Imp && d.feature != Feature::AcornCap) drawHorns(p, d, head + QPointF(0, -R * 0.85), R * 0.7);
   if (d.feature == Feature::AcornCap || a == Anatomy::Knight) {
     // A cap that sits low on the brow: an acorn's, or a helm with a plume.
     QPainterPath cap = smoothClosed({head + QPointF(-R * 1.12, -R * 0.2), head + QPointF(-R * 0.8, -R * 0.95),

@@ -4,7 +4,6 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
-#include "rng.h"
 
 namespace artgen {
 
@@ -17,8 +16,7 @@ void drawRay(QPainter& p, const Design& d) {
   const double H = 56 + 14 * d.stretch;
   const QPointF c(0, -(H * 1.6));
   auto at = [&](double x, double y) { return c + QPointF(x * W, y * H); };
-  stroke(p, smoothOpen({at(0.3, 0.1), at(0.5, 0.5), at(0.7, 0.6), at(0.75, 1.0)}), inkFor(d.pal.body), 2.6);
-  stroke(p, smoothOpen({at(0.3, 0.1), at(0.5, 0.5), at(0.7, 0.6), at(0.75, 1.0)}), d.pal.body, 1.5);
+  inkedStroke(p, smoothOpen({at(0.3, 0.1), at(0.5, 0.5), at(0.7, 0.6), at(0.75, 1.0)}), d.pal.body, 1.5, 2.6);
   QPainterPath wings = smoothClosed({at(-0.42, 0.0), at(-0.15, -0.3), at(0.05, -0.95), at(0.12, -0.3), at(0.38, 0.05), at(0.12, 0.4),
                                      at(0.05, 0.95), at(-0.15, 0.35)});
   shaded(p, wings, d.pal.body);
@@ -95,8 +93,7 @@ void drawFish(QPainter& p, const Design& d) {
   if (d.feature == Feature::Lure) {
     // A lure on a stalk over the brow, lit at the tip.
     QPointF root = at(-0.3, -0.4), tip = at(-0.52, -0.82);
-    stroke(p, smoothOpen({root, at(-0.36, -0.9), tip}), inkFor(d.pal.body), 2.2);
-    stroke(p, smoothOpen({root, at(-0.36, -0.9), tip}), d.pal.body, 1.2);
+    inkedStroke(p, smoothOpen({root, at(-0.36, -0.9), tip}), d.pal.body, 1.2, 2.2);
     QRadialGradient glow(tip, H * 0.16);
     glow.setColorAt(0, QColor(255, 250, 200));
     glow.setColorAt(1, QColor(250, 210, 80));

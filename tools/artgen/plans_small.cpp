@@ -158,11 +158,10 @@ void drawInsect(QPainter& p, const Design& d) {
       clippedFill(p, hind, ellipsePath(w(0.35, 0.4), L * 0.07, L * 0.07), shade(body, -0.3));
       for (double v : {-0.18, 0.0, 0.15}) stroke(p, smoothOpen({w(0.05, 0), w(0.5, v * 0.6), w(0.92, v)}), withAlpha(inkFor(wc), 110), 0.9);
     }
-  } else if (a == A::Bee || a == A::Wasp || a == A::Diver) {
+  } else if (a == A::Bee || a == A::Wasp) {
     for (Side side : {Side::Far, Side::Near}) {
       double ang = side == Side::Far ? -72 : -48;
       QPointF root = thorax + QPointF(4, -6);
-      if (a == A::Diver) continue;
       clearWing(p, root, root + rotated(QPointF(40 + 14 * g, 0), ang), a == A::Bee ? 11 : 7, side);
     }
   }
@@ -283,8 +282,7 @@ void drawCrustacean(QPainter& p, const Design& d) {
     }
     for (int i = 1; i < 6; ++i) {
       QPointF root = centres[static_cast<std::size_t>(i)] + QPointF(0, radii[static_cast<std::size_t>(i)] * 0.8);
-      stroke(p, smoothOpen({root, root + QPointF(-S * 0.1, S * 0.4)}), inkFor(legC), 2.6);
-      stroke(p, smoothOpen({root, root + QPointF(-S * 0.1, S * 0.4)}), legC, 1.4);
+      inkedStroke(p, smoothOpen({root, root + QPointF(-S * 0.1, S * 0.4)}), legC, 1.4, 2.6);
     }
     QPointF tailAt = centres.back();
     for (int i = -1; i <= 1; ++i)
@@ -364,8 +362,7 @@ void drawCrustacean(QPainter& p, const Design& d) {
   }
   for (int s : {-1, 1}) {
     QPointF root = at(s * 0.15, -0.4), top = at(s * 0.2, -1.05);
-    stroke(p, smoothOpen({root, top}), inkFor(body), 3.4);
-    stroke(p, smoothOpen({root, top}), body, 2.2);
+    inkedStroke(p, smoothOpen({root, top}), body, 2.2, 3.4);
     eye(p, top, H * 0.16 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
   }
   QPainterPath shell = smoothClosed({at(-0.55, 0.05), at(-0.45, -0.4), at(0, -0.55), at(0.45, -0.4), at(0.55, 0.05), at(0.3, 0.45),

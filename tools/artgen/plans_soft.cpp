@@ -11,7 +11,7 @@ namespace artgen {
 namespace {
 
 // A mushroom: a broad spotted cap over a stubby stalk that wears the face.
-void drawMushroom(QPainter& p, const Design& d, QColor leaf) {
+void drawMushroom(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double R = 22 + 8 * d.bulk + 8 * g;
   const QPointF stalk(0, -(R * 0.95));
@@ -38,7 +38,6 @@ void drawMushroom(QPainter& p, const Design& d, QColor leaf) {
   }
   clippedFill(p, cap, spots, mix(d.pal.belly, QColor(255, 255, 255), 0.5));
   gloss(p, cap.boundingRect(), 0.9);
-  (void)leaf;
   // Spores drift from the cap.
   for (int i = 0; i < 5; ++i)
     flat(p, ellipsePath(capBase + QPointF(capW * (-0.8 + 0.4 * i), -capH * (1.25 + 0.2 * (i % 2))), 2.2, 2.2),
@@ -59,8 +58,7 @@ void drawSprout(QPainter& p, const Design& d, QColor leaf, QColor petal) {
                                     c + QPointF(0, R * 1.3), c + QPointF(-R * 0.85, R * 0.6), c + QPointF(-R * 0.75, -R * 0.5)});
   const QPointF top = c + QPointF(0, -R * 1.3);
   const QPointF stemTip = top + QPointF(R * 0.3, -R * (0.9 + 0.4 * g));
-  stroke(p, smoothOpen({top, top + QPointF(-R * 0.1, -R * 0.5), stemTip}), inkFor(leaf), 4.2);
-  stroke(p, smoothOpen({top, top + QPointF(-R * 0.1, -R * 0.5), stemTip}), leaf, 2.6);
+  inkedStroke(p, smoothOpen({top, top + QPointF(-R * 0.1, -R * 0.5), stemTip}), leaf, 2.6, 4.2);
   for (int s : {-1, 1}) shaded(p, leafPath(top + QPointF(0, -R * 0.35), top + QPointF(s * R * 0.95, -R * 0.75), R * 0.22), leaf);
   shaded(p, body, d.pal.body);
   clippedFill(p, body, ellipsePath(c + QPointF(0, R * 0.75), R * 0.55, R * 0.45), d.pal.belly);
@@ -85,8 +83,7 @@ void drawBloom(QPainter& p, const Design& d, QColor leaf, QColor petal) {
   const QPointF hip(0, -(12 + 8 * g));
   for (int s : {-1, 1})
     shaded(p, tube({hip + QPointF(s * 4, 0), QPointF(s * 8, -4), QPointF(s * 13, -1)}, {3.5, 3.0, 2.0}), leaf);
-  stroke(p, smoothOpen({hip, (hip + head) / 2 + QPointF(4, 0), head}), inkFor(leaf), 6.5);
-  stroke(p, smoothOpen({hip, (hip + head) / 2 + QPointF(4, 0), head}), leaf, 4.8);
+  inkedStroke(p, smoothOpen({hip, (hip + head) / 2 + QPointF(4, 0), head}), leaf, 4.8, 6.5);
   for (int s : {-1, 1}) {
     QPointF at = (hip + head) / 2 + QPointF(3, R * 0.2 * s);
     shaded(p, leafPath(at, at + QPointF(s * R * 1.2, -R * 0.5), R * 0.26), s > 0 ? leaf : shade(leaf, -0.12));
@@ -112,8 +109,8 @@ void drawLily(QPainter& p, const Design& d, QColor leaf, QColor petal) {
   const QPointF head(-R * 0.2, -(R * 3.2));
   for (int s : {-1, 1})
     shaded(p, leafPath(QPointF(s * 4, -2), QPointF(s * R * 1.6, -R * 1.1), R * 0.35), s > 0 ? leaf : shade(leaf, -0.12));
-  stroke(p, smoothOpen({QPointF(0, -2), QPointF(R * 0.3, -R * 1.6), head + QPointF(R * 0.4, R * 0.6)}), inkFor(leaf), 6.0);
-  stroke(p, smoothOpen({QPointF(0, -2), QPointF(R * 0.3, -R * 1.6), head + QPointF(R * 0.4, R * 0.6)}), leaf, 4.4);
+  QPainterPath stem = smoothOpen({QPointF(0, -2), QPointF(R * 0.3, -R * 1.6), head + QPointF(R * 0.4, R * 0.6)});
+  inkedStroke(p, stem, leaf, 4.4, 6.0);
   // Six petals flaring back from a deep throat.
   for (int i = 0; i < 6; ++i) {
     double a = -150 + 60.0 * i;
@@ -187,7 +184,7 @@ void drawPlant(QPainter& p, const Design& d) {
   QColor leaf = mix(d.pal.second, QColor(84, 168, 72), 0.45);
   QColor petal = d.pal.accent.lightness() < 120 ? QColor(236, 120, 160) : d.pal.accent;
   switch (d.anatomy) {
-    case Anatomy::Puffball: return drawMushroom(p, d, leaf);
+    case Anatomy::Puffball: return drawMushroom(p, d);
     case Anatomy::Sprout: return drawSprout(p, d, leaf, petal);
     case Anatomy::Bloom: return drawBloom(p, d, leaf, petal);
     case Anatomy::Lily: return drawLily(p, d, leaf, petal);
@@ -268,7 +265,7 @@ void drawTitan(QPainter& p, const Design& d) {
   std::vector<QPointF> pts{jitter(-0.5, -0.35), jitter(-0.2, -0.52), jitter(0.22, -0.5), jitter(0.5, -0.3),
                            jitter(0.52, 0.25),  jitter(0.3, 0.5),    jitter(-0.3, 0.5), jitter(-0.52, 0.22)};
   QPainterPath rounded = roundedPolygon(pts, 0.22);
-  if (d.feature == Feature::Crystals || d.anatomy == Anatomy::Geode) {
+  if (d.feature == Feature::Crystals) {
     // Crystals grow from the shoulders.
     int n = 2 + static_cast<int>(std::lround(2 * g));
     for (int i = 0; i < n; ++i) {
@@ -325,6 +322,7 @@ void drawTitan(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, bc + QPointF(-W * 0.45, -H * 0.75), bc + QPointF(W * 0.5, -H * 0.7), 13 + 5 * g);
 }
 
+// A haunt: a ghost with a curling tail, and the old lock it lives in.
 void drawGhost(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double R = 26 + 8 * d.bulk + 10 * g;
@@ -355,22 +353,16 @@ void drawGhost(QPainter& p, const Design& d) {
     shaded(p, capsule(c + QPointF(s * R * 0.85, R * 0.35), c + QPointF(s * R * 1.2, R * 0.7), R * 0.16, R * 0.12), base);
   gloss(p, head.boundingRect(), 1.1);
   drawMarkings(p, d, whole);
-  if (d.anatomy == Anatomy::Haunt) {
-    // The old lock it lives in, hanging from one wisp of an arm.
-    QPointF lock = c + QPointF(-R * 1.35, R * 0.95);
-    stroke(p, ellipsePath(lock + QPointF(0, -R * 0.3), R * 0.22, R * 0.28), QColor(120, 90, 60), 3.0);
-    QPainterPath body = roundedPolygon({lock + QPointF(-R * 0.32, -R * 0.15), lock + QPointF(R * 0.32, -R * 0.15),
-                                        lock + QPointF(R * 0.32, R * 0.4), lock + QPointF(-R * 0.32, R * 0.4)}, 0.2);
-    shaded(p, body, QColor(170, 110, 60));
-    flat(p, ellipsePath(lock + QPointF(0, R * 0.08), R * 0.06, R * 0.09), QColor(40, 30, 30), Outline::None);
-  }
+  // The old lock it lives in, hanging from one wisp of an arm.
+  const QPointF lock = c + QPointF(-R * 1.35, R * 0.95);
+  stroke(p, ellipsePath(lock + QPointF(0, -R * 0.3), R * 0.22, R * 0.28), QColor(120, 90, 60), 3.0);
+  QPainterPath body = roundedPolygon({lock + QPointF(-R * 0.32, -R * 0.15), lock + QPointF(R * 0.32, -R * 0.15),
+                                      lock + QPointF(R * 0.32, R * 0.4), lock + QPointF(-R * 0.32, R * 0.4)}, 0.2);
+  shaded(p, body, QColor(170, 110, 60));
+  flat(p, ellipsePath(lock + QPointF(0, R * 0.08), R * 0.06, R * 0.09), QColor(40, 30, 30), Outline::None);
   drawFace(p, d, c + QPointF(0, R * 0.05), R * 0.95);
   drawTypeMotifs(p, d, c + QPointF(-R * 1.1, -R * 1.1), c + QPointF(R * 1.2, -R * 1.0), 12 + 5 * g);
 }
-
-}  // namespace
-
-namespace {
 
 // A rounded boulder on stubby feet; moss and ferns come with the type.
 void drawPebble(QPainter& p, const Design& d) {

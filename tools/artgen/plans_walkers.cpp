@@ -185,13 +185,14 @@ void drawQuadruped(QPainter& p, const Design& d) {
   // The neck sits under the body's outline.
   shaded(p, capsule(at(-0.34, -0.1), head + QPointF(R * 0.3, R * 0.2), R * 0.5, R * 0.55), body, Outline::None);
   shaded(p, torso, coat);
-  if (d.back != Back::Wool) clippedFill(p, torso, ellipsePath(at(-0.12, 0.5), W * 0.36, H * 0.3), d.pal.belly);
   if (d.back == Back::Wool) {
     // Curls in the fleece.
     for (int i = 0; i < 6; ++i)
       stroke(p, ellipsePath(at(-0.3 + 0.12 * i, -0.2 + 0.25 * (i % 2)), W * 0.05, H * 0.06), withAlpha(inkFor(coat), 70), 1.0);
-  } else if (d.marking == Marking::Spots || (d.marking == Marking::Stripes && d.anatomy != Anatomy::Badger)) {
-    drawMarkings(p, d, torso);
+  } else {
+    clippedFill(p, torso, ellipsePath(at(-0.12, 0.5), W * 0.36, H * 0.3), d.pal.belly);
+    if (d.marking == Marking::Spots || (d.marking == Marking::Stripes && d.anatomy != Anatomy::Badger))
+      drawMarkings(p, d, torso);
   }
   if (d.back == Back::Mane && a != Anatomy::Lynx) {
     // A bristling crest from the nape down the back.
