@@ -20,10 +20,10 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "robustness/bad_bytes.h"
-#include "robustness/pipe_unsticker.h"
-#include "robustness/process_memory.h"
-#include "robustness/window_driver.h"
+#include "support/bad_bytes.h"
+#include "support/pipe_unsticker.h"
+#include "support/process_memory.h"
+#include "support/window_driver.h"
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/dialogs.h"

@@ -15,7 +15,7 @@
 
 #include "catalogue/catalogue.h"
 #include "toolkit/error.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace windows_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "toolkit/controls.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace windows_test {
 namespace {

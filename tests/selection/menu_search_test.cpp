@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "search_window/search_window.h"
+#include "selection/search_window.h"
 
 namespace search_window {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "search_window/number_rows.h"
-#include "search_window/search_window.h"
+#include "selection/number_rows.h"
+#include "selection/search_window.h"
 
 namespace search_window {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "search_window/search_window.h"
+#include "selection/search_window.h"
 
 namespace search_window {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "toolkit/runtime.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace windows_test {
 namespace {

@@ -26,7 +26,7 @@ extern "C" {
 #include <jpeglib.h>
 }
 
-#include "robustness/bad_bytes.h"
+#include "support/bad_bytes.h"
 #include "support/data_folder.h"
 #include "toolkit/error.h"
 #include "toolkit/picture.h"

@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-#include "robustness/pipe_unsticker.h"
+#include "support/pipe_unsticker.h"
 #include "support/data_folder.h"
 #include "toolkit/error.h"
 #include "toolkit/picture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shell_window.h"
+#include "windows/shell_window.h"
 
 namespace shell {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shell_window.h"
+#include "windows/shell_window.h"
 #include "windows/frm_chart.h"
 
 namespace shell {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "shell/shell_window.h"
+#include "windows/shell_window.h"
 #include "windows/frm_chart.h"
 
 namespace shell {

@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include "shell/shell_window.h"
+#include "windows/shell_window.h"
 
 namespace shell {
 namespace {

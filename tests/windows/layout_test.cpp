@@ -18,7 +18,7 @@
 
 #include "catalogue/catalogue.h"
 #include "toolkit/controls.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace windows_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "robustness/window_driver.h"
+#include "support/window_driver.h"
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "windows/frm_velmora.h"

@@ -15,7 +15,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/runtime.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 #include "windows/frm_chart.h"
 
 namespace windows_test {
