@@ -2,13 +2,15 @@
 # make test: the same set-up, then every test, headless: the Release build's
 # suites, the same suites built with AddressSanitizer and UBSan, and each
 # libFuzzer target for FUZZ_SECONDS.
+# make check: the same set-up, then only the fast suites of the Release
+# build (CTest labels unit and window), for while one works.
 BUILD ?= build
 ASAN_BUILD = build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan fuzz deps configure build clean
+.PHONY: run test check test-asan fuzz deps configure build clean
 
 deps:
 	./scripts/install-deps
@@ -21,6 +23,9 @@ build: configure
 
 run: build
 	cd $(BUILD) && ./velmora
+
+check: build
+	cd $(BUILD) && ctest -L 'unit|window' --output-on-failure -j $(JOBS)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
