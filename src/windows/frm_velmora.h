@@ -2,6 +2,38 @@
 
 // The main window: the list of Quorrel, the picture and facts of the
 // selected one, the edition check boxes, the quick search and the menus.
+//
+// One class, defined across the rooms of its concerns, each file listing
+// its sources into this window's library:
+//   windows/frm_velmora.cpp         construction from the layout table, events
+//                                   bound, MNUChart_Click
+//   windows/frm_velmora_layout.cpp  the layout table itself
+//   windows/about_exit.cpp          MNUAbout_Click, MNUExit_Click
+//   display/get_info.cpp            CMDQuorrel_Click, getinfo2, showEntry
+//   display/version.cpp             version
+//   selection/list_selection.cpp    List1_Click, PICQuorrel_Click, MNURandom_Click
+//   selection/search.cpp            MNUSearch_Click, Text1_KeyPress, Text2_KeyPress
+//   audio/theme_music.cpp           Form_Load, Form_Unload, MNUPlay/Stop/Rewind_Click,
+//                                   holdThemeUntilShown
+// so a handler sits beside the rules it applies (the number reader beside
+// the number search, the device beside the Music items).
+//
+// The controls keep their published form names, which say little:
+//   Check1, Check2   the "Vesh Version" and "Karn Version" edition boxes
+//   Text1, Text2     the quick-search boxes, by name and by number
+//   Text3, Text4     the "Search By Name :" and "Search By Number :" captions,
+//                    drawn as locked text boxes
+//   LBLQuorrel       the description; LBLwt the weight, LBLHt the height,
+//                    LBLEvo the evolution, LBLNum the "#" number
+//   CMDQuorrel       the Get Info button, never visible: other handlers call
+//                    its click
+//   FRAQSearch, Frame1  the "Quick Search" and "Version" frames
+//   Image1, Label1   the decorative picture and the note under the facts
+//   MMControl1       the theme-music device, driven by its properties
+// Get Info is two halves because the catalogue is looked up in its two
+// halves (1 to 75, then 76 to 151), and a search shows an entry twice
+// because it selects the item, whose click shows it, then runs both halves
+// again itself. Both are kept as published; see docs/architecture.md.
 
 #include <cstdint>
 
