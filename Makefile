@@ -10,7 +10,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check test-asan fuzz deps configure build clean
+.PHONY: run test check screenshot test-asan fuzz deps configure build clean
 
 deps:
 	./scripts/install-deps
@@ -26,6 +26,12 @@ run: build
 
 check: build
 	cd $(BUILD) && ctest -L 'unit|window' --output-on-failure -j $(JOBS)
+
+# The README's picture of the window, renewed after a change to the window
+# or the art; a window test fails while it is stale.
+screenshot: build
+	cd $(BUILD) && ./velmora-snapshot screenshot >/dev/null
+	mkdir -p docs && cp $(BUILD)/screenshot/main-001.png docs/velmora.png
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
