@@ -23,6 +23,8 @@ void FRMVelmora::showEntry(const catalogue::CatalogueEntry& entry) {
   LBLKind.setCaption(caption("Kind of Quorrel - ", entry.kind));
   LBLHt.setCaption(caption("Height - ", entry.height));
   LBLwt.setCaption(caption("Weight - ", entry.weight));
+  // "Descrption" is the published caption's spelling, kept as written (the
+  // layout's design-time caption says "Description").
   LBLQuorrel.setCaption(caption("Descrption - ", entry.description));
   LBLType.setCaption(caption("Type - ", entry.type));
   std::string attacks = "Attacks - ";

@@ -77,6 +77,9 @@ std::vector<ControlSpec> makeControls() {
        .height = 615, .tabIndex = 7, .backColor = kWhite},
       factLabel("LBLwt", "Weight - ", 4200, 600, 1335, 375, 6),
       factLabel("LBLHt", "Height - ", 2880, 600, 1335, 375, 5),
+      // The design-time captions are the published ones, kept as written:
+      // "Kind of Quorrel- " has no blank before its hyphen, and the first
+      // display replaces it with Get Info's own "Kind of Quorrel - ".
       factLabel("LBLKind", "Kind of Quorrel- ", 4200, 120, 1335, 495, 4),
       {.name = "LBLName", .kind = ControlKind::Label, .caption = "Name - ", .left = 2880, .top = 120, .width = 1335,
        .height = 495, .tabIndex = 3, .backColor = kWhite, .border = BorderStyle::FixedSingle, .font = kNameFont},
