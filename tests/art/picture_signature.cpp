@@ -95,6 +95,153 @@ double overlap(const Silhouette& a, const Silhouette& b) {
   return either == 0 ? 0.0 : static_cast<double>(both) / static_cast<double>(either);
 }
 
+QImage mirrored(const QImage& image) { return image.mirrored(true, false); }
+
+namespace {
+
+// The pixels of the creature itself: everything the white ground cannot
+// reach, in the largest such patch. A pixel is ground when none of its
+// channels is below 200, a test that turning the hues keeps.
+std::vector<char> creatureMask(const QImage& rgb, QRect* box) {
+  const int w = rgb.width(), h = rgb.height();
+  auto index = [w](int x, int y) { return static_cast<std::size_t>(y * w + x); };
+  std::vector<char> inked(static_cast<std::size_t>(w * h), 0);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < w; ++x)
+      if (std::min({qRed(row[x]), qGreen(row[x]), qBlue(row[x])}) < 200)
+        for (int dy = -1; dy <= 1; ++dy)  // thickened by a pixel so thin outlines close
+          for (int dx = -1; dx <= 1; ++dx)
+            if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h) inked[index(x + dx, y + dy)] = 1;
+  }
+  // 0: not yet seen, 1: ground, 2 + n: patch n.
+  std::vector<int> label(inked.size(), 0);
+  std::vector<std::pair<int, int>> todo;
+  auto spread = [&](int x0, int y0, int mark, bool ground, QRect* extent) {
+    std::size_t count = 0;
+    todo.assign(1, {x0, y0});
+    label[index(x0, y0)] = mark;
+    int left = x0, right = x0, top = y0, bottom = y0;
+    while (!todo.empty()) {
+      auto [x, y] = todo.back();
+      todo.pop_back();
+      ++count;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if ((dx != 0 && dy != 0 && ground) || x + dx < 0 || x + dx >= w || y + dy < 0 || y + dy >= h) continue;
+          const std::size_t k = index(x + dx, y + dy);
+          if (label[k] != 0 || static_cast<bool>(inked[k]) == ground) continue;
+          label[k] = mark;
+          todo.push_back({x + dx, y + dy});
+        }
+    }
+    if (extent) *extent = QRect(QPoint(left, top), QPoint(right, bottom));
+    return count;
+  };
+  for (int x = 0; x < w; ++x)
+    for (int y : {0, h - 1})
+      if (!inked[index(x, y)] && label[index(x, y)] == 0) spread(x, y, 1, true, nullptr);
+  for (int y = 0; y < h; ++y)
+    for (int x : {0, w - 1})
+      if (!inked[index(x, y)] && label[index(x, y)] == 0) spread(x, y, 1, true, nullptr);
+  // What the ground did not reach is split into patches; holes inside an
+  // outline belong to the patch around them.
+  for (std::size_t k = 0; k < inked.size(); ++k) inked[k] = label[k] != 1;
+  int best = 0, next = 2;
+  std::size_t bestCount = 0;
+  QRect bestBox = rgb.rect();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (label[index(x, y)] != 0) continue;
+      QRect extent;
+      const std::size_t count = spread(x, y, next, false, &extent);
+      if (count > bestCount) bestCount = count, best = next, bestBox = extent;
+      ++next;
+    }
+  std::vector<char> mask(inked.size(), 0);
+  for (std::size_t k = 0; k < mask.size(); ++k) mask[k] = best == 0 || label[k] == best;
+  *box = bestBox;
+  return mask;
+}
+
+}  // namespace
+
+QRect creatureBox(const QImage& image) {
+  QRect box;
+  creatureMask(image.convertToFormat(QImage::Format_RGB32), &box);
+  return box;
+}
+
+Structure structure(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QRect box;
+  const std::vector<char> mask = creatureMask(rgb, &box);
+  const int w = rgb.width(), h = rgb.height();
+  auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x]; };
+  auto apart = [](QRgb a, QRgb b) {
+    const double dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return std::sqrt(dr * dr + dg * dg + db * db);
+  };
+  // The box sits centred in a square, so that tall and wide drawings keep
+  // their proportions.
+  const double side = std::max(box.width(), box.height());
+  const double left = box.left() - (side - box.width()) / 2, top = box.top() - (side - box.height()) / 2;
+  constexpr int G = kStructureGrid;
+  // Gentle shading ramps fall below the floor; a line or a patch edge
+  // counts fully however strong its contrast, up to the cap.
+  constexpr double kFloor = 24, kCap = 120;
+  std::vector<float> cells(static_cast<std::size_t>(G * G * 2), 0.0f);
+  for (int y = box.top(); y <= box.bottom() && y + 1 < h; ++y)
+    for (int x = box.left(); x <= box.right() && x + 1 < w; ++x) {
+      if (!mask[static_cast<std::size_t>(y * w + x)]) continue;
+      const QRgb c = at(x, y);
+      const double across = apart(c, at(x + 1, y)), down = apart(c, at(x, y + 1));
+      const int cx = std::clamp(static_cast<int>((x - left) / side * G), 0, G - 1);
+      const int cy = std::clamp(static_cast<int>((y - top) / side * G), 0, G - 1);
+      const std::size_t cell = static_cast<std::size_t>((cy * G + cx) * 2);
+      if (across > kFloor) cells[cell] += static_cast<float>(std::min(across, kCap) / kCap);
+      if (down > kFloor) cells[cell + 1] += static_cast<float>(std::min(down, kCap) / kCap);
+    }
+  Structure out(cells.size(), 0.0f);
+  for (int r = 0; r < G; ++r)
+    for (int c = 0; c < G; ++c)
+      for (int k = 0; k < 2; ++k) {
+        float sum = 0;
+        for (int dr = -2; dr <= 2; ++dr)
+          for (int dc = -2; dc <= 2; ++dc) {
+            const int rr = r + dr, cc = c + dc;
+            if (rr < 0 || rr >= G || cc < 0 || cc >= G) continue;
+            sum += cells[static_cast<std::size_t>((rr * G + cc) * 2 + k)] * (dr == 0 && dc == 0 ? 2.0f : 1.0f);
+          }
+        out[static_cast<std::size_t>((r * G + c) * 2 + k)] = sum;
+      }
+  return out;
+}
+
+double likeness(const Structure& a, const Structure& b) {
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    ab += static_cast<double>(a[i]) * b[i];
+    aa += static_cast<double>(a[i]) * a[i];
+    bb += static_cast<double>(b[i]) * b[i];
+  }
+  return aa == 0 || bb == 0 ? 0.0 : ab / std::sqrt(aa * bb);
+}
+
+Signature signature(const QImage& image) {
+  const QImage turned = mirrored(image);
+  return {silhouette(image), silhouette(turned), structure(image), structure(turned)};
+}
+
+double outlineOverlap(const Signature& a, const Signature& b) {
+  return std::max(overlap(a.shape, b.shape), overlap(a.shape, b.mirroredShape));
+}
+
+double structureLikeness(const Signature& a, const Signature& b) {
+  return std::max(likeness(a.lines, b.lines), likeness(a.lines, b.mirroredLines));
+}
+
 AverageHash averageHash(const QImage& image) {
   QImage small = image.convertToFormat(QImage::Format_Grayscale8).scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   double mean = 0;

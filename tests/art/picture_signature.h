@@ -37,6 +37,39 @@ Silhouette silhouette(const QImage& image);
 // Intersection over union, 0 to 1; 0 when both are empty.
 double overlap(const Silhouette& a, const Silhouette& b);
 
+// The same picture turned to face the other way.
+QImage mirrored(const QImage& image);
+
+// Where the drawing's lines and colour boundaries fall, blind to what the
+// colours are. The creature is the largest patch of the picture not joined
+// to the white around it (so motif signs, halos and the ground shadow stay
+// out, and a pale body inside its outline stays in); its box is scaled to
+// a square grid of kStructureGrid cells, so that the same drawing at
+// another size or place gives the same grid. Each cell holds how much
+// horizontal and how much vertical colour change its pixels see, blurred
+// over two cells around it so that proportions a little apart still meet.
+// The change is the distance between neighbouring pixels in RGB, which a
+// recolour that turns every hue by one angle barely moves.
+constexpr int kStructureGrid = 32;
+using Structure = std::vector<float>;
+QRect creatureBox(const QImage& image);
+Structure structure(const QImage& image);
+// Cosine similarity of two structures: 1 for the same drawing in any
+// colours, lower the more their lines fall in different places.
+double likeness(const Structure& a, const Structure& b);
+
+// What the comparisons of two pictures need, taken once per picture: the
+// outline and the structure of the picture and of its mirror image.
+struct Signature {
+  Silhouette shape, mirroredShape;
+  Structure lines, mirroredLines;
+};
+Signature signature(const QImage& image);
+// The better match of `b` straight and `b` mirrored, so that a drawing
+// turned to face the other way counts as the same drawing.
+double outlineOverlap(const Signature& a, const Signature& b);
+double structureLikeness(const Signature& a, const Signature& b);
+
 // An average hash of the whole picture at 16 x 16: a bit for every cell
 // darker than the mean. Compared by Hamming distance, 0 to 256.
 using AverageHash = std::bitset<256>;

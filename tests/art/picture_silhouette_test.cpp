@@ -1,6 +1,14 @@
-// Creatures of different families must not share an outline: over every
-// such pair of generated pictures, the silhouettes overlap by at most 70 %
-// and the 16 x 16 average hashes differ in at least 12 of 256 bits.
+// Creatures of different families must not share a drawing, recoloured or
+// mirrored. Over every such pair of generated pictures, each compared with
+// the other both as it is and mirrored (the better match counts):
+//  - the outlines in the picture frame overlap by at most 70 %;
+//  - the structure, where the drawing's lines fall in the creature's own box
+//    whatever their colours, is at most 0.79 alike (cosine, 1 = the same
+//    drawing). Every recoloured pair found by eye when these limits were set
+//    (the cloud, kite, mite, crab, hare, imp, snail, lark, hog, bloom, ram,
+//    small four-legged and lizard twins) measured 0.795 or more at its
+//    closest pair of stages;
+//  - the 16 x 16 average hashes differ in at least 12 of 256 bits.
 
 #include <gtest/gtest.h>
 
@@ -17,12 +25,13 @@ namespace {
 using catalogue::Catalogue;
 
 constexpr double kMaxOverlap = 0.70;
+constexpr double kMaxStructure = 0.79;
 constexpr std::size_t kMinHashBits = 12;
 
 struct Outline {
   int number;
   int family;
-  art_test::Silhouette shape;
+  art_test::Signature signature;
   art_test::AverageHash hash;
 };
 
@@ -31,31 +40,37 @@ const std::vector<Outline>& outlines() {
     std::vector<Outline> out;
     for (const catalogue::CatalogueEntry& e : Catalogue::entries()) {
       const QImage& img = art_test::generatedPictures()[e.number - 1];
-      out.push_back({e.number, catalogue::familyOf(e.number).first, art_test::silhouette(img), art_test::averageHash(img)});
+      out.push_back({e.number, catalogue::familyOf(e.number).first, art_test::signature(img), art_test::averageHash(img)});
     }
     return out;
   }();
   return all;
 }
 
-TEST(PictureSilhouette, StrangersDoNotShareAnOutline) {
+TEST(PictureSilhouette, StrangersDoNotShareADrawing) {
   const auto& all = outlines();
   ASSERT_EQ(all.size(), Catalogue::entries().size());
-  double worstOverlap = 0;
+  double worstOverlap = 0, worstStructure = 0;
   std::size_t closestHash = 256;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    ASSERT_GT(std::count(all[i].shape.begin(), all[i].shape.end(), true), 0) << "picture " << all[i].number << " is empty";
+    const art_test::Silhouette& shape = all[i].signature.shape;
+    ASSERT_GT(std::count(shape.begin(), shape.end(), true), 0) << "picture " << all[i].number << " is empty";
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       if (all[i].family == all[j].family) continue;
-      const double o = art_test::overlap(all[i].shape, all[j].shape);
+      const double o = art_test::outlineOverlap(all[i].signature, all[j].signature);
+      const double s = art_test::structureLikeness(all[i].signature, all[j].signature);
       const std::size_t bits = (all[i].hash ^ all[j].hash).count();
       worstOverlap = std::max(worstOverlap, o);
+      worstStructure = std::max(worstStructure, s);
       closestHash = std::min(closestHash, bits);
       EXPECT_LE(o, kMaxOverlap) << "pictures " << all[i].number << " and " << all[j].number << " overlap by " << o;
+      EXPECT_LE(s, kMaxStructure) << "pictures " << all[i].number << " and " << all[j].number
+                                  << " share a drawing: structure " << s;
       EXPECT_GE(bits, kMinHashBits) << "pictures " << all[i].number << " and " << all[j].number << " hash " << bits << " bits apart";
     }
   }
   RecordProperty("worst_overlap_per_mille", static_cast<int>(worstOverlap * 1000 + 0.5));
+  RecordProperty("worst_structure_per_mille", static_cast<int>(worstStructure * 1000 + 0.5));
   RecordProperty("closest_hash_bits", static_cast<int>(closestHash));
 }
 
@@ -77,6 +92,88 @@ TEST(PictureSilhouette, MeasuresGiveTheKnownAnswers) {
   EXPECT_EQ((art_test::averageHash(left) ^ art_test::averageHash(leftAgain)).count(), 0u);
   EXPECT_EQ((art_test::averageHash(left) ^ art_test::averageHash(right)).count(), 256u);
   EXPECT_EQ((art_test::averageHash(left) ^ art_test::averageHash(top)).count(), 128u);
+  // Mirrored, the left half is the right half.
+  EXPECT_GT(art_test::outlineOverlap(art_test::signature(left), art_test::signature(right)), 0.95);
+  EXPECT_LT(art_test::outlineOverlap(art_test::signature(left), art_test::signature(top)), 0.4);
 }
+
+// Turns every hue of a picture by half a turn: the same drawing in other
+// colours, the lights and darks kept.
+QImage recoloured(const QImage& image) {
+  QImage out = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      QColor c = QColor::fromRgb(row[x]).toHsv();
+      if (c.hsvHue() < 0) continue;  // greys have no hue to turn
+      c.setHsv((c.hsvHue() + 180) % 360, c.hsvSaturation(), c.value());
+      row[x] = c.rgb();
+    }
+  }
+  return out;
+}
+
+// The structure measure on drawings of known answer: the same ring drawn in
+// other colours, at another size and place, is the same drawing; a ring and
+// a cross are not.
+TEST(PictureSilhouette, StructureGivesTheKnownAnswers) {
+  auto picture = [](auto draw) {
+    QImage img(183, 207, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return img;
+  };
+  const QImage ring = picture([](QPainter& p) {
+    p.setPen(QPen(QColor(40, 30, 30), 3));
+    p.setBrush(QColor(200, 60, 40));
+    p.drawEllipse(QRect(30, 40, 120, 90));
+    p.setBrush(QColor(250, 200, 80));
+    p.drawEllipse(QRect(60, 60, 30, 30));
+  });
+  const QImage smallBlueRing = picture([](QPainter& p) {
+    p.setPen(QPen(QColor(30, 30, 40), 2));
+    p.setBrush(QColor(40, 90, 200));
+    p.drawEllipse(QRect(70, 100, 80, 60));
+    p.setBrush(QColor(120, 220, 120));
+    p.drawEllipse(QRect(90, 113, 20, 20));
+  });
+  const QImage cross = picture([](QPainter& p) {
+    p.setPen(QPen(QColor(40, 30, 30), 3));
+    p.setBrush(QColor(200, 60, 40));
+    p.drawRect(QRect(75, 20, 30, 160));
+    p.drawRect(QRect(20, 85, 140, 30));
+  });
+  const art_test::Signature a = art_test::signature(ring);
+  EXPECT_GT(art_test::structureLikeness(a, art_test::signature(smallBlueRing)), 0.9);
+  EXPECT_LT(art_test::structureLikeness(a, art_test::signature(cross)), 0.6);
+  // The box is the ring's own, without the white around it.
+  EXPECT_NEAR(art_test::creatureBox(ring).width(), 123, 3);
+  EXPECT_NEAR(art_test::creatureBox(smallBlueRing).height(), 62, 3);
+}
+
+// Generated pictures recoloured and mirrored must be caught as the same
+// drawing by the limits the test over all pairs uses.
+class KnownTwins : public ::testing::TestWithParam<int> {};
+
+TEST_P(KnownTwins, RecolouredAndMirroredCopiesAreOverTheLimits) {
+  const QImage& original = art_test::generatedPictures()[static_cast<std::size_t>(GetParam() - 1)];
+  ASSERT_FALSE(original.isNull());
+  const art_test::Signature a = art_test::signature(original);
+  const art_test::Signature recolour = art_test::signature(recoloured(original));
+  const art_test::Signature mirror = art_test::signature(art_test::mirrored(original));
+  const art_test::Signature both = art_test::signature(art_test::mirrored(recoloured(original)));
+  // A recolour changes the colours a lot, or the test below would prove nothing.
+  EXPECT_GT(art_test::distance(art_test::colourHistogram(original), art_test::colourHistogram(recoloured(original))), 0.8);
+  EXPECT_GT(art_test::structureLikeness(a, recolour), kMaxStructure);
+  EXPECT_GT(art_test::structureLikeness(a, recolour), 0.95);
+  EXPECT_GT(art_test::outlineOverlap(a, mirror), kMaxOverlap);
+  EXPECT_GT(art_test::structureLikeness(a, mirror), kMaxStructure);
+  EXPECT_GT(art_test::structureLikeness(a, both), kMaxStructure);
+}
+
+// A four-legged walker, a cloud, a bird, a snail and a plant.
+INSTANTIATE_TEST_SUITE_P(Pictures, KnownTwins, ::testing::Values(56, 67, 13, 21, 44));
 
 }  // namespace
