@@ -125,7 +125,7 @@ std::string_view motifName(Motif m) {
 
 Feature featureOfFamily(int firstNumber) {
   // Only what a description names and a picture can show.
-  static constexpr std::array<std::pair<int, Feature>, 31> table{{
+  static constexpr std::array<std::pair<int, Feature>, 37> table{{
       {1, Feature::Clover},      {4, Feature::Whiskers},  {7, Feature::CarriedStone}, {15, Feature::Pads},
       {21, Feature::CopperShell}, {27, Feature::Spades},  {33, Feature::RingedTail}, {36, Feature::StoneCairns},
       {52, Feature::Sash},       {54, Feature::Veil},     {60, Feature::Frill},      {65, Feature::Gears},
@@ -134,6 +134,8 @@ Feature featureOfFamily(int firstNumber) {
       {114, Feature::IronSnout}, {121, Feature::Barnacles}, {134, Feature::Crystals}, {139, Feature::Lure},
       {138, Feature::Comb},      {119, Feature::BaldHead},  {75, Feature::Filings},    {87, Feature::Grove},
       {97, Feature::Mound},      {31, Feature::Clinging},   {29, Feature::Dune},
+      {98, Feature::Rain},       {136, Feature::Amber},     {48, Feature::Knapped},    {116, Feature::Embers},
+      {43, Feature::Nectar},     {149, Feature::Starry},
   }};
   for (auto [n, f] : table)
     if (n == firstNumber) return f;

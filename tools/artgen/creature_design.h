@@ -44,7 +44,9 @@ std::string_view motifName(Motif m);
 enum class Feature {
   None, Clover, Whiskers, CarriedStone, Pads, CopperShell, Spades, StoneCairns, Frill, Gears, Grin, Helmet, AcornCap,
   Quills, HaloRing, IronSnout, Barnacles, Lure, Lance, Bubble, RingedTail, Sash, Crystals, Scars, Veil, Comb, BaldHead,
-  Filings, Grove, Mound, Clinging, Dune
+  Filings, Grove, Mound, Clinging, Dune,
+  // Soft things, small things and figures.
+  Rain, Amber, Knapped, Embers, Nectar, Starry
 };
 Feature featureOfFamily(int firstNumber);
 

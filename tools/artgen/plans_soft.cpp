@@ -243,6 +243,25 @@ void drawPlant(QPainter& p, const Design& d) {
 
 namespace {
 
+// Cracks in a hide of cooling slag, glowing from the heat inside.
+void drawEmberCracks(QPainter& p, const QPainterPath& hide, QPointF c, double w, double h, std::uint64_t seed) {
+  Rng rng(seed + 91);
+  QPainterPath cracks;
+  for (int k = 0; k < 4; ++k) {
+    QPointF at = c + QPointF(w * rng.range(-0.35, 0.35), h * rng.range(-0.4, 0.3));
+    cracks.moveTo(at);
+    for (int i = 0; i < 3; ++i) {
+      at += QPointF(w * rng.range(-0.14, 0.14), h * rng.range(0.06, 0.16));
+      cracks.lineTo(at);
+    }
+  }
+  p.save();
+  p.setClipPath(hide, Qt::IntersectClip);
+  stroke(p, cracks, QColor(255, 150, 40, 120), 5.0);
+  stroke(p, cracks, QColor(255, 214, 90), 1.8);
+  p.restore();
+}
+
 void drawTitan(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double W = 52 + 30 * d.bulk + 16 * g;
@@ -253,8 +272,9 @@ void drawTitan(QPainter& p, const Design& d) {
   auto jitter = [&](double x, double y) {
     return bc + QPointF((x + rng.range(-0.04, 0.04)) * W, (y + rng.range(-0.04, 0.04)) * H);
   };
-  const bool metal = d.pal.body.saturation() < 60;
-  QColor stone = d.pal.body;
+  const bool metal = d.pal.body.saturation() < 60 && d.feature != Feature::Grove;
+  // A moss titan is grey stone under its moss, like the pebble it was.
+  QColor stone = d.feature == Feature::Grove ? mix(QColor(146, 142, 136), d.pal.body, 0.12) : d.pal.body;
 
   for (int s : {-1, 1}) {
     QPointF hip = bc + QPointF(s * W * 0.24, H * 0.35);
@@ -290,6 +310,13 @@ void drawTitan(QPainter& p, const Design& d) {
     stroke(p, cracks, inkFor(stone), 1.2);
   }
   clippedFill(p, rounded, ellipsePath(bc + QPointF(0, H * 0.25), W * 0.28, H * 0.2), mix(stone, d.pal.second, 0.35));
+  if (d.feature == Feature::Grove) {
+    // Moss over its shoulders, hanging in tufts.
+    std::vector<QPointF> m{bc + QPointF(-W * 0.7, -H * 0.8), bc + QPointF(W * 0.7, -H * 0.8)};
+    for (int i = 0; i <= 10; ++i) m.push_back(bc + QPointF(W * (0.6 - 1.2 * i / 10.0), -H * 0.12 + (i % 2 ? H * 0.12 : 0)));
+    clippedFill(p, rounded, roundedPolygon(m, 0.3), d.pal.body);
+  }
+  if (d.feature == Feature::Embers) drawEmberCracks(p, rounded, bc, W, H, d.seed);
   // Boulder fists.
   for (int s : {-1, 1}) {
     // Arms hang longer and fists grow heavier in later stages.
@@ -316,6 +343,8 @@ void drawTitan(QPainter& p, const Design& d) {
   QPainterPath skull = roundedPolygon({head + QPointF(-R, R * 0.3), head + QPointF(-R * 0.8, -R * 0.7), head + QPointF(R * 0.2, -R * 0.9),
                                        head + QPointF(R, -R * 0.4), head + QPointF(R * 0.85, R * 0.5), head + QPointF(0, R * 0.6)}, 0.25);
   shaded(p, skull, stone);
+  if (d.feature == Feature::Grove) clippedFill(p, skull, ellipsePath(head + QPointF(0, -R * 0.75), R * 1.2, R * 0.5), d.pal.body);
+  if (d.feature == Feature::Embers) drawEmberCracks(p, skull, head, R * 1.6, R * 1.4, d.seed + 5);
   double er = R * 0.25 * eyeScale(d);
   for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.42 - R * 0.08, -R * 0.05), er, EyeLook::Sharp, QColor(240, 200, 60));
   stroke(p, smoothOpen({head + QPointF(-R * 0.3, R * 0.38), head + QPointF(R * 0.2, R * 0.36)}), inkFor(stone), 1.4);
@@ -364,46 +393,119 @@ void drawGhost(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, c + QPointF(-R * 1.1, -R * 1.1), c + QPointF(R * 1.2, -R * 1.0), 12 + 5 * g);
 }
 
-// A rounded boulder on stubby feet; moss and ferns come with the type.
+// Iron filings standing in the arcs a magnet draws between its ends.
+void drawFieldLines(QPainter& p, QPointF from, QPointF to, double rise, int arcs, double dash) {
+  const QColor iron(70, 74, 86);
+  const QPointF chord = to - from;
+  const double len = std::hypot(chord.x(), chord.y());
+  // Arcs bulge to the left of the way from `from` to `to`.
+  const QPointF n(chord.y() / len, -chord.x() / len);
+  for (int k = 1; k <= arcs; ++k) {
+    const double h = rise * k / arcs;
+    const int count = 7 + 3 * k;
+    for (int i = 1; i < count; ++i) {
+      double t = static_cast<double>(i) / count;
+      QPointF at = from + chord * t + n * (h * 4 * t * (1 - t) + (k - 1) * dash * 0.6);
+      QPointF dir = chord + n * (h * 4 * (1 - 2 * t));
+      dir /= std::hypot(dir.x(), dir.y());
+      stroke(p, smoothOpen({at - dir * dash * 0.5, at + dir * dash * 0.5}), iron, 1.6);
+    }
+  }
+}
+
+// A nail stuck fast to a magnet stone, head out.
+void drawNail(QPainter& p, QPointF tip, QPointF head, double w) {
+  QPointF dir = head - tip;
+  QPointF n(-dir.y(), dir.x());
+  n /= std::hypot(n.x(), n.y());
+  shaded(p, hornPath(head, tip, w, 0), QColor(150, 156, 166), Outline::Thin);
+  shaded(p, capsule(head - n * w * 2.2, head + n * w * 2.2, w * 0.7, w * 0.7), QColor(130, 136, 146), Outline::Thin);
+}
+
+// A rounded boulder on stubby feet: a lodestone with filings and nails held
+// fast, or a pebble in a jacket of moss with grey stone showing below.
 void drawPebble(QPainter& p, const Design& d) {
   const double g = d.growth;
-  const double W = 62 + 18 * d.bulk + 16 * g;
-  const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g);
+  const bool mossy = d.feature == Feature::Grove;
+  const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 1.0 + 0.25 * g : 1.0);
+  const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.05 - 0.15 * g : 1.0);
   const QPointF c(0, -(6 + H * 0.5));
   Rng rng(d.seed + 61);
-  for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * W * 0.25, -5), W * 0.12, 6), shade(d.pal.body, -0.15));
+  const QColor stone = mossy ? mix(QColor(146, 142, 136), d.pal.body, 0.12) : d.pal.body;
+  for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * W * 0.25, -5), W * 0.12, 6), shade(stone, -0.15));
   std::vector<QPointF> pts;
   for (int i = 0; i < 9; ++i) {
     double a = 2 * 3.14159265 * i / 9;
     double r = 1.0 + rng.range(-0.08, 0.08);
+    // A lodestone is a rough, blocky chunk; a mossy pebble is worn smooth.
+    if (!mossy && i % 3 == 0) r *= 1.1;
     pts.push_back(c + QPointF(std::cos(a) * W * 0.5 * r, std::sin(a) * H * 0.5 * r * (std::sin(a) > 0 ? 0.9 : 1.1)));
   }
-  QPainterPath rock = roundedPolygon(pts, 0.35);
-  shaded(p, rock, d.pal.body);
+  QPainterPath rock = roundedPolygon(pts, mossy ? 0.4 : 0.18);
+  if (!mossy && d.feature == Feature::Filings) {
+    drawFieldLines(p, c + QPointF(-W * 0.42, -H * 0.1), c + QPointF(W * 0.42, -H * 0.1), H * (0.95 + 0.2 * g), 3, W * 0.07);
+  }
+  shaded(p, rock, stone);
   // Pits and cracks of a stone that has lain still for years.
   for (int i = 0; i < 4; ++i)
-    flat(p, ellipsePath(c + QPointF(W * rng.range(-0.35, 0.35), H * rng.range(-0.35, 0.1)), W * 0.03, W * 0.025),
-         shade(d.pal.body, -0.3), Outline::None);
-  clippedFill(p, rock, ellipsePath(c + QPointF(0, -H * 0.55), W * 0.55, H * 0.28), mix(d.pal.second, d.pal.body, 0.3));
-  if (d.feature == Feature::Filings) {
-    // Iron filings stand up on it like bristles, drawn to the lodestone.
-    for (int i = 0; i < 13; ++i) {
-      double a = (200 + 140.0 * i / 12) * 3.14159265 / 180;
-      QPointF edge = c + QPointF(std::cos(a) * W * 0.46, std::sin(a) * H * 0.5);
-      QPointF out = QPointF(std::cos(a), std::sin(a));
-      shaded(p, hornPath(edge, edge + out * H * (0.45 + 0.2 * (i % 3)), W * 0.025, 0), QColor(80, 84, 96), Outline::Thin);
+    flat(p, ellipsePath(c + QPointF(W * rng.range(-0.35, 0.35), H * rng.range(0.05, 0.35)), W * 0.03, W * 0.025),
+         shade(stone, -0.3), Outline::None);
+  if (mossy) {
+    // The moss jacket: a shaggy cap over the top that hangs in tufts, more of
+    // the stone covered with each stage.
+    const double edge = H * (-0.14 + 0.36 * g);
+    std::vector<QPointF> m{c + QPointF(-W * 0.62, -H * 0.8), c + QPointF(W * 0.62, -H * 0.8)};
+    for (int i = 0; i <= 10; ++i) {
+      double x = W * (0.6 - 1.2 * i / 10.0);
+      m.push_back(c + QPointF(x, edge + (i % 2 ? H * 0.14 : 0) + H * 0.08 * std::sin(i * 1.7)));
     }
+    QPainterPath moss = roundedPolygon(m, 0.3);
+    clippedFill(p, rock, moss, d.pal.body);
+    // Soft tufts stand up along the top, so the jacket reads as moss, not paint.
+    QPainterPath fuzz;
+    for (int i = 0; i < 11; ++i) {
+      double a = 3.14159265 * (1.1 + 0.8 * i / 10.0);
+      fuzz.addEllipse(c + QPointF(std::cos(a) * W * 0.47, std::sin(a) * H * 0.52), W * 0.055, W * 0.045);
+    }
+    shaded(p, fuzz.subtracted(rock), shade(d.pal.body, -0.05), Outline::Thin);
+    clippedFill(p, rock, ellipsePath(c + QPointF(-W * 0.15, -H * 0.35), W * 0.3, H * 0.12), shade(d.pal.body, 0.25));
+    QPainterPath tufts;
+    for (int i = 0; i < 9; ++i) tufts.addEllipse(c + QPointF(W * rng.range(-0.4, 0.4), -H * rng.range(0.05, 0.4)), W * 0.03, W * 0.02);
+    clippedFill(p, rock, tufts, shade(d.pal.body, -0.25));
+    // Strands of moss over the rim of the stone.
+    for (int i = 0; i < 6; ++i) {
+      QPointF at = c + QPointF(W * (-0.42 + 0.17 * i), edge + H * (i % 2 ? 0.12 : 0.02));
+      stroke(p, smoothOpen({at, at + QPointF(W * 0.01, H * 0.1)}), shade(d.pal.body, -0.15), 2.2);
+    }
+    gloss(p, rock.boundingRect(), 0.6);
+  } else {
+    // Facets of a broken chunk.
+    stroke(p, smoothOpen({c + QPointF(-W * 0.2, -H * 0.5), c + QPointF(-W * 0.05, -H * 0.15), c + QPointF(W * 0.3, -H * 0.3)}),
+           withAlpha(inkFor(stone), 120), 1.2);
   }
-  for (int s : {-1, 1})
-    shaded(p, ellipsePath(c + QPointF(s * W * 0.52, H * 0.1), W * 0.1, H * 0.12), shade(d.pal.body, -0.05));
+  if (!mossy && d.feature == Feature::Filings) {
+    // Its two ends, one red and one pale, where the filings gather.
+    for (int s : {-1, 1}) {
+      QPainterPath end = ellipsePath(c + QPointF(s * W * 0.44, -H * 0.08), W * 0.12, H * 0.3);
+      clippedFill(p, rock, end, s < 0 ? QColor(200, 60, 56) : QColor(214, 218, 228));
+      for (int i = 0; i < 6; ++i) {
+        QPointF at = c + QPointF(s * W * (0.5 + 0.02 * (i % 2)), -H * (0.3 - 0.1 * i));
+        stroke(p, smoothOpen({at, at + QPointF(s * W * 0.08, -H * 0.02 * (i - 2.5))}), QColor(70, 74, 86), 1.6);
+      }
+    }
+    // Nails it has picked up, stuck fast.
+    drawNail(p, c + QPointF(W * 0.18, H * 0.35), c + QPointF(W * 0.42, H * 0.62), W * 0.025);
+    drawNail(p, c + QPointF(-W * 0.22, -H * 0.42), c + QPointF(-W * 0.38, -H * 0.78), W * 0.025);
+  } else {
+    for (int s : {-1, 1})
+      shaded(p, ellipsePath(c + QPointF(s * W * 0.52, H * 0.1), W * 0.1, H * 0.12), shade(stone, -0.05));
+  }
   if (g > 0.3) {
-    // It gathers a second lump and ferns as it rolls.
-    shaded(p, ellipsePath(c + QPointF(W * 0.3, -H * 0.45), W * 0.28, H * 0.3), shade(d.pal.body, 0.05));
-    // Fern fronds: a curved stem with leaflets down both sides.
+    // It gathers ferns as it rolls.
     const QColor fern = mix(d.pal.second, QColor(90, 160, 70), 0.5);
-    for (int i = 0; i < 2; ++i) {
-      QPointF root = c + QPointF(W * (0.22 + 0.16 * i), -H * 0.68);
-      QPointF tip = root + QPointF(W * (i ? 0.3 : -0.22), -H * 0.55);
+    for (int i = 0; i < 3; ++i) {
+      QPointF root = c + QPointF(W * (-0.1 + 0.2 * i), -H * 0.48);
+      QPointF tip = root + QPointF(W * (-0.25 + 0.25 * i), -H * (0.55 + 0.1 * (i % 2)));
       stroke(p, smoothOpen({root, (root + tip) / 2 + QPointF(0, -H * 0.08), tip}), shade(fern, -0.35), 1.6);
       for (int k = 1; k <= 4; ++k) {
         QPointF at = root + (tip - root) * (k / 5.0);
@@ -411,9 +513,15 @@ void drawPebble(QPainter& p, const Design& d) {
           shaded(p, leafPath(at, at + rotated((tip - root) * 0.22, e * 70.0), W * 0.02), fern, Outline::Thin);
       }
     }
+  } else if (mossy) {
+    // A sprig of new green on top.
+    const QPointF root = c + QPointF(W * 0.1, -H * 0.48);
+    stroke(p, smoothOpen({root, root + QPointF(0, -H * 0.22)}), QColor(70, 110, 50), 1.8);
+    for (int s : {-1, 1})
+      shaded(p, leafPath(root + QPointF(0, -H * 0.2), root + QPointF(s * W * 0.12, -H * 0.32), W * 0.035), QColor(110, 180, 80), Outline::Thin);
   }
-  drawFace(p, d, c + QPointF(-W * 0.05, H * 0.02), H * 0.5);
-  drawTypeMotifs(p, d, c + QPointF(-W * 0.25, -H * 0.55), c + QPointF(W * 0.3, -H * 0.55), 13 + 5 * g);
+  drawFace(p, d, c + QPointF(-W * 0.05, H * (mossy ? 0.14 : 0.08)), H * (mossy ? 0.38 : 0.45));
+  drawTypeMotifs(p, d, c + QPointF(-W * 0.5, -H * 0.75), c + QPointF(W * 0.55, -H * 0.75), 13 + 5 * g);
 }
 
 // Stones stacked into a tower, each a little smaller, the face on the top one.
@@ -428,12 +536,21 @@ void drawCairn(QPainter& p, const Design& d) {
   for (int i = 0; i < stones; ++i) {
     double w = W * (1.0 - 0.15 * i), h = w * 0.45;
     QPointF c(rng.range(-5, 5), y - h * 0.5);
-    shaded(p, roundedPolygon({c + QPointF(-w * 0.5, h * 0.1), c + QPointF(-w * 0.35, -h * 0.5), c + QPointF(w * 0.38, -h * 0.5),
-                              c + QPointF(w * 0.5, h * 0.1), c + QPointF(w * 0.3, h * 0.5), c + QPointF(-w * 0.3, h * 0.5)}, 0.4),
-           i % 2 ? d.pal.body : mix(d.pal.body, d.pal.second, 0.35));
+    QPainterPath rock = roundedPolygon({c + QPointF(-w * 0.5, h * 0.1), c + QPointF(-w * 0.35, -h * 0.5), c + QPointF(w * 0.38, -h * 0.5),
+                                        c + QPointF(w * 0.5, h * 0.1), c + QPointF(w * 0.3, h * 0.5), c + QPointF(-w * 0.3, h * 0.5)}, 0.4);
+    shaded(p, rock, i % 2 ? d.pal.body : mix(d.pal.body, d.pal.second, 0.35));
+    // Magnet stones, each with its red end.
+    if (d.feature == Feature::Filings) clippedFill(p, rock, ellipsePath(c + QPointF(-w * 0.5, 0), w * 0.14, h * 0.7), QColor(200, 60, 56));
     y -= h * 0.9;
     top = c;
     topR = h;
+  }
+  if (d.feature == Feature::Filings) {
+    // A tower of magnet stones: filings arc from its foot to its top on both sides.
+    const QPointF foot(0, -W * 0.2), crown = top + QPointF(0, -topR * 0.1);
+    drawFieldLines(p, crown + QPointF(W * 0.18, 0), foot + QPointF(W * 0.45, 0), W * 0.4, 3, W * 0.06);
+    drawFieldLines(p, foot + QPointF(-W * 0.45, 0), crown + QPointF(-W * 0.18, 0), W * 0.4, 3, W * 0.06);
+    drawNail(p, foot + QPointF(W * 0.3, W * 0.02), foot + QPointF(W * 0.55, W * 0.18), W * 0.022);
   }
   drawFace(p, d, top + QPointF(0, topR * 0.05), topR * 0.75);
   drawTypeMotifs(p, d, QPointF(-W * 0.75, -W * 0.9), QPointF(W * 0.75, -W * 0.6), 13 + 5 * g);
@@ -478,47 +595,154 @@ void drawGolem(QPainter& p, const Design& d) {
 
 namespace {
 
-// A cloud: round puffs with a flat underside, a face in the largest.
-void drawCloud(QPainter& p, const Design& d) {
+// A storm cloud: a tight heap of round puffs over a dark, flat underside,
+// scowling, with rain falling from it and a bolt in the rain.
+void drawStormCloud(QPainter& p, const Design& d) {
   const double g = d.growth;
-  const double W = 70 + 20 * d.bulk + 30 * g;
-  const double H = 50 + 12 * d.stretch + 14 * g;
-  const QPointF c(0, -(40 + H));
+  const double W = 62 + 14 * d.bulk + 46 * g;
+  const double H = 46 + 10 * d.stretch + 8 * g;
+  const QPointF c(0, -(46 + H * 0.9));
+  // Rain in slanted streaks under the whole base; a bank lets down a curtain.
+  const int drops = 5 + static_cast<int>(5 * g);
+  for (int i = 0; i < drops; ++i) {
+    double x = c.x() - W * 0.42 + W * 0.84 * i / (drops - 1);
+    double y = c.y() + H * 0.42 + (i % 2) * H * 0.16;
+    stroke(p, smoothOpen({QPointF(x, y), QPointF(x - 4, y + H * (0.32 + 0.1 * (i % 3)))}), QColor(90, 130, 190), 2.2);
+  }
+  QPainterPath bolt;
+  const QPointF b = c + QPointF(W * 0.12, H * 0.35);
+  bolt.moveTo(b);
+  bolt.lineTo(b + QPointF(-H * 0.2, H * 0.42));
+  bolt.lineTo(b + QPointF(-H * 0.04, H * 0.4));
+  bolt.lineTo(b + QPointF(-H * 0.2, H * 0.82));
+  bolt.lineTo(b + QPointF(H * 0.14, H * 0.3));
+  bolt.lineTo(b + QPointF(-H * 0.02, H * 0.32));
+  bolt.lineTo(b + QPointF(H * 0.08, 0));
+  bolt.closeSubpath();
+  flat(p, bolt, QColor(252, 222, 70), Outline::Thin);
   QPainterPath cloud;
-  const int puffs = 4 + static_cast<int>(2 * g);
+  const int puffs = 3 + static_cast<int>(3 * g);
   for (int i = 0; i < puffs; ++i) {
     double t = static_cast<double>(i) / (puffs - 1);
-    double r = H * (0.42 + 0.3 * std::sin(t * 3.14159));
-    cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.8, -r * 0.35), r, r * 0.9));
+    double r = H * (0.36 + 0.2 * std::sin(t * 3.14159));
+    cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.78, -r * 0.2), r, r));
   }
-  // A second tier of puffs piles up into a tower.
-  for (int i = 0; i < 2 + static_cast<int>(g); ++i)
-    cloud = cloud.united(ellipsePath(c + QPointF((i - 0.5) * H * 0.55 + (d.variant - 1.5) * H * 0.2, -H * (0.85 + 0.1 * i)), H * 0.42, H * 0.4));
+  cloud = cloud.united(ellipsePath(c + QPointF(-W * 0.08, -H * 0.55), H * 0.42, H * 0.4));
   QPainterPath flatBase;
-  flatBase.addRect(QRectF(c.x() - W, c.y() + H * 0.25, 2 * W, H));
+  flatBase.addRect(QRectF(c.x() - W * 2, c.y() + H * 0.3, 4 * W, H * 2));
   cloud = cloud.subtracted(flatBase);
-  p.save();
-  p.setOpacity(0.95);
   shaded(p, cloud, d.pal.body);
-  p.restore();
-  gloss(p, cloud.boundingRect(), 1.1);
-  drawFace(p, d, c + QPointF(0, -H * 0.05), H * 0.5);
-  drawTypeMotifs(p, d, c + QPointF(-W * 0.25, H * 0.9), c + QPointF(W * 0.25, H * 0.95), 14 + 5 * g);
+  // The dark, heavy belly of a rain cloud.
+  clippedFill(p, cloud, ellipsePath(c + QPointF(0, H * 0.42), W * 0.75, H * 0.3), shade(d.pal.body, -0.3));
+  gloss(p, cloud.boundingRect(), 0.7);
+  const QPointF face = c + QPointF(-W * 0.08, -H * 0.12);
+  const double fr = H * 0.42;
+  for (int s : {-1, 1}) {
+    eye(p, face + QPointF(s * fr * 0.42, 0), fr * 0.22 * eyeScale(d), EyeLook::Sharp, d.pal.iris, {0, 0.1});
+    // Knitted brows: it has a temper.
+    stroke(p, smoothOpen({face + QPointF(s * fr * 0.75, -fr * 0.42), face + QPointF(s * fr * 0.15, -fr * 0.22)}), QColor(40, 30, 40), 2.2);
+  }
+  QPainterPath frown;
+  frown.moveTo(face + QPointF(-fr * 0.18, fr * 0.42));
+  frown.quadTo(face + QPointF(0, fr * 0.26), face + QPointF(fr * 0.18, fr * 0.42));
+  stroke(p, frown, QColor(40, 30, 40), 1.4);
+  drawTypeMotifs(p, d, c + QPointF(-W * 0.45, -H * 0.75), c + QPointF(W * 0.5, -H * 0.45), 12 + 4 * g);
 }
 
-// A mote: a speck of light with rays.
+// A wisp: a curl of cloud hugging itself like a crescent, a sleepy face in
+// its thickest puff and a nightcap for its naps.
+void drawWispCloud(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double R = 24 + 6 * d.bulk + 6 * g;
+  const double A = R * 1.7;
+  const QPointF o(R * 0.6, -(40 + A + R));
+  auto along = [&](double phi) {
+    double a = phi * 3.14159265 / 180;
+    return o + QPointF(-std::cos(a) * A, std::sin(a) * A);
+  };
+  std::vector<QPointF> c;
+  std::vector<double> r;
+  for (int i = 0; i <= 12; ++i) {
+    double phi = -125 + 250.0 * i / 12;
+    c.push_back(along(phi));
+    r.push_back(R * (0.12 + 0.78 * std::cos(phi * 0.72 * 3.14159265 / 180)));
+  }
+  QPainterPath wisp = tube(c, r);
+  // Puffs along its outer edge, so it reads as cloud.
+  for (std::size_t i = 2; i + 2 < c.size(); ++i) {
+    QPointF out = c[i] - o;
+    out /= std::hypot(out.x(), out.y());
+    wisp = wisp.united(ellipsePath(c[i] + out * r[i] * 0.45, r[i] * 0.7, r[i] * 0.7));
+  }
+  p.save();
+  p.setOpacity(0.92);
+  shaded(p, wisp, d.pal.body);
+  p.restore();
+  gloss(p, wisp.boundingRect(), 0.9);
+  const QPointF head = along(0) + QPointF(R * 0.15, 0);
+  // Its nightcap, the tip flopping back with a bobble.
+  const QPointF capBase = head + QPointF(-R * 0.15, -R * 0.72);
+  QPainterPath cap = smoothClosed({capBase + QPointF(-R * 0.65, R * 0.2), capBase + QPointF(-R * 0.35, -R * 0.6), capBase + QPointF(-R * 1.1, -R * 1.1),
+                                   capBase + QPointF(-R * 1.5, -R * 0.7), capBase + QPointF(-R * 0.1, -R * 0.95), capBase + QPointF(R * 0.6, -R * 0.3),
+                                   capBase + QPointF(R * 0.62, R * 0.22)});
+  shaded(p, cap, d.pal.second);
+  stroke(p, smoothOpen({capBase + QPointF(-R * 0.68, R * 0.16), capBase + QPointF(0, R * 0.32), capBase + QPointF(R * 0.66, R * 0.2)}),
+         QColor(250, 246, 236), 4.0);
+  shaded(p, ellipsePath(capBase + QPointF(-R * 1.55, -R * 0.62), R * 0.2, R * 0.2), QColor(250, 246, 236), Outline::Thin);
+  for (int s : {-1, 1})
+    eye(p, head + QPointF(s * R * 0.34, R * 0.02), R * 0.2 * eyeScale(d), EyeLook::Sleepy, d.pal.iris, {0, 0.2});
+  flat(p, ellipsePath(head + QPointF(0, R * 0.4), R * 0.09, R * 0.07), QColor(150, 60, 80), Outline::Thin);
+  // It is napping: a trail of z's rising from the hollow of its curl.
+  for (int i = 0; i < 3; ++i) {
+    const QPointF z = o + QPointF(R * (0.55 + 0.5 * i), R * (0.35 - 0.4 * i));
+    const double k = R * (0.14 + 0.06 * i);
+    QPainterPath zz;
+    zz.moveTo(z + QPointF(-k, -k));
+    zz.lineTo(z + QPointF(k, -k));
+    zz.lineTo(z + QPointF(-k, k));
+    zz.lineTo(z + QPointF(k, k));
+    stroke(p, zz, QColor(90, 90, 150), 1.6);
+  }
+  drawTypeMotifs(p, d, along(-110) + QPointF(R * 0.9, 0), along(110) + QPointF(R * 0.8, 0), 12 + 4 * g);
+}
+
+void drawCloud(QPainter& p, const Design& d) {
+  if (d.feature == Feature::Rain) return drawStormCloud(p, d);
+  drawWispCloud(p, d);
+}
+
+// A mote: a drifting bead of marsh light, a flame-shaped glow with no rays,
+// trailing sparks along the way it has come.
 void drawMote(QPainter& p, const Design& d) {
   const double R = 20 + 6 * d.bulk;
-  const QPointF c(0, -(R * 3.5));
-  for (int i = 0; i < 8; ++i) {
-    QPointF dir = rotated(QPointF(0, -1), 45.0 * i);
-    shaded(p, hornPath(c + dir * R * 0.8, c + dir * R * (i % 2 ? 1.6 : 2.2), R * 0.16, 0), mix(d.pal.body, QColor(255, 250, 220), 0.5),
-           Outline::Thin);
+  const QPointF c(0, -(R * 3.2));
+  const QColor light = mix(d.pal.body, QColor(255, 250, 220), 0.35);
+  // Its winding trail of sparks, fading behind it.
+  for (int i = 0; i < 7; ++i) {
+    double t = i / 6.0;
+    QPointF at = c + QPointF(R * (1.1 + 1.6 * t), R * (0.9 + 0.9 * std::sin(t * 4.0)));
+    double r = R * (0.16 - 0.1 * t);
+    flat(p, ellipsePath(at, r, r), withAlpha(light, static_cast<int>(230 - 150 * t)), Outline::None);
   }
-  shaded(p, ellipsePath(c, R, R), d.pal.body);
-  gloss(p, QRectF(c.x() - R, c.y() - R, 2 * R, 2 * R), 1.3);
-  drawFace(p, d, c, R * 0.9);
-  drawTypeMotifs(p, d, c + QPointF(-R * 1.8, R * 1.8), c + QPointF(R * 1.8, R * 1.8), 12);
+  QRadialGradient glow(c, R * 1.9);
+  glow.setColorAt(0, QColor(255, 252, 220, 200));
+  glow.setColorAt(0.5, withAlpha(light, 110));
+  glow.setColorAt(1, withAlpha(light, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(c, R * 1.9, R * 1.9);
+  // A flickering flame of light, tongues licking up from a round bead.
+  QPainterPath flame = smoothClosed({c + QPointF(-R, R * 0.15), c + QPointF(-R * 0.85, -R * 0.6), c + QPointF(-R * 0.55, -R * 1.5),
+                                     c + QPointF(-R * 0.2, -R * 0.95), c + QPointF(R * 0.1, -R * 2.3), c + QPointF(R * 0.45, -R * 1.0),
+                                     c + QPointF(R * 0.8, -R * 1.45), c + QPointF(R * 0.95, -R * 0.4), c + QPointF(R * 0.9, R * 0.45),
+                                     c + QPointF(0, R * 0.95)});
+  shaded(p, flame, d.pal.body, Outline::Thin);
+  QPainterPath core = smoothClosed({c + QPointF(-R * 0.65, R * 0.2), c + QPointF(-R * 0.35, -R * 0.7), c + QPointF(R * 0.05, -R * 1.4),
+                                    c + QPointF(R * 0.4, -R * 0.6), c + QPointF(R * 0.6, R * 0.25), c + QPointF(0, R * 0.7)});
+  flat(p, core, QColor(255, 253, 236, 235), Outline::None);
+  for (int s : {-1, 1}) eye(p, c + QPointF(s * R * 0.3 - R * 0.05, R * 0.05), R * 0.17, EyeLook::Round, d.pal.iris, {-0.1, 0.1});
+  flat(p, ellipsePath(c + QPointF(-R * 0.05, R * 0.42), R * 0.07, R * 0.08), QColor(150, 80, 60), Outline::None);
+  drawTypeMotifs(p, d, c + QPointF(-R * 1.6, R * 1.5), c + QPointF(R * 1.8, R * 1.8), 12);
 }
 
 // A shade: a hooded cloak with no one inside, only eyes in the dark.
