@@ -42,7 +42,10 @@ TEST_F(MainWindowTest, WindowHasItsCaptionSizeAndButtons) {
 
 TEST_F(MainWindowTest, WindowRefusesToStayMaximized) {
   form.window()->setWindowState(Qt::WindowMaximized);
-  QTRY_VERIFY(!(form.window()->windowState() & Qt::WindowMaximized));
+  // Polled, as the window manager may answer later; a plain QtTest macro
+  // here would report to QtTest and leave the GoogleTest case passing.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !(form.window()->windowState() & Qt::WindowMaximized); }, 5000))
+      << "the window stayed maximized";
 }
 
 TEST_F(MainWindowTest, WindowCarriesA32PixelIcon) {
