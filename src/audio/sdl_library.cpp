@@ -34,6 +34,7 @@ std::optional<SdlLibrary> load(const std::string& name) {
       VELMORA_SDL_ENTRY(OpenAudioDevice) &&
       VELMORA_SDL_ENTRY(CloseAudioDevice) &&
       VELMORA_SDL_ENTRY(PauseAudioDevice) &&
+      VELMORA_SDL_ENTRY(GetAudioDeviceStatus) &&
       VELMORA_SDL_ENTRY(LockAudioDevice) &&
       VELMORA_SDL_ENTRY(UnlockAudioDevice) &&
       VELMORA_SDL_ENTRY(RWFromConstMem) &&

@@ -16,10 +16,13 @@ namespace {
 
 class DeviceLock {
  public:
+  // With no device there is no audio thread to lock out.
   DeviceLock(const SdlLibrary& sdl, SDL_AudioDeviceID device) : sdl_(sdl), device_(device) {
-    sdl_.LockAudioDevice(device_);
+    if (device_ != 0) sdl_.LockAudioDevice(device_);
   }
-  ~DeviceLock() { sdl_.UnlockAudioDevice(device_); }
+  ~DeviceLock() {
+    if (device_ != 0) sdl_.UnlockAudioDevice(device_);
+  }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -91,6 +94,9 @@ std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
   SDL_AudioSpec obtained{};
   player->device_ = sdl->OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (player->device_ == 0) return nullptr;
+  player->spec_ = obtained;
+  player->spec_.callback = &WavePlayer::fill;
+  player->spec_.userdata = player.get();
 
   std::optional<Sound> converted = convertSound(std::move(*decoded), obtained);
   if (!converted) return nullptr;
@@ -118,6 +124,7 @@ WavePlayer::~WavePlayer() {
 }
 
 void WavePlayer::play() {
+  if (lost() && !reopen()) return;
   bool start = false;
   {
     DeviceLock lock(*sdl_, device_);
@@ -132,7 +139,7 @@ void WavePlayer::stop() {
     DeviceLock lock(*sdl_, device_);
     playing_ = false;
   }
-  sdl_->PauseAudioDevice(device_, 1);
+  if (device_ != 0) sdl_->PauseAudioDevice(device_, 1);
 }
 
 void WavePlayer::rewind() {
@@ -141,7 +148,32 @@ void WavePlayer::rewind() {
     playing_ = false;
     cursor_ = 0;
   }
-  sdl_->PauseAudioDevice(device_, 1);
+  if (device_ != 0) sdl_->PauseAudioDevice(device_, 1);
+}
+
+// SDL disables a device whose server or card went away and never enables it
+// again; it reports such a device as stopped, a working one as paused or
+// playing.
+bool WavePlayer::lost() const { return device_ == 0 || sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }
+
+bool WavePlayer::reopen() {
+  const std::lock_guard<std::recursive_mutex> serial(sdlAudioMutex());
+  // SDL's driver keeps the connection it made when the audio started, dead
+  // with its server: only starting the audio again finds a server that is
+  // back, or another driver. The device is the program's only one, so the
+  // audio restarts with it.
+  if (device_ != 0) sdl_->CloseAudioDevice(device_);  // joins its audio thread
+  device_ = 0;
+  if (audioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted_ = false;
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  audioStarted_ = true;
+  // Exactly the format of the first open, which the sound was converted to
+  // (or, read from the file, checked against): SDL converts if the new
+  // device differs. Opened paused, as at the open.
+  SDL_AudioSpec desired = spec_;
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &desired, nullptr, 0);
+  return device_ != 0;
 }
 
 bool WavePlayer::playing() const {
@@ -177,6 +209,12 @@ void SDLCALL WavePlayer::fill(void* self, Uint8* stream, int length) {
   auto& player = *static_cast<WavePlayer*>(self);
   const std::size_t wanted = static_cast<std::size_t>(length);
   std::size_t copied = 0;
+  // A lost device goes on calling us so that timing holds, but nothing
+  // reaches a listener: the loss stops the sound where it was cut off, as
+  // Stop would, and the next Play goes on from there.
+  if (player.playing_ && player.sdl_->GetAudioDeviceStatus(player.device_) == SDL_AUDIO_STOPPED) {
+    player.playing_ = false;
+  }
   if (player.playing_) {
     const std::size_t due = std::min(wanted, player.lengthBytes_ - player.cursor_);
     copied = player.copySound(stream, due);

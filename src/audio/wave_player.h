@@ -24,7 +24,10 @@ class WavePlayer {
   WavePlayer(const WavePlayer&) = delete;
   WavePlayer& operator=(const WavePlayer&) = delete;
 
-  void play();    // from the cursor; at the end it stays stopped
+  // From the cursor; at the end it stays stopped. A device that was lost
+  // (its sound server went away, its card was unplugged) is opened again
+  // first; while none answers, Play does nothing.
+  void play();
   void stop();    // keeps the cursor
   void rewind();  // cursor to the start, stopped
 
@@ -36,13 +39,18 @@ class WavePlayer {
  private:
   WavePlayer() = default;
   static void SDLCALL fill(void* self, Uint8* stream, int length);
+  bool lost() const;
+  // Restarts SDL's audio and opens the device as it was; false while no
+  // driver or device answers.
+  bool reopen();
   // Up to `count` bytes of sound from the cursor on, whole frames only; fewer
   // when the file has lost them since it was opened.
   std::size_t copySound(Uint8* to, std::size_t count) const;
 
   const SdlLibrary* sdl_ = nullptr;
   bool audioStarted_ = false;
-  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioDeviceID device_ = 0;  // 0 after a reopen that failed
+  SDL_AudioSpec spec_{};          // as obtained at the open, callback and all
   Uint8 silence_ = 0;
   std::size_t frameBytes_ = 0;
   Sound sound_;  // in the device's format; empty when read from the file
