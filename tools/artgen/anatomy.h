@@ -16,7 +16,7 @@ namespace artgen {
 
 enum class Anatomy {
   // Four-legged walkers.
-  Newt, Lizard, Shrew, Mole, Badger, Otter, Stoat, Wolverine, Boar, Fox, Hound, Cat, Lynx, Deer, Goat, Ram,
+  Newt, Lizard, Shrew, Mole, Badger, Otter, Stoat, Wolverine, Boar, Hog, Fox, Hound, Cat, Lynx, Deer, Goat, Ram,
   Sheep, Bovine, Bear, Porcupine, Hare, Guardian,
   // Shapes of their own.
   Toad, Tortoise, Seal, Bat,

@@ -48,10 +48,14 @@ void applyAnatomy(Design& d) {
       d.marking = Marking::Stripes; break;
     // Long-bodied hunters rear up to look about.
     case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long; d.tilt = 34; break;
-    case A::Stoat: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Thin; d.tilt = 30; break;
+    // A stoat runs long and low, its neck raised to look about.
+    case A::Stoat: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Thin; break;
     case A::Wolverine: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Bushy; break;
     case A::Boar: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Disc; d.feet = Feet::Hooves;
-      d.tail = Tail::Curly; d.tusks = true; d.back = Back::Mane; break;
+      d.tail = Tail::Thin; d.tusks = true; d.back = Back::Mane; break;
+    // A farm hog: a round barrel on short legs, ears flopped over its eyes.
+    case A::Hog: d.build = Build::Heavy; d.ears = Ears::Floppy; d.snout = Snout::Disc; d.feet = Feet::Hooves;
+      d.tail = Tail::Curly; d.tusks = d.growth > 0.5; break;
     case A::Fox: d.ears = Ears::Pointed; d.snout = Snout::Long; d.tail = Tail::Bushy; break;
     case A::Hound: d.ears = Ears::Floppy; d.snout = Snout::Long; d.tail = Tail::Thin; break;
     case A::Cat: d.ears = Ears::Pointed; d.snout = Snout::Short; d.tail = Tail::Long; break;

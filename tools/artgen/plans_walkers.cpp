@@ -1,3 +1,4 @@
+#include <QTransform>
 #include <cmath>
 #include <vector>
 
@@ -50,9 +51,175 @@ void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size) {
   }
 }
 
+
+// Heads that the round skull cannot make. Each draws its ears, skull,
+// snout and eyes about the head's centre `h`, facing left, `R` its radius.
+QPointF headAt(QPointF h, double R, double x, double y) { return h + QPointF(x * R, y * R); }
+
+// A boar: a long wedge ending in a flat disc, ears laid back, tusks
+// sweeping up from the jaw.
+void drawBoarHead(QPainter& p, const Design& d, QPointF h, double R) {
+  auto at = [&](double x, double y) { return headAt(h, R, x, y); };
+  const QColor body = d.pal.body;
+  drawEar(p, d, at(0.3, -0.62), R * 0.4, 58, Side::Far);
+  QPainterPath skull = smoothClosed({at(0.85, -0.5), at(0.15, -0.85), at(-0.75, -0.45), at(-1.6, -0.08), at(-1.65, 0.5),
+                                     at(-0.9, 0.78), at(0.15, 0.92), at(0.9, 0.4)});
+  shaded(p, skull, body);
+  // Coarse hair along the cheek.
+  for (int i = 0; i < 4; ++i)
+    stroke(p, smoothOpen({at(0.2 + 0.18 * i, 0.25), at(0.35 + 0.18 * i, 0.7)}), withAlpha(inkFor(body), 120), 1.0);
+  const QColor snoutC = mix(d.pal.belly, QColor(220, 140, 140), 0.45);
+  shaded(p, ellipsePath(at(-1.66, 0.22), R * 0.2, R * 0.36), snoutC, Outline::Thin);
+  for (int s : {-1, 1}) flat(p, ellipsePath(at(-1.7, 0.22 + s * 0.14), R * 0.05, R * 0.08), QColor(60, 36, 44), Outline::None);
+  stroke(p, smoothOpen({at(-1.5, 0.58), at(-1.0, 0.66), at(-0.55, 0.55)}), inkFor(body), 1.1);
+  // Two tusks, the near one the larger.
+  const QColor ivory(248, 242, 224);
+  for (int s : {1, 0}) {
+    QPointF root = at(-1.05 + 0.3 * s, 0.62);
+    double len = R * (0.75 + 0.45 * d.growth) * (s ? 0.75 : 1.0);
+    shaded(p, hornPath(root, root + QPointF(-len * 0.2, -len), R * 0.14, R * 0.28), s ? shade(ivory, -0.12) : ivory,
+           Outline::Thin);
+  }
+  drawEar(p, d, at(0.55, -0.58), R * 0.46, 52, Side::Near);
+  eye(p, at(-0.5, -0.28), R * 0.17 * eyeScale(d), d.eyes == EyeLook::Round ? EyeLook::Sharp : d.eyes, d.pal.iris);
+}
+
+// A farm hog: a round head, a long snout ending in a broad disc, the ear
+// flopped forward over the eye.
+void drawHogHead(QPainter& p, const Design& d, QPointF h, double R) {
+  auto at = [&](double x, double y) { return headAt(h, R, x, y); };
+  const QColor body = d.pal.body;
+  shaded(p, leafPath(at(0.35, -0.65), at(0.05, -1.35), R * 0.32), sided(body, Side::Far));
+  shaded(p, ellipsePath(h, R * 1.05, R * 0.92), body);
+  const QColor snoutC = d.feature == Feature::IronSnout ? QColor(150, 156, 168) : mix(d.pal.belly, QColor(236, 150, 150), 0.4);
+  shaded(p, capsule(at(-0.6, 0.32), at(-1.45, 0.38), R * 0.4, R * 0.38), snoutC, Outline::Thin);
+  shaded(p, ellipsePath(at(-1.72, 0.38), R * 0.2, R * 0.42), shade(snoutC, 0.15), Outline::Thin);
+  for (int s : {-1, 1}) flat(p, ellipsePath(at(-1.74, 0.38 + s * 0.17), R * 0.06, R * 0.09), QColor(60, 36, 44), Outline::None);
+  if (d.feature == Feature::IronSnout)
+    for (int i = 0; i < 2; ++i)
+      stroke(p, smoothOpen({at(-0.85 - 0.3 * i, 0.0), at(-0.85 - 0.3 * i, 0.74)}), QColor(96, 100, 112), 1.4);
+  eye(p, at(-0.5, -0.2), R * 0.2 * eyeScale(d), d.eyes, d.pal.iris);
+  eye(p, at(0.02, -0.18), R * 0.17 * eyeScale(d), d.eyes, d.pal.iris);
+  stroke(p, smoothOpen({at(-1.0, 0.82), at(-0.6, 0.9), at(-0.3, 0.78)}), inkFor(body), 1.1);
+  if (d.tusks) {
+    QPointF root = at(-1.0, 0.78);
+    shaded(p, hornPath(root, root + QPointF(-R * 0.12, -R * 0.5), R * 0.1, R * 0.12), QColor(248, 242, 224), Outline::Thin);
+  }
+  // The near ear hangs forward over the eye.
+  shaded(p, leafPath(at(0.1, -0.72), at(-0.75, -0.05), R * 0.4), shade(body, -0.08));
+}
+
+// A badger: a white head with a dark band running back through each eye,
+// a tapering snout with a black nose, small round ears.
+void drawBadgerHead(QPainter& p, const Design& d, QPointF h, double R) {
+  auto at = [&](double x, double y) { return headAt(h, R, x, y); };
+  const QColor white(244, 242, 236), band(40, 36, 42);
+  shaded(p, ellipsePath(at(0.45, -0.72), R * 0.26, R * 0.24), band);
+  QPainterPath face = ellipsePath(h, R * 0.98, R * 0.82).united(hornPath(at(-0.3, 0.15), at(-1.75, 0.42), R * 0.58, 0));
+  shaded(p, face, white);
+  clippedFill(p, face, leafPath(at(-1.55, 0.34), at(1.3, -0.5), R * 0.34), band);
+  clippedFill(p, face, ellipsePath(at(0.7, 0.1), R * 0.55, R * 0.75), mix(d.pal.body, band, 0.5));
+  flat(p, ellipsePath(at(-1.72, 0.4), R * 0.16, R * 0.13), QColor(28, 24, 30), Outline::None);
+  stroke(p, smoothOpen({at(-1.55, 0.6), at(-1.1, 0.66), at(-0.7, 0.58)}), inkFor(white), 1.1);
+  eye(p, at(-0.45, -0.04), R * 0.15 * eyeScale(d), d.eyes, d.pal.iris);
+  shaded(p, ellipsePath(at(0.3, -0.78), R * 0.28, R * 0.26), band);
+  flat(p, ellipsePath(at(0.3, -0.8), R * 0.14, R * 0.13), white, Outline::None);
+}
+
+// A mole: a pointed pink snout, eyes all but lost in the fur, no ears.
+void drawMoleHead(QPainter& p, const Design& d, QPointF h, double R) {
+  auto at = [&](double x, double y) { return headAt(h, R, x, y); };
+  const QColor pink(236, 156, 164);
+  shaded(p, ellipsePath(h, R * 1.05, R * 0.85), d.pal.body);
+  shaded(p, hornPath(at(-0.75, 0.22), at(-2.05, 0.48), R * 0.42, -R * 0.04), pink, Outline::Thin);
+  shaded(p, ellipsePath(at(-2.02, 0.47), R * 0.14, R * 0.16), shade(pink, -0.1), Outline::Thin);
+  flat(p, ellipsePath(at(-2.08, 0.47), R * 0.04, R * 0.06), QColor(90, 40, 50), Outline::None);
+  for (int i = -1; i <= 1; ++i)
+    stroke(p, smoothOpen({at(-1.4, 0.42), at(-1.7, 0.3 + 0.2 * i), at(-1.95, 0.15 + 0.35 * i)}), withAlpha(QColor(250, 240, 230), 200), 0.8);
+  // A pinprick of an eye.
+  flat(p, ellipsePath(at(-0.5, -0.12), R * 0.06, R * 0.05), QColor(24, 20, 26), Outline::None);
+  stroke(p, smoothOpen({at(-0.65, 0.55), at(-0.35, 0.65), at(-0.1, 0.58)}), inkFor(d.pal.body), 1.0);
+}
+
+// A fox: a narrow tapering muzzle with a black nose, white cheeks and
+// large pointed ears.
+void drawFoxHead(QPainter& p, const Design& d, QPointF h, double R) {
+  auto at = [&](double x, double y) { return headAt(h, R, x, y); };
+  const QColor body = d.pal.body, white(250, 247, 240), dark(52, 36, 40);
+  drawEar(p, d, at(-0.05, -0.62), R * 0.62, -14, Side::Far);
+  QPainterPath skull = smoothClosed({at(0.78, -0.3), at(0.2, -0.78), at(-0.5, -0.6), at(-1.1, -0.08), at(-2.0, 0.22),
+                                     at(-1.85, 0.48), at(-0.9, 0.72), at(0.25, 0.82), at(0.85, 0.3)});
+  shaded(p, skull, body);
+  QPainterPath cheek = smoothClosed({at(-2.1, 0.36), at(-1.0, 0.2), at(-0.2, 0.15), at(0.6, 0.35), at(0.3, 1.0), at(-1.2, 0.9)});
+  clippedFill(p, skull, cheek, white);
+  flat(p, ellipsePath(at(-1.97, 0.27), R * 0.15, R * 0.12), dark, Outline::None);
+  stroke(p, smoothOpen({at(-1.85, 0.45), at(-1.4, 0.5), at(-1.0, 0.42)}), inkFor(body), 1.0);
+  QPointF earBase = at(0.35, -0.62);
+  drawEar(p, d, earBase, R * 0.66, 14, Side::Near);
+  // Dark backs to the ears' tips.
+  QPointF tip = earBase + rotated(QPointF(0, -R * 0.66 * 1.25), 14);
+  clippedFill(p, hornPath(earBase, tip, R * 0.33, R * 0.066), ellipsePath(tip, R * 0.32, R * 0.3), dark);
+  eye(p, at(-0.5, -0.18), R * 0.2 * eyeScale(d), d.eyes, d.pal.iris);
+}
+
+// A deer or a goat: a long narrow face on a raised neck, big ears held out.
+void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R) {
+  auto at = [&](double x, double y) { return headAt(h, R, x, y); };
+  const QColor body = d.pal.body;
+  const bool goat = d.anatomy == Anatomy::Goat;
+  const QColor inner = mix(d.pal.belly, d.pal.accent, 0.25);
+  // A goat holds its ears out sideways, a deer up and wide.
+  QPointF farTip = goat ? at(0.95, -0.25) : at(0.35, -1.55), nearTip = goat ? at(1.2, 0.15) : at(1.35, -1.05);
+  shaded(p, leafPath(at(0.2, -0.5), farTip, R * 0.3), sided(body, Side::Far));
+  QPainterPath skull = smoothClosed({at(0.7, -0.3), at(0.15, -0.72), at(-0.45, -0.55), at(-1.55, 0.02), at(-1.78, 0.32),
+                                     at(-1.3, 0.58), at(-0.3, 0.62), at(0.65, 0.38)});
+  shaded(p, skull, body);
+  clippedFill(p, skull, ellipsePath(at(-1.2, 0.62), R * 0.75, R * 0.3), d.pal.belly);
+  flat(p, ellipsePath(at(-1.7, 0.18), R * 0.12, R * 0.1), QColor(40, 30, 36), Outline::None);
+  stroke(p, smoothOpen({at(-1.62, 0.42), at(-1.3, 0.48)}), inkFor(body), 1.0);
+  if (goat) {
+    // The beard, and a goat's bar-shaped pupil.
+    shaded(p, leafPath(at(-1.25, 0.5), at(-1.15, 1.35 + 0.2 * d.growth), R * 0.2), d.pal.second, Outline::Thin);
+    QPointF e = at(-0.35, -0.2);
+    double r = R * 0.2 * eyeScale(d);
+    shaded(p, ellipsePath(e, r, r * 0.9), QColor(236, 200, 90), Outline::Thin);
+    flat(p, roundedPolygon({e + QPointF(-r * 0.75, -r * 0.2), e + QPointF(r * 0.75, -r * 0.2), e + QPointF(r * 0.75, r * 0.2),
+                            e + QPointF(-r * 0.75, r * 0.2)}, 0.4), QColor(30, 24, 28), Outline::None);
+  } else {
+    eye(p, at(-0.35, -0.15), R * 0.22 * eyeScale(d), d.eyes, QColor(70, 44, 30));
+  }
+  QPainterPath nearEar = leafPath(at(0.35, -0.48), nearTip, R * 0.34);
+  shaded(p, nearEar, body);
+  flat(p, leafPath(at(0.35, -0.48) + (nearTip - at(0.35, -0.48)) * 0.2, at(0.35, -0.48) + (nearTip - at(0.35, -0.48)) * 0.85,
+                   R * 0.16), inner, Outline::None);
+}
+
+// A broad brush of a tail held out behind, tipped white.
+void drawBrush(QPainter& p, const Design& d, QPointF root, double size) {
+  std::vector<QPointF> c{root, root + QPointF(size * 0.45, size * 0.18), root + QPointF(size * 0.95, size * 0.12),
+                         root + QPointF(size * 1.35, -size * 0.12), root + QPointF(size * 1.55, -size * 0.3)};
+  QPainterPath brush = tube(c, {size * 0.1, size * 0.26, size * 0.3, size * 0.22, size * 0.08});
+  shaded(p, brush, d.pal.body);
+  if (d.feature == Feature::RingedTail) {
+    QPainterPath rings;
+    for (double t : {0.55, 0.85, 1.15}) rings.addEllipse(root + QPointF(size * t, size * (0.16 - 0.2 * (t - 0.5))), size * 0.08, size * 0.4);
+    clippedFill(p, brush, rings, shade(d.pal.second, -0.1));
+  }
+  clippedFill(p, brush, ellipsePath(root + QPointF(size * 1.52, -size * 0.28), size * 0.3, size * 0.3), QColor(250, 247, 240));
+}
+
 }  // namespace
 
-void drawQuadruped(QPainter& p, const Design& d) {
+void drawQuadruped(QPainter& p, const Design& design) {
+  Design d = design;
+  // Coats some animals wear whatever their types: an ash-grey badger, a
+  // velvet-dark mole, a dark wolverine.
+  switch (d.anatomy) {
+    case Anatomy::Badger: d.pal.body = mix(d.pal.body, QColor(128, 126, 130), 0.55); break;
+    case Anatomy::Mole: d.pal.body = shade(d.pal.body, -0.3); break;
+    case Anatomy::Wolverine: d.pal.body = shade(mix(d.pal.body, QColor(92, 62, 46), 0.6), -0.15); break;
+    default: break;
+  }
   const double g = d.growth;
   const Anatomy a = d.anatomy;
   double legK = 1, wK = 1, hK = 1, limbK = 1, headK = 1;
@@ -66,6 +233,19 @@ void drawQuadruped(QPainter& p, const Design& d) {
   if (d.feet == Feet::Hooves) { legK *= d.back == Back::Wool ? 0.85 : 1.45; limbK *= 0.75; }
   if (d.feature == Feature::Mound) legK *= 0.35;  // lying down
   if (a == Anatomy::Hare) wK *= 0.9;
+  // Each animal's own bearing on top of its build.
+  switch (a) {
+    case Anatomy::Boar: legK *= 0.62; hK *= 1.05; break;
+    case Anatomy::Hog: legK *= 0.42; wK *= 1.05; hK *= 1.05; headK *= 1.25; break;
+    case Anatomy::Badger: legK *= 0.5; wK *= 1.02; hK *= 0.92; headK *= 1.3; break;
+    case Anatomy::Mole: legK *= 0.3; wK *= 1.05; hK *= 1.05; headK *= 1.25; limbK *= 1.3; break;
+    case Anatomy::Fox: hK *= 0.85; limbK *= 0.75; break;
+    case Anatomy::Stoat: legK *= 0.75; wK *= 1.25; hK *= 0.7; headK *= 0.85; limbK *= 0.8; break;
+    case Anatomy::Wolverine: legK *= 0.7; hK *= 0.82; limbK *= 1.1; headK *= 1.05; break;
+    case Anatomy::Deer: hK *= 0.82; limbK *= 0.72; legK *= 1.1; break;
+    case Anatomy::Goat: hK *= 0.85; limbK *= 0.8; break;
+    default: break;
+  }
   const double legLen = (14 + 16 * d.legLength) * (0.75 + 0.45 * g) * legK;
   const double W = (62 + 22 * d.stretch + 10 * g) * wK;
   const double H = (32 + 12 * d.bulk) * hK;
@@ -73,8 +253,14 @@ void drawQuadruped(QPainter& p, const Design& d) {
   const QPointF bc(6, -(legLen + H * 0.45));
   const double R = (15 + 5 * d.headSize) * (1.25 - 0.3 * g) * headK;
   const bool low = d.build == Build::Low;
-  const QPointF head = low ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
-                           : QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
+  // Rooters and diggers carry the head low and forward, deer and goats
+  // high on a long neck.
+  const bool headDown = a == Anatomy::Wolverine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
+  const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat;
+  const QPointF head = low        ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
+                       : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1)
+                       : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 0.9 : 1.35))
+                                  : QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   const QColor body = d.pal.body;
 
@@ -111,6 +297,22 @@ void drawQuadruped(QPainter& p, const Design& d) {
                     at(0.55, -0.8 * up)},
                    {H * 0.34, H * 0.26, H * 0.2, H * 0.15, H * 0.1, H * 0.07, H * 0.04}), body);
   }
+  else if (a == Anatomy::Boar) {
+    // A thin tail hanging with a tuft at its end.
+    QPointF end = tailRoot + QPointF(H * 0.3, H * 0.55);
+    inkedStroke(p, smoothOpen({tailRoot, tailRoot + QPointF(H * 0.25, H * 0.1), end}), body, 2.0, 3.6);
+    shaded(p, leafPath(end, end + QPointF(H * 0.05, H * 0.3), H * 0.08), shade(d.pal.second, -0.25), Outline::Thin);
+  } else if (a == Anatomy::Stoat) {
+    // A long thin tail held out, black at the tip.
+    std::vector<QPointF> c{tailRoot, tailRoot + QPointF(W * 0.25, -H * 0.1), tailRoot + QPointF(W * 0.5, -H * 0.45),
+                           tailRoot + QPointF(W * 0.62, -H * 0.9)};
+    QPainterPath t = tube(c, {H * 0.13, H * 0.12, H * 0.11, H * 0.1});
+    shaded(p, t, body);
+    clippedFill(p, t, ellipsePath(c.back(), H * 0.3, H * 0.3), QColor(40, 34, 40));
+  } else if (a == Anatomy::Wolverine) {
+    drawTail(p, d, tailRoot, tailSize * 0.9, 100);  // a bushy tail held out low
+  } else if (a == Anatomy::Fox)
+    drawBrush(p, d, at(0.44, -0.2), tailSize * 1.2);
   else
     // A rearing animal's tail stays along the ground behind it.
     drawTail(p, d, tailRoot, tailSize, d.tail == Tail::Long ? (d.tilt > 0 ? 12 - d.tilt : 25) : -35 - 14 * g);
@@ -123,12 +325,37 @@ void drawQuadruped(QPainter& p, const Design& d) {
     double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
     if (a == Anatomy::Hare && hind) footR *= 1.8;
     QPainterPath limbPath = capsule(top, foot, limb * (hind ? 1.15 : 1.0), limb * 0.78);
+    if (a == Anatomy::Badger) c = sided(QColor(50, 46, 52), side);  // a badger's legs are black
     shaded(p, limbPath, c);
+    if (a == Anatomy::Fox) {
+      // Dark stockings below the knee.
+      QPainterPath below;
+      below.addRect(QRectF(foot.x() - limb * 3, top.y() + (foot.y() - top.y()) * 0.55, limb * 6, 1000));
+      clippedFill(p, limbPath, below, sided(QColor(60, 40, 44), side));
+      c = sided(QColor(60, 40, 44), side);
+    }
+    if (a == Anatomy::Mole && !hind) {
+      // A spade of a forepaw turned outward: a broad pink palm and five claws.
+      QPointF palm(foot.x() - limb * 1.4, -limb * 1.6);
+      const QColor pink(236, 156, 164);
+      for (int i = 0; i < 5; ++i) {
+        QPointF base = palm + rotated(QPointF(-limb * 0.9, 0), -40 + 22 * i);
+        QPointF tip = palm + rotated(QPointF(-limb * 2.6, 0), -46 + 24 * i);
+        shaded(p, hornPath(base, tip, limb * 0.3, limb * 0.2), sided(QColor(246, 240, 226), side), Outline::Thin);
+      }
+      QPainterPath spade = ellipsePath(QPointF(), limb * 1.2, limb * 1.8);
+      spade = QTransform().translate(palm.x(), palm.y()).rotate(-25).map(spade);
+      shaded(p, spade, sided(pink, side));
+      for (int i = -1; i <= 1; ++i)
+        stroke(p, smoothOpen({palm + QPointF(i * limb * 0.4, -limb * 0.9), palm + QPointF(i * limb * 0.5 - limb * 0.3, limb * 0.8)}),
+               withAlpha(inkFor(pink), 110), 0.8);
+      return;
+    }
     if (d.feet == Feet::Hooves) {
       QPainterPath hoof = roundedPolygon({foot + QPointF(-limb * 0.85, -limb * 0.3), foot + QPointF(limb * 0.85, -limb * 0.3),
                                           QPointF(foot.x() + limb * 0.95, 0), QPointF(foot.x() - limb * 1.05, 0)}, 0.2);
       shaded(p, hoof, QColor(70, 56, 60), Outline::Thin);
-    } else if (d.feet == Feet::Spades || (d.feature == Feature::Spades && !hind)) {
+    } else if (a != Anatomy::Mole && (d.feet == Feet::Spades || (d.feature == Feature::Spades && !hind))) {
       // Broad digging paws with claws.
       QPointF paw(foot.x() - limb * 0.6, -limb * 0.55);
       shaded(p, ellipsePath(paw, limb * 1.7, limb * 0.75), mix(c, d.pal.belly, 0.4));
@@ -150,8 +377,9 @@ void drawQuadruped(QPainter& p, const Design& d) {
   leg(at(0.3, 0).x() + 6, Side::Far, true);
   if (d.feature == Feature::Spades) {
     // The heap of earth thrown up from its burrow.
-    QPainterPath heap = smoothClosed({QPointF(head.x() - R * 2.4, 0), QPointF(head.x() - R * 2.0, -R * 1.3), QPointF(head.x() - R * 1.3, -R * 1.6),
-                                      QPointF(head.x() - R * 0.6, -R * 0.7), QPointF(head.x() - R * 0.1, 0)});
+    const double hx = bc.x() + W * 0.35;
+    QPainterPath heap = smoothClosed({QPointF(hx - R * 0.4, 0), QPointF(hx + R * 0.2, -R * 1.5), QPointF(hx + R * 1.0, -R * 2.1),
+                                      QPointF(hx + R * 1.9, -R * 1.2), QPointF(hx + R * 2.6, 0)});
     shaded(p, heap, QColor(120, 90, 60), Outline::Thin);
   }
 
@@ -159,6 +387,21 @@ void drawQuadruped(QPainter& p, const Design& d) {
   std::vector<QPointF> bodyPts{at(-0.52, -0.02), at(-0.4, -0.46), at(-0.05, -0.52), at(0.3, -0.5),
                                at(0.52, -0.14), at(0.42, 0.4),   at(0.0, 0.52),    at(-0.38, 0.46)};
   if (d.build == Build::Heavy) bodyPts[1] = at(-0.36, -0.66), bodyPts[2] = at(-0.1, -0.62);
+  switch (a) {
+    case Anatomy::Boar:  // a wedge: high shoulders, a narrow rump
+      bodyPts = {at(-0.55, 0.0), at(-0.44, -0.72), at(-0.12, -0.74), at(0.3, -0.42), at(0.5, -0.1), at(0.44, 0.32), at(0.0, 0.46), at(-0.42, 0.5)};
+      break;
+    case Anatomy::Hog:  // a barrel
+      bodyPts = {at(-0.58, 0.0), at(-0.46, -0.5), at(0.0, -0.62), at(0.46, -0.5), at(0.6, 0.0), at(0.46, 0.5), at(0.0, 0.62), at(-0.46, 0.5)};
+      break;
+    case Anatomy::Badger:  // wide and flat-backed
+      bodyPts = {at(-0.56, 0.05), at(-0.46, -0.48), at(0.0, -0.6), at(0.4, -0.52), at(0.58, -0.05), at(0.46, 0.42), at(0.0, 0.5), at(-0.42, 0.45)};
+      break;
+    case Anatomy::Mole:  // a mound of velvet
+      bodyPts = {at(-0.55, 0.15), at(-0.42, -0.55), at(0.05, -0.72), at(0.45, -0.5), at(0.6, 0.05), at(0.45, 0.48), at(0.0, 0.55), at(-0.42, 0.45)};
+      break;
+    default: break;
+  }
   if (d.back == Back::Wool) {
     // A fleece: a scalloped cloud over the body.
     bodyPts.clear();
@@ -183,7 +426,8 @@ void drawQuadruped(QPainter& p, const Design& d) {
     }
   }
   // The neck sits under the body's outline.
-  shaded(p, capsule(at(-0.34, -0.1), head + QPointF(R * 0.3, R * 0.2), R * 0.5, R * 0.55), body, Outline::None);
+  shaded(p, capsule(at(-0.34, -0.1), head + QPointF(R * 0.3, R * 0.2), R * 0.5, R * 0.55), body,
+         neckUp ? Outline::Normal : Outline::None);
   shaded(p, torso, coat);
   if (d.back == Back::Wool) {
     // Curls in the fleece.
@@ -191,10 +435,32 @@ void drawQuadruped(QPainter& p, const Design& d) {
       stroke(p, ellipsePath(at(-0.3 + 0.12 * i, -0.2 + 0.25 * (i % 2)), W * 0.05, H * 0.06), withAlpha(inkFor(coat), 70), 1.0);
   } else {
     clippedFill(p, torso, ellipsePath(at(-0.12, 0.5), W * 0.36, H * 0.3), d.pal.belly);
-    if (d.marking == Marking::Spots || (d.marking == Marking::Stripes && d.anatomy != Anatomy::Badger))
+    if (a == Anatomy::Deer && d.marking == Marking::Spots) {
+      // A fawn's white spots in rows along the back.
+      QPainterPath spots;
+      for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 5 - row; ++i)
+          spots.addEllipse(at(-0.32 + 0.16 * i + 0.08 * row, -0.36 + 0.2 * row), W * 0.032, W * 0.028);
+      clippedFill(p, torso, spots, QColor(252, 250, 242));
+    } else if (d.marking == Marking::Spots || (d.marking == Marking::Stripes && d.anatomy != Anatomy::Badger)) {
       drawMarkings(p, d, torso);
+    }
   }
-  if (d.back == Back::Mane && a != Anatomy::Lynx) {
+  if (a == Anatomy::Boar) {
+    // Bristles stand in a ragged ridge from the nape down the spine.
+    QPainterPath ridge;
+    const int n = 13;
+    ridge.moveTo(at(-0.5, -0.55));
+    for (int i = 0; i <= n; ++i) {
+      double t = static_cast<double>(i) / n;
+      QPointF on = at(-0.5 + 0.75 * t, -0.72 + 0.3 * t * t);
+      double len = H * (0.34 - 0.22 * t) * (i % 2 ? 0.55 : 1.0);
+      ridge.lineTo(on + rotated(QPointF(0, -len), 25));
+      ridge.lineTo(at(-0.48 + 0.75 * t, -0.62 + 0.3 * t * t));
+    }
+    ridge.closeSubpath();
+    shaded(p, ridge, shade(d.pal.second, -0.25), Outline::Thin);
+  } else if (d.back == Back::Mane && a != Anatomy::Lynx) {
     // A bristling crest from the nape down the back.
     std::vector<QPointF> crest;
     for (int i = 0; i <= 8; ++i) {
@@ -206,13 +472,30 @@ void drawQuadruped(QPainter& p, const Design& d) {
     crest.push_back(at(-0.4, -0.35));
     shaded(p, smoothClosed(crest), d.pal.second, Outline::Thin);
   }
+  if (a == Anatomy::Badger) {
+    // A shaggy fringe of grey fur hangs along the flank.
+    std::vector<QPointF> fringe;
+    for (int i = 0; i <= 10; ++i) fringe.push_back(at(-0.44 + 0.88 * i / 10.0, 0.3 + (i % 2 ? 0.22 : 0.08)));
+    fringe.push_back(at(0.44, 0.1));
+    fringe.push_back(at(-0.44, 0.1));
+    QPainterPath f;
+    f.addPolygon(QPolygonF(QVector<QPointF>(fringe.begin(), fringe.end())));
+    f.closeSubpath();
+    flat(p, f, shade(d.pal.body, 0.12), Outline::None);
+    for (int i = 0; i < 5; ++i)
+      stroke(p, smoothOpen({at(-0.35 + 0.18 * i, -0.35), at(-0.3 + 0.18 * i, -0.1)}), withAlpha(inkFor(d.pal.body), 90), 1.0);
+  }
+  if (a == Anatomy::Wolverine) {
+    // The pale band along each side, shoulder to rump, and a pale brow.
+    clippedFill(p, torso, leafPath(at(-0.5, -0.22), at(0.6, -0.1), H * 0.16), mix(d.pal.belly, QColor(236, 214, 170), 0.5));
+  }
   if (d.feature == Feature::Scars)
     for (int i = 0; i < 3; ++i)
       stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(body, 0.45), 1.6);
   if (d.feature == Feature::Sash)
     clippedFill(p, torso, leafPath(at(-0.5, -0.6), at(0.2, 0.7), W * 0.07), QColor(150, 190, 70));
   if (d.feature == Feature::Clover) drawBackGrowth(p, d, at(-0.02, -0.52), H * 0.5);
-  leg(at(-0.34, 0).x(), Side::Near, false);
+  if (a != Anatomy::Mole) leg(at(-0.34, 0).x(), Side::Near, false);
   leg(at(0.26, 0).x(), Side::Near, true);
   // The near haunch.
   shaded(p, ellipsePath(at(0.28, 0.04), limb * (a == Anatomy::Hare ? 2.5 : 1.7), H * 0.36), coat, Outline::Thin);
@@ -222,73 +505,89 @@ void drawQuadruped(QPainter& p, const Design& d) {
   // The head.
   if (d.back == Back::Mane && (a == Anatomy::Lynx || a == Anatomy::Guardian))
     drawMane(p, d, head + QPointF(R * 0.3, R * 0.15), R * (a == Anatomy::Guardian ? 1.5 : 1.2));
-  const double earK = d.build == Build::Small ? 1.25 : 1.0;
-  const double earTilt = d.ears == Ears::Long ? 10 : 0;
-  drawEar(p, d, head + QPointF(-R * 0.2, -R * 0.78), R * 0.46 * earK, -18 + earTilt, Side::Far);
-  QPainterPath skull;
-  switch (d.snout) {
-    case Snout::Round: skull = ellipsePath(head, R * 1.15, R * 0.8); break;
-    case Snout::Flat:
-      skull = smoothClosed({head + QPointF(-R * 1.45, R * 0.2), head + QPointF(-R * 0.9, -R * 0.55), head + QPointF(R * 0.3, -R * 0.8),
-                            head + QPointF(R * 0.95, -R * 0.1), head + QPointF(R * 0.5, R * 0.65), head + QPointF(-R * 0.8, R * 0.55)});
-      break;
-    default: skull = ellipsePath(head, R * 1.02, R * 0.92); break;
-  }
-  QColor muzzle = mix(d.pal.belly, body, 0.25);
-  QPointF nose = head + QPointF(-R * 1.0, R * 0.25);
-  if (d.snout == Snout::Pointed) {
-    // A tapering snout that ends in a small nose.
-    QPainterPath cone = hornPath(head + QPointF(-R * 0.3, R * 0.2), head + QPointF(-R * 2.0, R * 0.45), R * 0.45, R * 0.1);
-    shaded(p, cone, body);
-    nose = head + QPointF(-R * 1.95, R * 0.42);
-  }
-  shaded(p, skull, body);
-  drawEar(p, d, head + QPointF(R * 0.3, -R * 0.7), R * 0.5 * earK, 22 + earTilt, Side::Near);
-  if (a == Anatomy::Badger)
-    clippedFill(p, skull, leafPath(head + QPointF(R * 1.0, -R * 0.55), head + QPointF(-R * 1.2, R * 0.1), R * 0.18),
-                QColor(245, 242, 232));
-  switch (d.snout) {
-    case Snout::Long:
-      shaded(p, ellipsePath(head + QPointF(-R * 0.95, R * 0.3), R * 0.75, R * 0.38), muzzle, Outline::Thin);
-      nose = head + QPointF(-R * 1.6, R * 0.14);
-      break;
-    case Snout::Short:
-      shaded(p, ellipsePath(head + QPointF(-R * 0.62, R * 0.38), R * 0.42, R * 0.3), muzzle, Outline::Thin);
-      nose = head + QPointF(-R * 0.95, R * 0.22);
-      break;
-    case Snout::Broad:
-      shaded(p, ellipsePath(head + QPointF(-R * 0.8, R * 0.42), R * 0.6, R * 0.45), muzzle, Outline::Thin);
-      for (int s : {0, 1})
-        flat(p, ellipsePath(head + QPointF(-R * (1.15 - 0.3 * s), R * 0.35), R * 0.09, R * 0.07), QColor(52, 36, 44), Outline::None);
-      nose = QPointF();
-      break;
-    case Snout::Disc: {
-      QColor snoutC = d.feature == Feature::IronSnout ? QColor(150, 156, 168) : mix(d.pal.belly, QColor(236, 150, 150), 0.4);
-      shaded(p, capsule(head + QPointF(-R * 0.6, R * 0.3), head + QPointF(-R * 1.25, R * 0.32), R * 0.36, R * 0.34), snoutC,
-             Outline::Thin);
-      shaded(p, ellipsePath(head + QPointF(-R * 1.4, R * 0.32), R * 0.14, R * 0.34), shade(snoutC, 0.15), Outline::Thin);
-      for (int s : {-1, 1}) flat(p, ellipsePath(head + QPointF(-R * 1.4, R * (0.32 + s * 0.14)), R * 0.05, R * 0.07), QColor(60, 36, 44), Outline::None);
-      nose = QPointF();
-      break;
-    }
+  const bool ownHead = a == Anatomy::Boar || a == Anatomy::Hog || a == Anatomy::Badger || a == Anatomy::Mole ||
+                       a == Anatomy::Fox || a == Anatomy::Deer || a == Anatomy::Goat;
+  switch (a) {
+    case Anatomy::Boar: drawBoarHead(p, d, head, R); break;
+    case Anatomy::Hog: drawHogHead(p, d, head, R); break;
+    case Anatomy::Badger: drawBadgerHead(p, d, head, R); break;
+    case Anatomy::Mole: drawMoleHead(p, d, head, R); break;
+    case Anatomy::Fox: drawFoxHead(p, d, head, R); break;
+    case Anatomy::Deer: case Anatomy::Goat: drawDeerHead(p, d, head, R); break;
     default: break;
   }
-  if (d.tusks) {
-    // Tusks curve up from the lower jaw.
-    QPointF root = head + QPointF(-R * 0.9, R * 0.62);
-    double len = R * (0.5 + 0.5 * g);
-    shaded(p, hornPath(root, root + QPointF(-len * 0.4, -len), R * 0.12, -R * 0.15), QColor(246, 240, 222), Outline::Thin);
+  // A mole's spade of a paw shows in front of its face.
+  if (a == Anatomy::Mole) leg(at(-0.34, 0).x(), Side::Near, false);
+  QPointF nose;
+  if (!ownHead) {
+    const double earK = d.build == Build::Small ? 1.25 : 1.0;
+    const double earTilt = d.ears == Ears::Long ? 10 : 0;
+    drawEar(p, d, head + QPointF(-R * 0.2, -R * 0.78), R * 0.46 * earK, -18 + earTilt, Side::Far);
+    QPainterPath skull;
+    switch (d.snout) {
+      case Snout::Round: skull = ellipsePath(head, R * 1.15, R * 0.8); break;
+      case Snout::Flat:
+        skull = smoothClosed({head + QPointF(-R * 1.45, R * 0.2), head + QPointF(-R * 0.9, -R * 0.55), head + QPointF(R * 0.3, -R * 0.8),
+                              head + QPointF(R * 0.95, -R * 0.1), head + QPointF(R * 0.5, R * 0.65), head + QPointF(-R * 0.8, R * 0.55)});
+        break;
+      default: skull = ellipsePath(head, R * 1.02, R * 0.92); break;
+    }
+    QColor muzzle = mix(d.pal.belly, body, 0.25);
+    nose = head + QPointF(-R * 1.0, R * 0.25);
+    if (d.snout == Snout::Pointed) {
+      // A tapering snout that ends in a small nose.
+      QPainterPath cone = hornPath(head + QPointF(-R * 0.3, R * 0.2), head + QPointF(-R * 2.0, R * 0.45), R * 0.45, R * 0.1);
+      shaded(p, cone, body);
+      nose = head + QPointF(-R * 1.95, R * 0.42);
+    }
+    shaded(p, skull, body);
+    drawEar(p, d, head + QPointF(R * 0.3, -R * 0.7), R * 0.5 * earK, 22 + earTilt, Side::Near);
+    if (a == Anatomy::Badger)
+      clippedFill(p, skull, leafPath(head + QPointF(R * 1.0, -R * 0.55), head + QPointF(-R * 1.2, R * 0.1), R * 0.18),
+                  QColor(245, 242, 232));
+    switch (d.snout) {
+      case Snout::Long:
+        shaded(p, ellipsePath(head + QPointF(-R * 0.95, R * 0.3), R * 0.75, R * 0.38), muzzle, Outline::Thin);
+        nose = head + QPointF(-R * 1.6, R * 0.14);
+        break;
+      case Snout::Short:
+        shaded(p, ellipsePath(head + QPointF(-R * 0.62, R * 0.38), R * 0.42, R * 0.3), muzzle, Outline::Thin);
+        nose = head + QPointF(-R * 0.95, R * 0.22);
+        break;
+      case Snout::Broad:
+        shaded(p, ellipsePath(head + QPointF(-R * 0.8, R * 0.42), R * 0.6, R * 0.45), muzzle, Outline::Thin);
+        for (int s : {0, 1})
+          flat(p, ellipsePath(head + QPointF(-R * (1.15 - 0.3 * s), R * 0.35), R * 0.09, R * 0.07), QColor(52, 36, 44), Outline::None);
+        nose = QPointF();
+        break;
+      case Snout::Disc: {
+        QColor snoutC = d.feature == Feature::IronSnout ? QColor(150, 156, 168) : mix(d.pal.belly, QColor(236, 150, 150), 0.4);
+        shaded(p, capsule(head + QPointF(-R * 0.6, R * 0.3), head + QPointF(-R * 1.25, R * 0.32), R * 0.36, R * 0.34), snoutC,
+               Outline::Thin);
+        shaded(p, ellipsePath(head + QPointF(-R * 1.4, R * 0.32), R * 0.14, R * 0.34), shade(snoutC, 0.15), Outline::Thin);
+        for (int s : {-1, 1}) flat(p, ellipsePath(head + QPointF(-R * 1.4, R * (0.32 + s * 0.14)), R * 0.05, R * 0.07), QColor(60, 36, 44), Outline::None);
+        nose = QPointF();
+        break;
+      }
+      default: break;
+    }
+    if (d.tusks) {
+      // Tusks curve up from the lower jaw.
+      QPointF root = head + QPointF(-R * 0.9, R * 0.62);
+      double len = R * (0.5 + 0.5 * g);
+      shaded(p, hornPath(root, root + QPointF(-len * 0.4, -len), R * 0.12, -R * 0.15), QColor(246, 240, 222), Outline::Thin);
+    }
+    if (!nose.isNull() && d.snout != Snout::Round && d.snout != Snout::Flat)
+      flat(p, ellipsePath(nose, R * 0.14, R * 0.1), QColor(52, 36, 44), Outline::None);
+    if (d.feature == Feature::Whiskers || a == Anatomy::Cat || a == Anatomy::Lynx || a == Anatomy::Shrew) {
+      QColor w = d.feature == Feature::Whiskers ? QColor(255, 170, 50) : withAlpha(inkFor(body), 160);
+      QPointF root = nose.isNull() ? head + QPointF(-R, R * 0.3) : nose + QPointF(R * 0.25, R * 0.05);
+      for (int i = -1; i <= 1; ++i)
+        stroke(p, smoothOpen({root, root + QPointF(-R * 0.5, R * 0.12 * i - R * 0.05), root + QPointF(-R * 0.9, R * 0.3 * i)}), w, 1.0);
+    }
+    if (d.back == Back::Wool)
+      shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), coat, Outline::Thin);
   }
-  if (!nose.isNull() && d.snout != Snout::Round && d.snout != Snout::Flat)
-    flat(p, ellipsePath(nose, R * 0.14, R * 0.1), QColor(52, 36, 44), Outline::None);
-  if (d.feature == Feature::Whiskers || a == Anatomy::Cat || a == Anatomy::Lynx || a == Anatomy::Shrew) {
-    QColor w = d.feature == Feature::Whiskers ? QColor(255, 170, 50) : withAlpha(inkFor(body), 160);
-    QPointF root = nose.isNull() ? head + QPointF(-R, R * 0.3) : nose + QPointF(R * 0.25, R * 0.05);
-    for (int i = -1; i <= 1; ++i)
-      stroke(p, smoothOpen({root, root + QPointF(-R * 0.5, R * 0.12 * i - R * 0.05), root + QPointF(-R * 0.9, R * 0.3 * i)}), w, 1.0);
-  }
-  if (d.back == Back::Wool)
-    shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), coat, Outline::Thin);
   drawHorns(p, d, head + QPointF(R * 0.05, -R * 0.82),
             R * (d.horns == Horns::Antlers ? 0.9 : a == Anatomy::Bovine || a == Anatomy::Goat || a == Anatomy::Ram ? 1.05 : 0.7));
   if (d.feature == Feature::StoneCairns && d.horns == Horns::Antlers)
@@ -300,15 +599,15 @@ void drawQuadruped(QPainter& p, const Design& d) {
     stroke(p, ellipsePath(c, R * 0.75, R * 0.22), QColor(230, 190, 60), 3.2);
     stroke(p, ellipsePath(c, R * 0.75, R * 0.22), QColor(255, 244, 170), 1.6);
   }
-  if (d.anatomy == Anatomy::Goat && g > 0.5)
-    shaded(p, leafPath(head + QPointF(-R * 0.8, R * 0.6), head + QPointF(-R * 0.7, R * 1.35), R * 0.16), d.pal.second, Outline::Thin);
-  double er = R * 0.24 * eyeScale(d) * (d.anatomy == Anatomy::Mole ? 0.5 : 1.0);
-  QPointF eyeAt = d.snout == Snout::Round || d.snout == Snout::Flat ? head + QPointF(-R * 0.45, -R * 0.35) : head + QPointF(-R * 0.45, -R * 0.15);
-  eye(p, eyeAt, er, d.eyes, d.pal.iris, {-0.25, 0.05});
-  if (d.snout != Snout::Pointed && d.snout != Snout::Flat) eye(p, eyeAt + QPointF(R * 0.55, R * 0.03), er * 0.85, d.eyes, d.pal.iris);
-  if (d.snout == Snout::Round || d.snout == Snout::Flat)
-    stroke(p, smoothOpen({head + QPointF(-R * 1.05, R * 0.2), head + QPointF(-R * 0.4, R * 0.38), head + QPointF(R * 0.1, R * 0.3)}),
-           inkFor(body), 1.2);
+  if (!ownHead) {
+    double er = R * 0.24 * eyeScale(d) * (d.anatomy == Anatomy::Mole ? 0.5 : 1.0);
+    QPointF eyeAt = d.snout == Snout::Round || d.snout == Snout::Flat ? head + QPointF(-R * 0.45, -R * 0.35) : head + QPointF(-R * 0.45, -R * 0.15);
+    eye(p, eyeAt, er, d.eyes, d.pal.iris, {-0.25, 0.05});
+    if (d.snout != Snout::Pointed && d.snout != Snout::Flat) eye(p, eyeAt + QPointF(R * 0.55, R * 0.03), er * 0.85, d.eyes, d.pal.iris);
+    if (d.snout == Snout::Round || d.snout == Snout::Flat)
+      stroke(p, smoothOpen({head + QPointF(-R * 1.05, R * 0.2), head + QPointF(-R * 0.4, R * 0.38), head + QPointF(R * 0.1, R * 0.3)}),
+             inkFor(body), 1.2);
+  }
   if (d.feature == Feature::Frill) {
     // The frill behind the head, wider with each stage: of the second type's
     // colour, or of a deeper body colour, never a companion hue that reads
