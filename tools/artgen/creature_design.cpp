@@ -74,7 +74,10 @@ void applyAnatomy(Design& d) {
     case A::Bear: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::None; d.tilt = 30; break;
     case A::Porcupine: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.back = Back::Quills;
       d.tail = Tail::Stub; break;
-    case A::Hare: d.build = Build::Small; d.ears = Ears::Long; d.snout = Snout::Short; d.tail = Tail::Stub; break;
+    // A boxing hare stands up on its hind feet to spar.
+    case A::Hare: d.build = Build::Small; d.ears = Ears::Long; d.snout = Snout::Short; d.tail = Tail::Stub;
+      if (d.feature == Feature::Pads) d.tilt = 50;
+      break;
     case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
       d.tail = Tail::Club; d.horns = Horns::Swept; break;
     case A::Songbird: case A::Raptor: case A::Corvid: case A::Vulture: case A::Goose: d.wings = !young; break;

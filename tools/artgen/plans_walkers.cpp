@@ -4,6 +4,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "rng.h"
 
 namespace artgen {
 
@@ -240,6 +241,11 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Badger: legK *= 0.5; wK *= 1.02; hK *= 0.92; headK *= 1.3; break;
     case Anatomy::Mole: legK *= 0.3; wK *= 1.05; hK *= 1.05; headK *= 1.25; limbK *= 1.3; break;
     case Anatomy::Fox: hK *= 0.85; limbK *= 0.75; break;
+    // A hare at rest crouches in a round loaf, its ears laid along its back.
+    case Anatomy::Hare: if (d.feature != Feature::Pads) { legK *= 0.35; hK *= 1.1; wK *= 0.95; } break;
+    // A pup is mostly head and paws.
+    case Anatomy::Hound: if (g < 0.3) { headK *= 1.25; legK *= 0.85; } break;
+    case Anatomy::Bovine: if (g < 0.3) { hK *= 1.1; limbK *= 1.15; } break;
     case Anatomy::Stoat: legK *= 0.75; wK *= 1.25; hK *= 0.7; headK *= 0.85; limbK *= 0.8; break;
     case Anatomy::Wolverine: legK *= 0.7; hK *= 0.82; limbK *= 1.1; headK *= 1.05; break;
     case Anatomy::Deer: hK *= 0.82; limbK *= 0.72; legK *= 1.1; break;
@@ -255,9 +261,12 @@ void drawQuadruped(QPainter& p, const Design& design) {
   const bool low = d.build == Build::Low;
   // Rooters and diggers carry the head low and forward, deer and goats
   // high on a long neck.
+  // A sheep grazes, its head down in the grass.
+  const bool grazing = a == Anatomy::Sheep;
   const bool headDown = a == Anatomy::Wolverine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
-  const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat;
-  const QPointF head = low        ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
+  const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || a == Anatomy::Ram;
+  const QPointF head = grazing    ? QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95)
+                       : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
                        : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1)
                        : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 0.9 : 1.35))
                                   : QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
@@ -290,7 +299,12 @@ void drawQuadruped(QPainter& p, const Design& design) {
   // Tail first: it goes behind the haunch.
   QPointF tailRoot = at(0.46, -0.12);
   double tailSize = (d.tail == Tail::Long ? 34 : 26) + 16 * g;
-  if (d.build == Build::Low && d.tail == Tail::Long) {
+  if (a == Anatomy::Newt) {
+    // A newt's flat tail lies along the ground behind it, finned above.
+    std::vector<QPointF> c{at(0.38, 0.0), at(0.7, 0.3), at(1.0, 0.42), at(1.3, 0.4), at(1.55, 0.28)};
+    shaded(p, leafPath(at(0.6, 0.05), at(1.58, 0.2), H * 0.16), shade(d.pal.second, 0.1), Outline::Thin);
+    shaded(p, tube(c, {H * 0.3, H * 0.22, H * 0.16, H * 0.1, H * 0.04}), body);
+  } else if (d.build == Build::Low && d.tail == Tail::Long) {
     // A lizard's long tail sweeps out and curls up over its back.
     const double up = 1.6 + 0.5 * d.variant / 3.0 + 0.3 * g;
     shaded(p, tube({at(0.38, -0.02), at(0.66, 0.2), at(0.92, 0.0), at(0.98, -0.55 * up), at(0.8, -1.0 * up), at(0.6, -1.05 * up),
@@ -489,6 +503,15 @@ void drawQuadruped(QPainter& p, const Design& design) {
     // The pale band along each side, shoulder to rump, and a pale brow.
     clippedFill(p, torso, leafPath(at(-0.5, -0.22), at(0.6, -0.1), H * 0.16), mix(d.pal.belly, QColor(236, 214, 170), 0.5));
   }
+  if (a == Anatomy::Bovine && d.feature != Feature::Mound) {
+    // Broad white patches, a calf's as much as a bull's.
+    Rng rng(d.seed + 5);
+    QPainterPath patches;
+    for (int i = 0; i < 3; ++i)
+      patches.addEllipse(at(-0.3 + 0.3 * i + rng.range(-0.06, 0.06), -0.3 + rng.range(-0.15, 0.2)), W * rng.range(0.1, 0.15),
+                         H * rng.range(0.18, 0.26));
+    clippedFill(p, torso, patches, QColor(250, 248, 242));
+  }
   if (d.feature == Feature::Scars)
     for (int i = 0; i < 3; ++i)
       stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(body, 0.45), 1.6);
@@ -520,8 +543,9 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (a == Anatomy::Mole) leg(at(-0.34, 0).x(), Side::Near, false);
   QPointF nose;
   if (!ownHead) {
-    const double earK = d.build == Build::Small ? 1.25 : 1.0;
-    const double earTilt = d.ears == Ears::Long ? 10 : 0;
+    const double earK = a == Anatomy::Hound ? 1.6 : d.build == Build::Small ? 1.25 : 1.0;
+    const bool restingHare = a == Anatomy::Hare && d.feature != Feature::Pads;
+    const double earTilt = restingHare ? 62 : d.ears == Ears::Long ? 10 : 0;
     drawEar(p, d, head + QPointF(-R * 0.2, -R * 0.78), R * 0.46 * earK, -18 + earTilt, Side::Far);
     QPainterPath skull;
     switch (d.snout) {
@@ -607,6 +631,15 @@ void drawQuadruped(QPainter& p, const Design& design) {
     if (d.snout == Snout::Round || d.snout == Snout::Flat)
       stroke(p, smoothOpen({head + QPointF(-R * 1.05, R * 0.2), head + QPointF(-R * 0.4, R * 0.38), head + QPointF(R * 0.1, R * 0.3)}),
              inkFor(body), 1.2);
+  }
+  if (a == Anatomy::Hound && g < 0.3) {
+    // A pup pants with its tongue out and wags its tail.
+    shaded(p, leafPath(head + QPointF(-R * 1.25, R * 0.5), head + QPointF(-R * 1.2, R * 1.25), R * 0.2), QColor(236, 110, 130),
+           Outline::Thin);
+    for (int i = 0; i < 2; ++i)
+      stroke(p, smoothOpen({tailRoot + QPointF(tailSize * (0.55 + 0.25 * i), -tailSize * (1.35 + 0.1 * i)),
+                            tailRoot + QPointF(tailSize * (0.85 + 0.25 * i), -tailSize * (1.05 + 0.1 * i))}),
+             QColor(110, 100, 110), 1.2);
   }
   if (d.feature == Feature::Frill) {
     // The frill behind the head, wider with each stage: of the second type's
