@@ -8,6 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -305,6 +311,115 @@ TEST_F(DiskDevice, EveryFailedOpenLeavesADeviceThatDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(output_)) << "no device was opened";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   }
+}
+
+// A pipe that the disk driver writes into and the test reads, the way a
+// sound server takes a client's sound: when the reading end is closed, the
+// driver's next write fails and SDL takes the device for lost.
+class PipeServer {
+ public:
+  explicit PipeServer(const std::filesystem::path& path) {
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // Opened first and without waiting, so that the driver's open of the
+    // writing end does not wait for a reader.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_GE(fd_, 0);
+    reader_ = std::thread([this] {
+      while (!ending_) drain(10);
+      drain(0);
+      ::close(fd_);
+    });
+  }
+  ~PipeServer() { goAway(); }
+  PipeServer(const PipeServer&) = delete;
+  PipeServer& operator=(const PipeServer&) = delete;
+
+  // Closes the reading end; what was read until then.
+  std::vector<std::uint8_t> goAway() {
+    ending_ = true;
+    if (reader_.joinable()) reader_.join();
+    return received_;
+  }
+
+ private:
+  void drain(int waitMs) {
+    pollfd ready{fd_, POLLIN, 0};
+    if (poll(&ready, 1, waitMs) <= 0) return;
+    std::uint8_t buffer[4096];
+    ssize_t got;
+    while ((got = ::read(fd_, buffer, sizeof buffer)) > 0) received_.insert(received_.end(), buffer, buffer + got);
+    if (got == 0 && waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));  // no writer yet
+  }
+
+  int fd_ = -1;
+  std::atomic<bool> ending_ = false;
+  std::vector<std::uint8_t> received_;
+  std::thread reader_;
+};
+
+// The output goes away mid-play and comes back: the loss stops the sound
+// where it was cut off; while no driver answers, the commands do nothing
+// and return at once; once one answers, Play opens the device again and
+// goes on from the cut, still from the file the open holds, and Prev then
+// Play starts from the beginning.
+TEST_F(DiskDevice, ALostDeviceIsOpenedAgainByPlayAndGoesOnFromTheCut) {
+  constexpr int kLong = 16000;  // two seconds: room for the driver's buffered writes
+  testing::writeFile("Data/theme.wav", testing::waveBytes({}, testing::rampSamples(kLong)));
+  // The driver's threads block SIGPIPE; should a write land elsewhere, it
+  // must fail, not end the test.
+  struct sigaction ignore{}, saved{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &saved);
+
+  const std::filesystem::path pipePath = dir_.path() / "server";
+  PipeServer server(pipePath);
+  setenv("SDL_DISKAUDIOFILE", pipePath.c_str(), 1);
+  open();
+  ASSERT_EQ(control.mode(), Mode::Stopped);
+  std::filesystem::remove("Data/theme.wav");
+
+  command("Play");
+  // Past the driver's first few buffered writes, so that some sound reached
+  // the pipe before it goes.
+  ASSERT_TRUE(waitFor([&] { return control.positionFrames() > 2600; }));
+  std::vector<Piece> beforeLoss = pieces(server.goAway());
+  if (!beforeLoss.empty() && beforeLoss.front() == kSilence) beforeLoss.erase(beforeLoss.begin());
+  ASSERT_TRUE(waitFor([&] { return control.mode() == Mode::Stopped; })) << "the loss did not stop the sound";
+  const int cut = static_cast<int>(control.positionFrames());
+  ASSERT_LT(cut, kLong);
+  ASSERT_EQ(beforeLoss.size(), 1u) << ::testing::PrintToString(beforeLoss);
+  EXPECT_EQ(beforeLoss[0].first, 1);
+  EXPECT_LE(beforeLoss[0].last, cut) << "heard up to the cut at most";
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(control.positionFrames(), static_cast<std::size_t>(cut)) << "a lost device runs the sound on unheard";
+
+  // No driver answers: nothing plays and nothing waits, Wait included.
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const auto before = std::chrono::steady_clock::now();
+  command("Play");
+  command("Stop");
+  control.setProperty("Wait", true);
+  command("Play");
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms);
+  EXPECT_EQ(control.mode(), Mode::Stopped);
+  EXPECT_EQ(control.positionFrames(), static_cast<std::size_t>(cut));
+  EXPECT_EQ(control.lengthFrames(), static_cast<std::size_t>(kLong));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a reopen that failed left SDL's audio running";
+
+  // The output is back.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+  command("Play");
+  EXPECT_EQ(control.mode(), Mode::Playing);
+  ASSERT_TRUE(waitFor([&] { return control.positionFrames() >= static_cast<std::size_t>(cut) + 512; }));
+  command("Stop");
+  const int stoppedAt = static_cast<int>(control.positionFrames());
+  command("Prev");
+  ASSERT_EQ(control.positionFrames(), 0u);
+  std::this_thread::sleep_for(100ms);
+  const int secondStop = static_cast<int>(interruptWith("Stop"));
+  EXPECT_THAT(heard(), ElementsAre(Piece{cut + 1, stoppedAt}, kSilence, Piece{1, secondStop}, kSilence));
+  sigaction(SIGPIPE, &saved, nullptr);
 }
 
 }  // namespace
