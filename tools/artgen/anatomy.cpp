@@ -37,7 +37,7 @@ const std::vector<KindWord>& kindWords() {
       {"bull", A::Bovine},       {"ox", A::Bovine},          {"cub", A::Bear},          {"bear", A::Bear},
       {"porcupine", A::Porcupine}, {"hare", A::Hare},        {"ward", A::Guardian},     {"toad", A::Toad},
       {"tortoise", A::Tortoise}, {"seal", A::Seal},          {"bat", A::Bat},           {"finch", A::Songbird},
-      {"lark", A::Songbird},     {"wren", A::Songbird},      {"kite", A::Raptor},       {"falcon", A::Raptor},
+      {"lark", A::Songbird},     {"wren", A::Songbird},      {"kite", A::Raptor},       {"falcon", A::Falcon},
       {"tin kite", A::ToyKite},  {"heron", A::Heron},        {"owlet", A::Owl},         {"owl", A::Owl},
       {"rook", A::Corvid},       {"raven", A::Corvid},       {"chick", A::Penguin},     {"floe guard", A::Penguin},
       {"vulture", A::Vulture},   {"condor", A::Vulture},     {"goose", A::Goose},       {"gamecock", A::Gamecock},

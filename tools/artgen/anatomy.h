@@ -21,7 +21,7 @@ enum class Anatomy {
   // Shapes of their own.
   Toad, Tortoise, Seal, Bat,
   // Birds.
-  Songbird, Raptor, Heron, Owl, Corvid, Penguin, Vulture, Goose, Gamecock, ToyKite,
+  Songbird, Raptor, Falcon, Heron, Owl, Corvid, Penguin, Vulture, Goose, Gamecock, ToyKite,
   // Small many-legged things.
   Grub, Moth, Beetle, Scarab, Bee, Wasp, Mantis, Mite, Spider, Strider, Diver, StickBug,
   Crab, Shrimp,

@@ -80,7 +80,7 @@ void applyAnatomy(Design& d) {
       break;
     case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
       d.tail = Tail::Club; d.horns = Horns::Swept; break;
-    case A::Songbird: case A::Raptor: case A::Corvid: case A::Vulture: case A::Goose: d.wings = !young; break;
+    case A::Songbird: case A::Raptor: case A::Falcon: case A::Corvid: case A::Vulture: case A::Goose: d.wings = !young; break;
     case A::Myth: d.wings = true; break;
     // Elves and imps have long swept ears, lorises small round ones.
     case A::Imp: d.ears = Ears::Pointed; d.horns = Horns::Stubs; break;
@@ -104,7 +104,7 @@ BodyPlan planOf(Anatomy a) {
     case A::Tortoise: return BodyPlan::Tortoise;
     case A::Seal: return BodyPlan::Seal;
     case A::Bat: return BodyPlan::Bat;
-    case A::Songbird: case A::Raptor: case A::Heron: case A::Owl: case A::Corvid: case A::Penguin: case A::Vulture:
+    case A::Songbird: case A::Raptor: case A::Falcon: case A::Heron: case A::Owl: case A::Corvid: case A::Penguin: case A::Vulture:
     case A::Goose: case A::Gamecock: case A::ToyKite: return BodyPlan::Bird;
     case A::Grub: case A::Moth: case A::Beetle: case A::Scarab: case A::Bee: case A::Wasp: case A::Mantis:
     case A::Mite: case A::Spider: case A::Strider: case A::Diver: case A::StickBug: return BodyPlan::Insect;
@@ -132,7 +132,7 @@ std::string_view motifName(Motif m) {
 
 Feature featureOfFamily(int firstNumber) {
   // Only what a description names and a picture can show.
-  static constexpr std::array<std::pair<int, Feature>, 37> table{{
+  static constexpr std::array<std::pair<int, Feature>, 39> table{{
       {1, Feature::Clover},      {4, Feature::Whiskers},  {7, Feature::CarriedStone}, {15, Feature::Pads},
       {21, Feature::CopperShell}, {27, Feature::Spades},  {33, Feature::RingedTail}, {36, Feature::StoneCairns},
       {52, Feature::Sash},       {54, Feature::Veil},     {60, Feature::Frill},      {65, Feature::Gears},
@@ -140,7 +140,8 @@ Feature featureOfFamily(int firstNumber) {
       {100, Feature::AcornCap},  {109, Feature::Quills},  {110, Feature::Lance},     {112, Feature::HaloRing},
       {114, Feature::IronSnout}, {121, Feature::Barnacles}, {134, Feature::Crystals}, {139, Feature::Lure},
       {138, Feature::Comb},      {119, Feature::BaldHead},  {75, Feature::Filings},    {87, Feature::Grove},
-      {97, Feature::Mound},      {31, Feature::Clinging},   {29, Feature::Dune},
+      {97, Feature::Mound},      {31, Feature::Clinging},   {29, Feature::Dune},       {122, Feature::Song},
+      {39, Feature::GlassShell},
       {98, Feature::Rain},       {136, Feature::Amber},     {48, Feature::Knapped},    {116, Feature::Embers},
       {43, Feature::Nectar},     {149, Feature::Starry},
   }};

@@ -45,6 +45,8 @@ enum class Feature {
   None, Clover, Whiskers, CarriedStone, Pads, CopperShell, Spades, StoneCairns, Frill, Gears, Grin, Helmet, AcornCap,
   Quills, HaloRing, IronSnout, Barnacles, Lure, Lance, Bubble, RingedTail, Sash, Crystals, Scars, Veil, Comb, BaldHead,
   Filings, Grove, Mound, Clinging, Dune,
+  // Birds and snails.
+  Song, GlassShell,
   // Soft things, small things and figures.
   Rain, Amber, Knapped, Embers, Nectar, Starry
 };

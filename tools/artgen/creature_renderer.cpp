@@ -36,7 +36,7 @@ void drawPlan(QPainter& p, const Design& d) {
 bool floats(const Design& d) {
   switch (d.anatomy) {
     case Anatomy::Fish: case Anatomy::Pike: case Anatomy::Ray: case Anatomy::Jelly: case Anatomy::Squid:
-    case Anatomy::Mote: case Anatomy::Cloud: case Anatomy::Haunt: case Anatomy::ToyKite: case Anatomy::Bat:
+    case Anatomy::Mote: case Anatomy::Cloud: case Anatomy::Haunt: case Anatomy::ToyKite: case Anatomy::Bat: case Anatomy::Raptor:
       return true;
     default:
       return false;

@@ -1,5 +1,6 @@
 // Birds, each with the beak, legs and wings of its kind, and a kite of tin.
 
+#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -35,12 +36,439 @@ void drawToyKite(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, c + QPointF(S * 0.75, -S * 0.7), c + QPointF(-S * 0.8, -S * 0.6), 13 + 5 * g);
 }
 
+
+// A raptor's bill, hooked down at the tip, from where it leaves the face;
+// k is about the head's radius.
+QPainterPath hookedBill(QPointF base, double k) {
+  QPainterPath bill;
+  bill.moveTo(base + QPointF(0.15 * k, -k * 0.34));
+  bill.cubicTo(base + QPointF(-k * 0.45, -k * 0.46), base + QPointF(-k * 0.92, -k * 0.12), base + QPointF(-k * 0.7, k * 0.46));
+  bill.quadTo(base + QPointF(-k * 0.55, k * 0.14), base + QPointF(-k * 0.28, k * 0.2));
+  bill.lineTo(base + QPointF(0.15 * k, k * 0.24));
+  bill.closeSubpath();
+  return bill;
+}
+
+void drawBill(QPainter& p, QPointF base, double k, const QColor& bill, const QColor& cere) {
+  shaded(p, hookedBill(base, k), bill, Outline::Thin);
+  // The bare wax at the root of a raptor's bill.
+  shaded(p, ellipsePath(base + QPointF(k * 0.02, -k * 0.06), k * 0.2, k * 0.32), cere, Outline::Thin);
+}
+
+// A spread wing from the shoulder along `ang` degrees: broad with splayed
+// finger feathers at its end for a soaring bird, or, with no fingers, narrow
+// and pointed.
+void spreadWing(QPainter& p, QPointF sh, double ang, double len, double chord, int fingers, const QColor& c,
+                const QColor& tip) {
+  auto w = [&](double x, double y) { return sh + rotated(QPointF(x * len, y * chord), ang); };
+  for (int i = 0; i < fingers; ++i) {
+    double t = fingers > 1 ? static_cast<double>(i) / (fingers - 1) : 0.5;
+    QPointF root = w(0.7, -0.38 + 0.78 * t);
+    QPointF end = root + rotated(QPointF(len * (0.38 - 0.12 * t), 0), ang - 12 + 34 * t);
+    shaded(p, leafPath(root, end, chord * 0.1), i % 2 ? tip : shade(tip, -0.15), Outline::Thin);
+  }
+  QPainterPath wing = fingers > 0
+                          ? smoothClosed({w(-0.05, -0.4), w(0.3, -0.56), w(0.62, -0.52), w(0.8, -0.4), w(0.84, 0.3),
+                                          w(0.62, 0.56), w(0.42, 0.48), w(0.22, 0.6), w(0.02, 0.45)})
+                          : smoothClosed({w(-0.05, -0.4), w(0.35, -0.5), w(0.72, -0.3), w(1.0, -0.04), w(0.62, 0.22),
+                                          w(0.3, 0.46), w(0.02, 0.45)});
+  shaded(p, wing, c);
+  // A paler band of coverts along the leading edge, and the flight feathers behind it.
+  p.save();
+  p.setClipPath(wing, Qt::IntersectClip);
+  flat(p, tube({w(-0.05, -0.4), w(0.35, -0.48), w(0.75, -0.36)}, {chord * 0.3, chord * 0.28, chord * 0.16}), shade(c, 0.22),
+       Outline::None);
+  for (double x = 0.12; x < (fingers > 0 ? 0.8 : 0.72); x += 0.11)
+    stroke(p, smoothOpen({w(x, -0.12), w(x + 0.05, 0.6)}), withAlpha(inkFor(c), 120), 0.9);
+  p.restore();
+}
+
+// Three toes gripping or spread, each with a dark hooked claw.
+void talons(QPainter& p, QPointF foot, double s, const QColor& skin, double turnDeg) {
+  for (double a : {150.0, 115.0, 60.0, -20.0}) {
+    QPointF toe = foot + rotated(QPointF(s, 0), a + turnDeg);
+    inkedStroke(p, smoothOpen({foot, toe}), skin, s * 0.28, s * 0.28 + 1.3);
+    shaded(p, hornPath(toe, toe + rotated(QPointF(s * 0.55, 0), a + turnDeg + 70), s * 0.14, s * 0.12), QColor(40, 36, 44),
+           Outline::None);
+  }
+}
+
+// Storm Kite: soaring, both broad fingered wings raised, the forked tail
+// spread and the talons hanging ready to drop.
+void drawStormKite(QPainter& p, const Design& d) {
+  const double W = 70 + 14 * d.bulk, H = 26 + 6 * d.stretch;
+  const QPointF bc(0, -80);
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  const QColor body = d.pal.body;
+  const QColor wingC = shade(mix(body, d.pal.second, 0.55), -0.18);
+  const QColor tipC = shade(wingC, -0.4);
+  const double span = 96 + 20 * d.legLength;
+  spreadWing(p, at(0.1, -0.3), -60, span * 0.82, 34, 5, sided(wingC, Side::Far), sided(tipC, Side::Far));
+  // The deep fork of the tail.
+  const QPointF tr = at(0.38, -0.02);
+  const double L = W * 0.78;
+  QPainterPath tail = roundedPolygon({tr + QPointF(0, -H * 0.25), tr + QPointF(L, -H * 0.62), tr + QPointF(L * 0.58, H * 0.1),
+                                      tr + QPointF(L * 1.02, H * 0.85), tr + QPointF(0, H * 0.28)}, 0.1);
+  const QColor tailC = shade(d.pal.second, -0.05);
+  shaded(p, tail, tailC);
+  for (double t : {0.35, 0.65})
+    stroke(p, smoothOpen({tr, tr + QPointF(L * 0.8, H * (-0.5 + 1.2 * t))}), withAlpha(inkFor(tailC), 110), 0.9);
+  // Legs hang forward beneath the body, feathered to the ankle.
+  const QColor skin(240, 196, 60);
+  for (int s : {0, 1}) {
+    QPointF hip = at(-0.08 + 0.16 * s, 0.3), ankle = hip + QPointF(-10 - 4 * s, 18), foot = ankle + QPointF(-4, 8);
+    shaded(p, capsule(hip, ankle, 7.5, 4.5), s == 0 ? sided(body, Side::Far) : body, Outline::Thin);
+    inkedStroke(p, smoothOpen({ankle, foot}), skin, 3.4, 4.8);
+    talons(p, foot, 6.5, skin, 10);
+  }
+  QPainterPath torso = smoothClosed({at(-0.56, -0.08), at(-0.35, -0.48), at(0.08, -0.5), at(0.45, -0.18), at(0.5, 0.12),
+                                     at(0.1, 0.46), at(-0.36, 0.42)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-0.25, 0.4), W * 0.42, H * 0.5), d.pal.belly);
+  // Streaks down the breast.
+  QPainterPath streaks;
+  for (int i = 0; i < 6; ++i) {
+    QPointF c = at(-0.42 + i * 0.1, 0.12 + 0.12 * (i % 2));
+    streaks.addPath(leafPath(c, c + QPointF(2, 6), 1.2));
+  }
+  clippedFill(p, torso, streaks, shade(body, -0.35));
+  spreadWing(p, at(-0.12, -0.35), -108, span, 38, 5, wingC, tipC);
+  const double R = 13 + 3 * d.headSize;
+  const QPointF head = at(-0.66, -0.5);
+  QPainterPath skull = ellipsePath(head, R * 1.05, R * 0.9);
+  shaded(p, skull, mix(body, d.pal.belly, 0.45));
+  drawBill(p, head + QPointF(-R * 0.88, R * 0.08), R * 1.05, QColor(66, 66, 80), skin);
+  eye(p, head + QPointF(-R * 0.3, -R * 0.1), R * 0.3, EyeLook::Sharp, QColor(236, 176, 40), {-0.25, 0.0});
+  // The overhanging brow that gives a hawk its glare.
+  shaded(p, leafPath(head + QPointF(-R * 0.75, -R * 0.42), head + QPointF(R * 0.2, -R * 0.5), R * 0.14), shade(body, -0.2),
+         Outline::Thin);
+  drawTypeMotifs(p, d, at(-1.0, -1.7), at(0.95, 1.25), 14);
+}
+
+// Tin Falcon: upright on the chapel bell it kept time for, long pointed
+// wings folded past the tail, a dark hood and the moustache under its eye.
+void drawTinFalcon(QPainter& p, const Design& d) {
+  const QColor tin = d.pal.body;
+  const QColor dark = shade(mix(tin, QColor(40, 44, 56), 0.55), -0.2);
+  const double BW = 30, BH = 44;
+  const QPointF bt(4, -BH);
+  const double H = 62 + 10 * d.stretch, W = 34 + 8 * d.bulk;
+  const QPointF bc(8, -BH - 4 - H * 0.5);
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  // Tail and far wing tip hang behind the bell.
+  QPainterPath tail = roundedPolygon({at(0.2, 0.3), at(0.5, 0.25), at(0.95, 1.05), at(0.78, 1.12)}, 0.15);
+  shaded(p, tail, shade(tin, -0.1));
+  for (int i = 1; i < 4; ++i) {
+    QPointF u = at(0.27 + 0.05 * i, 0.36 + 0.18 * i), v = u + (at(0.5, 0.25) - at(0.2, 0.3)) * 0.85;
+    stroke(p, smoothOpen({u, v}), shade(tin, -0.45), 1.6);  // tail bars
+  }
+  shaded(p, leafPath(at(0.05, -0.3), at(0.78, 1.0), W * 0.24), sided(shade(tin, -0.2), Side::Far));
+  // The bell: bronze, flared at the lip, its clapper showing.
+  const QColor bronze(200, 150, 66);
+  QPainterPath bell = smoothClosed({bt + QPointF(-BW * 0.38, 2), bt + QPointF(-BW * 0.48, BH * 0.42), bt + QPointF(-BW * 0.66, BH * 0.8),
+                                    bt + QPointF(-BW * 0.98, BH * 0.96), bt + QPointF(0, BH * 1.0), bt + QPointF(BW * 0.98, BH * 0.96),
+                                    bt + QPointF(BW * 0.66, BH * 0.8), bt + QPointF(BW * 0.48, BH * 0.42),
+                                    bt + QPointF(BW * 0.38, 2), bt + QPointF(0, -3)});
+  shaded(p, ellipsePath(bt + QPointF(0, BH - 1), 6, 4), shade(bronze, -0.3), Outline::Thin);
+  shaded(p, bell, bronze);
+  stroke(p, smoothOpen({bt + QPointF(-BW * 0.8, BH * 0.84), bt + QPointF(0, BH * 0.9), bt + QPointF(BW * 0.8, BH * 0.84)}),
+         shade(bronze, -0.4), 1.5);
+  gloss(p, bell.boundingRect(), 0.8);
+  // Yellow feet gripping the crown of the bell.
+  const QColor skin(240, 196, 60);
+  for (double x : {-6.0, 6.0}) {
+    QPointF ankle(bc.x() + x * 0.8 - 2, bt.y() - 9), foot(bc.x() + x - 2, bt.y() - 1);
+    inkedStroke(p, smoothOpen({ankle, foot}), skin, 3.4, 4.8);
+    talons(p, foot, 5.0, skin, 0);
+  }
+  QPainterPath torso = smoothClosed({at(-0.48, -0.3), at(-0.18, -0.5), at(0.3, -0.42), at(0.5, 0.0), at(0.34, 0.42), at(0.0, 0.54),
+                                     at(-0.42, 0.3)});
+  shaded(p, torso, tin);
+  clippedFill(p, torso, ellipsePath(at(-0.28, 0.1), W * 0.4, H * 0.46), d.pal.belly);
+  // Bars across the breast.
+  QPainterPath bars;
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 3; ++col) {
+      QPointF c = at(-0.5 + col * 0.2 + (row % 2) * 0.1, -0.1 + row * 0.14);
+      bars.moveTo(c + QPointF(-3, -1.5));
+      bars.lineTo(c);
+      bars.lineTo(c + QPointF(3, -1.5));
+    }
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  stroke(p, bars, shade(tin, -0.4), 1.3);
+  p.restore();
+  // The near wing, folded: long and pointed, its tip crossing the tail, riveted along the edge.
+  QPainterPath wing = smoothClosed({at(-0.12, -0.42), at(0.32, -0.36), at(0.55, 0.15), at(0.7, 1.02), at(0.22, 0.42),
+                                    at(-0.06, 0.02)});
+  const QColor wingC = shade(tin, -0.12);
+  shaded(p, wing, wingC);
+  p.save();
+  p.setClipPath(wing, Qt::IntersectClip);
+  for (double t : {0.0, 0.18, 0.36})
+    stroke(p, smoothOpen({at(0.02 + t * 0.4, -0.1 + t), at(0.6, 0.6 + t * 0.5)}), shade(wingC, -0.4), 0.9);
+  stroke(p, smoothOpen({at(0.0, -0.3), at(0.3, 0.0), at(0.5, 0.55)}), QColor(255, 255, 255, 150), 2.2);  // the tin's shine
+  p.restore();
+  for (double t : {0.15, 0.35, 0.55, 0.75})
+    flat(p, ellipsePath(wing.pointAtPercent(t * 0.5), 1.5, 1.5), shade(tin, 0.45), Outline::Thin);
+  const double R = 12 + 3 * d.headSize;
+  const QPointF head = at(-0.12, -0.52) + QPointF(0, -R * 0.55);
+  QPainterPath skull = ellipsePath(head, R, R * 0.92);
+  shaded(p, skull, mix(d.pal.belly, tin, 0.3));
+  // The hood over crown and nape, and the moustache dropping from the eye.
+  clippedFill(p, skull, ellipsePath(head + QPointF(R * 0.25, -R * 0.55), R * 1.15, R * 0.72), dark);
+  clippedFill(p, skull, ellipsePath(head + QPointF(R * 0.95, R * 0.1), R * 0.45, R * 0.9), dark);
+  QPainterPath moustache = leafPath(head + QPointF(-R * 0.28, -R * 0.1), head + QPointF(-R * 0.12, R * 1.12), R * 0.24);
+  flat(p, moustache, dark, Outline::Thin);
+  drawBill(p, head + QPointF(-R * 0.85, R * 0.12), R, QColor(70, 76, 96), skin);
+  flat(p, ellipsePath(head + QPointF(-R * 0.3, -R * 0.12), R * 0.36, R * 0.38), skin, Outline::Thin);
+  eye(p, head + QPointF(-R * 0.3, -R * 0.12), R * 0.28, EyeLook::Sharp, QColor(60, 36, 24), {-0.2, 0.0});
+  drawTypeMotifs(p, d, at(-0.9, -0.2), at(1.2, -0.6), 14);
+}
+
+// Rooks and ravens: black all over, long legs, a heavy bill; the type shows
+// in the glow along the feather edges. A rook carries a stolen coal in its
+// bare-faced bill; a raven stands on a charred stump, wings half raised,
+// its shaggy throat towards the smoke.
+void drawCorvid(QPainter& p, const Design& d) {
+  const bool raven = d.growth > 0.5;
+  const QColor black = mix(QColor(34, 30, 42), d.pal.body, 0.1);
+  const QColor glow = shade(d.pal.body, 0.3);
+  const double W = (raven ? 84 : 60) + 10 * d.bulk, H = (raven ? 46 : 40) + 6 * d.stretch;
+  const double legLen = raven ? 18 : 22;
+  const double perch = raven ? 30 : 0;
+  const QPointF bc(4, -(perch + legLen + H * 0.46));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  if (raven) {
+    // The charred stump, embers glowing in its cracks.
+    QPainterPath stump = roundedPolygon({QPointF(-26, 0), QPointF(-20, -perch), QPointF(-4, -perch - 4), QPointF(14, -perch + 1),
+                                         QPointF(30, -perch - 3), QPointF(34, 0)}, 0.15);
+    shaded(p, stump, QColor(72, 58, 52));
+    for (double x : {-12.0, 6.0, 22.0})
+      stroke(p, smoothOpen({QPointF(x, -perch + 4), QPointF(x + 3, -perch * 0.55), QPointF(x - 1, -6)}), glow, 1.6);
+    spreadWing(p, at(0.1, -0.35), -58, W * 0.95, 30, 4, sided(shade(black, 0.08), Side::Far), sided(black, Side::Far));
+  }
+  // A wedge tail on a raven, a rounded one on a rook.
+  QPainterPath tail = raven ? roundedPolygon({at(0.38, -0.22), at(0.88, -0.18), at(1.12, 0.12), at(0.88, 0.38), at(0.38, 0.18)}, 0.1)
+                            : roundedPolygon({at(0.36, -0.2), at(0.78, -0.02), at(0.8, 0.26), at(0.36, 0.2)}, 0.3);
+  shaded(p, tail, shade(black, 0.05));
+  stroke(p, smoothOpen({at(0.45, 0.0), at(raven ? 1.05 : 0.76, raven ? 0.06 : 0.12)}), withAlpha(glow, 150), 1.0);
+  const QColor legC(48, 44, 52);
+  for (double x : {0.12, -0.1}) {
+    QPointF hip = at(x, 0.3), foot(bc.x() + x * W - (raven ? 0 : 6 * x / 0.1), -perch - 1);
+    if (!raven) {
+      // A rook's feathered thighs.
+      shaded(p, ellipsePath(hip + QPointF(0, 5), 7, 9), x > 0 ? sided(black, Side::Far) : black, Outline::Thin);
+    }
+    inkedStroke(p, smoothOpen({hip + QPointF(0, 8), foot}), legC, 2.8, 4.0);
+    for (double toe : {-8.0, -4.0, 5.0}) inkedStroke(p, smoothOpen({foot, foot + QPointF(toe, 1.5)}), legC, 1.4, 2.4);
+  }
+  QPainterPath torso = smoothClosed({at(-0.5, -0.15), at(-0.3, -0.5), at(0.1, -0.48), at(0.46, -0.18), at(0.42, 0.26), at(0.0, 0.5),
+                                     at(-0.38, 0.36)});
+  shaded(p, torso, black);
+  // A sheen over the back.
+  clippedFill(p, torso, ellipsePath(at(-0.05, -0.5), W * 0.4, H * 0.2), withAlpha(mix(QColor(120, 110, 170), glow, 0.3), 90));
+  // The folded wing, each flight feather edged with the glow.
+  const double reach = raven ? 0.9 : 0.72;
+  QPainterPath wing = smoothClosed({at(-0.22, -0.32), at(0.2, -0.4), at(0.55, -0.12), at(reach, 0.12), at(0.35, 0.3), at(-0.12, 0.12)});
+  shaded(p, wing, shade(black, 0.06));
+  p.save();
+  p.setClipPath(wing, Qt::IntersectClip);
+  for (int i = 0; i < 4; ++i) {
+    double t = i / 3.0;
+    stroke(p, smoothOpen({at(-0.05 + 0.12 * t, 0.0 + 0.08 * t), at(0.3 + 0.1 * t, 0.06 + 0.06 * t), at(reach + 0.05, 0.0 + 0.1 * t)}),
+           glow, 1.3);
+  }
+  p.restore();
+  const double R = (raven ? 17 : 14) + 3 * d.headSize;
+  const QPointF head = at(-0.56, -0.56);
+  if (raven) {
+    // The shaggy hackles of the throat.
+    for (int i = 0; i < 5; ++i) {
+      QPointF root = head + QPointF(-R * 0.5 + i * R * 0.28, R * 0.55);
+      shaded(p, leafPath(root, root + QPointF(-R * 0.12, R * (0.7 - 0.06 * i)), R * 0.16), black, Outline::Thin);
+    }
+  }
+  QPainterPath skull = raven ? smoothClosed({head + QPointF(-R * 0.95, 0), head + QPointF(-R * 0.6, -R * 0.8), head + QPointF(R * 0.4, -R * 0.85),
+                                             head + QPointF(R * 1.0, -R * 0.1), head + QPointF(R * 0.6, R * 0.75), head + QPointF(-R * 0.6, R * 0.7)})
+                             : smoothClosed({head + QPointF(-R * 0.95, 0), head + QPointF(-R * 0.4, -R * 0.95), head + QPointF(R * 0.1, -R * 1.05),
+                                             head + QPointF(R * 0.9, -R * 0.2), head + QPointF(R * 0.6, R * 0.75), head + QPointF(-R * 0.6, R * 0.75)});
+  shaded(p, skull, black);
+  const QPointF base = head + QPointF(-R * 0.8, R * 0.05);
+  if (!raven)  // the bare grey face of a rook
+    clippedFill(p, skull, ellipsePath(base + QPointF(R * 0.1, R * 0.15), R * 0.45, R * 0.55), QColor(196, 190, 196));
+  const double bl = raven ? R * 1.55 : R * 1.3, bd = raven ? R * 0.42 : R * 0.32;
+  QPainterPath bill;
+  bill.moveTo(base + QPointF(R * 0.1, -bd));
+  bill.quadTo(base + QPointF(-bl * 0.55, -bd * 1.1), base + QPointF(-bl, bd * 0.35));
+  bill.quadTo(base + QPointF(-bl * 0.5, bd * 0.75), base + QPointF(R * 0.1, bd * 0.9));
+  bill.closeSubpath();
+  shaded(p, bill, raven ? QColor(52, 48, 58) : QColor(78, 74, 84), Outline::Thin);
+  stroke(p, smoothOpen({base + QPointF(0, bd * 0.2), base + QPointF(-bl * 0.85, bd * 0.3)}), QColor(20, 18, 24), 0.9);
+  eye(p, head + QPointF(-R * 0.2, -R * 0.2), R * 0.22, raven ? EyeLook::Sharp : EyeLook::Round, QColor(60, 40, 30), {-0.2, 0.0});
+  const QPointF tip = base + QPointF(-bl, bd * 0.4);
+  if (!raven) {
+    // The coal it stole, glowing.
+    QRadialGradient g(tip + QPointF(-2, 0), R * 0.6);
+    g.setColorAt(0, QColor(255, 236, 150));
+    g.setColorAt(0.5, QColor(250, 130, 40));
+    g.setColorAt(1, QColor(160, 40, 20));
+    p.setPen(QPen(QColor(90, 30, 20), 1.0));
+    p.setBrush(g);
+    p.drawEllipse(tip + QPointF(-R * 0.15, R * 0.25), R * 0.42, R * 0.34);
+  } else {
+    // Puffs of the smoke it eats, drifting to its bill.
+    for (int i = 0; i < 3; ++i)
+      flat(p, ellipsePath(tip + QPointF(-R * (0.5 + 0.55 * i), R * (0.5 + 0.45 * i)), R * (0.28 + 0.1 * i), R * (0.24 + 0.08 * i)),
+           QColor(170, 166, 172, 190), Outline::Thin);
+  }
+  drawTypeMotifs(p, d, raven ? at(-0.95, -1.55) : at(-0.2, -1.45), at(0.9, -0.9), 13 + 4 * d.growth);
+}
+
+// A goose: a heavy boat of a body low on webbed feet, a short cocked tail,
+// and the long neck stretched up to honk.
+void drawGoose(QPainter& p, const Design& d) {
+  const QColor body = d.pal.body;
+  const QColor neckC = shade(mix(body, QColor(60, 56, 60), 0.55), -0.1);
+  const double W = 82 + 14 * d.bulk, H = 40 + 8 * d.stretch, legLen = 16;
+  const QPointF bc(14, -(legLen + H * 0.48));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  const QColor orange(240, 146, 48);
+  shaded(p, roundedPolygon({at(0.38, -0.2), at(0.68, -0.5), at(0.62, 0.0), at(0.4, 0.12)}, 0.2), shade(body, -0.25));
+  for (double x : {0.12, -0.1}) {
+    QPointF hip = at(x, 0.3), foot(bc.x() + x * W - 2, -2);
+    inkedStroke(p, smoothOpen({hip, foot}), orange, 3.6, 5.0);
+    shaded(p, smoothClosed({foot + QPointF(2, -1), foot + QPointF(-11, -1), foot + QPointF(-12, 2), foot + QPointF(2, 2)}), orange,
+           Outline::Thin);
+  }
+  QPainterPath torso = smoothClosed({at(-0.46, -0.02), at(-0.3, -0.4), at(0.1, -0.48), at(0.5, -0.36), at(0.62, -0.16), at(0.44, 0.22),
+                                     at(0.0, 0.5), at(-0.36, 0.38)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-0.1, 0.55), W * 0.5, H * 0.3), d.pal.belly);
+  // The folded wing in rows of scalloped feathers.
+  QPainterPath wing = smoothClosed({at(-0.25, -0.3), at(0.2, -0.42), at(0.58, -0.26), at(0.66, -0.08), at(0.25, 0.16), at(-0.15, 0.06)});
+  const QColor wingC = shade(mix(body, d.pal.second, 0.35), -0.15);
+  shaded(p, wing, wingC);
+  p.save();
+  p.setClipPath(wing, Qt::IntersectClip);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) {
+      QPointF c = at(-0.1 + col * 0.18 + row * 0.06, -0.25 + row * 0.13);
+      stroke(p, smoothOpen({c + QPointF(-6, -2), c + QPointF(0, 3), c + QPointF(7, -1)}), withAlpha(inkFor(wingC), 130), 0.9);
+    }
+  p.restore();
+  const double R = 12 + 3 * d.headSize;
+  const QPointF head = bc + QPointF(-W * 0.62, -H * 1.7 - R);
+  std::vector<QPointF> neck{at(-0.32, -0.15), at(-0.5, -0.6), head + QPointF(R * 0.9, R * 2.0), head + QPointF(R * 0.3, R * 0.4)};
+  shaded(p, tube(neck, {R * 0.95, R * 0.62, R * 0.5, R * 0.55}), neckC);
+  // Its down crackles: small sparks off the breast.
+  for (int i = 0; i < 3; ++i) {
+    QPointF s = at(-0.62 - 0.06 * i, -0.1 + 0.28 * i);
+    stroke(p, smoothOpen({s, s + QPointF(-4, -2), s + QPointF(-3, 2), s + QPointF(-8, 1)}), QColor(250, 236, 120), 1.4);
+  }
+  shaded(p, ellipsePath(head, R * 1.05, R * 0.85), neckC);
+  // A pale cheek strap.
+  clippedFill(p, ellipsePath(head, R * 1.05, R * 0.85), ellipsePath(head + QPointF(R * 0.2, R * 0.45), R * 0.5, R * 0.35),
+              QColor(246, 242, 230));
+  // The bill, open in a honk, with its dark nail.
+  const QPointF base = head + QPointF(-R * 0.85, R * 0.05);
+  QPainterPath upper = roundedPolygon({base + QPointF(R * 0.1, -R * 0.35), base + QPointF(-R * 1.05, -R * 0.3), base + QPointF(-R * 1.1, -R * 0.1),
+                                       base + QPointF(R * 0.1, R * 0.05)}, 0.3);
+  QPainterPath lower = roundedPolygon({base + QPointF(R * 0.1, R * 0.1), base + QPointF(-R * 0.9, R * 0.3), base + QPointF(-R * 0.9, R * 0.45),
+                                       base + QPointF(R * 0.1, R * 0.35)}, 0.3);
+  shaded(p, lower, shade(orange, -0.1), Outline::Thin);
+  shaded(p, upper, orange, Outline::Thin);
+  flat(p, ellipsePath(base + QPointF(-R * 1.02, -R * 0.2), R * 0.12, R * 0.1), QColor(50, 40, 40), Outline::None);
+  eye(p, head + QPointF(-R * 0.3, -R * 0.22), R * 0.26 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0.0});
+  drawTypeMotifs(p, d, at(0.05, -1.25), head + QPointF(R * 2.4, -R * 0.5), 14);
+}
+
+// A lark that sings the sun up: perched on a tuft, breast thrown out, head
+// back and bill open to the sky, a crest of rays raised.
+void drawSingingLark(QPainter& p, const Design& d) {
+  const double W = 52 + 14 * d.bulk, H = 36 + 8 * d.stretch;
+  const double tuft = 14;
+  const QPointF bc(6, -(tuft + 10 + H * 0.5));
+  // The body is drawn tilted back, breast up.
+  auto at = [&](double x, double y) { return bc + rotated(QPointF(x * W, y * H), 32); };
+  const QColor body = d.pal.body;
+  // The tuft of grass it perches on.
+  for (int i = 0; i < 7; ++i) {
+    double x = -22 + i * 7.5;
+    shaded(p, leafPath(QPointF(x, 0), QPointF(x + (i - 3) * 3.0, -tuft - 6 * ((i * 5) % 3)), 2.6), QColor(110, 160, 80), Outline::Thin);
+  }
+  // A long tail pointing down and back.
+  for (int i = 0; i < 3; ++i)
+    shaded(p, leafPath(at(0.36, 0.0), at(0.36, 0.0) + QPointF(W * (0.5 + 0.05 * i), H * (0.05 + 0.12 * i)), W * 0.06),
+           i % 2 ? d.pal.second : shade(d.pal.second, -0.15));
+  const QColor legC(200, 150, 90);
+  for (double x : {-0.06, 0.06}) {
+    QPointF hip = at(x, 0.42), foot(bc.x() + x * W - 4, -tuft + 2);
+    inkedStroke(p, smoothOpen({hip, foot}), legC, 2.6, 3.8);
+    for (double toe : {-6.0, -2.0, 5.0}) inkedStroke(p, smoothOpen({foot, foot + QPointF(toe, 2)}), legC, 1.2, 2.2);
+  }
+  QPainterPath torso = smoothClosed({at(-0.5, -0.1), at(-0.3, -0.48), at(0.15, -0.46), at(0.46, -0.1), at(0.36, 0.3), at(-0.05, 0.5),
+                                     at(-0.42, 0.32)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-0.35, 0.25), W * 0.34, H * 0.42), d.pal.belly);
+  // A lark's streaked back and breast.
+  QPainterPath streaks;
+  for (int i = 0; i < 7; ++i) {
+    QPointF c = at(-0.35 + 0.1 * i, -0.28 + 0.18 * (i % 3));
+    streaks.addPath(leafPath(c, c + QPointF(4, 3), 1.1));
+  }
+  clippedFill(p, torso, streaks, shade(body, -0.35));
+  QPainterPath wing = smoothClosed({at(-0.15, -0.3), at(0.25, -0.36), at(0.62, -0.05), at(0.7, 0.15), at(0.2, 0.18), at(-0.1, 0.05)});
+  const QColor wingC = mix(body, d.pal.second, 0.5);
+  shaded(p, wing, wingC);
+  for (double t : {0.0, 0.12, 0.24})
+    stroke(p, smoothOpen({at(0.0 + t, -0.15 + t * 0.5), at(0.55, 0.05 + t * 0.3)}), withAlpha(inkFor(wingC), 130), 0.9);
+  const double R = 13 + 5 * d.headSize;
+  const QPointF head = at(-0.55, -0.42) + QPointF(0, -R * 0.55);
+  // The crest of rays, fanned back from the crown.
+  for (int i = 0; i < 5; ++i) {
+    QPointF root = head + QPointF(R * 0.1, -R * 0.7);
+    shaded(p, leafPath(root, root + rotated(QPointF(0, -R * 1.05), 10 + i * 18), R * 0.13), d.pal.second, Outline::Thin);
+  }
+  shaded(p, ellipsePath(head, R, R * 0.95), body);
+  // The bill, open to the sky.
+  const QPointF base = head + QPointF(-R * 0.7, -R * 0.3);
+  const QColor beakC(230, 170, 70);
+  QPainterPath upper, lower;
+  upper.moveTo(base + QPointF(R * 0.1, -R * 0.25));
+  upper.lineTo(base + QPointF(-R * 0.55, -R * 0.75));
+  upper.lineTo(base + QPointF(R * 0.05, R * 0.05));
+  upper.closeSubpath();
+  lower.moveTo(base + QPointF(R * 0.05, R * 0.05));
+  lower.lineTo(base + QPointF(-R * 0.8, -R * 0.15));
+  lower.lineTo(base + QPointF(R * 0.15, R * 0.3));
+  lower.closeSubpath();
+  shaded(p, lower, shade(beakC, -0.1), Outline::Thin);
+  shaded(p, upper, beakC, Outline::Thin);
+  eye(p, head + QPointF(-R * 0.1, -R * 0.15), R * 0.27 * eyeScale(d), EyeLook::Round, d.pal.iris, {-0.25, -0.2});
+  // Its song, rising.
+  for (int i = 0; i < 3; ++i) {
+    double k = 1.0 + 0.45 * i;
+    QPointF c = base + QPointF(-R * 0.6, -R * 0.6);
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(c.x() - R * k, c.y() - R * k, 2 * R * k, 2 * R * k), 100);
+    arc.arcTo(QRectF(c.x() - R * k, c.y() - R * k, 2 * R * k, 2 * R * k), 100, 60);
+    stroke(p, arc, withAlpha(shade(d.pal.second, -0.2), 200), 1.6);
+  }
+  drawTypeMotifs(p, d, bc + QPointF(W * 0.75, -H * 0.9), head + QPointF(R * 1.8, -R * 1.9), 14);
+}
+
 }  // namespace
 
 void drawBird(QPainter& p, const Design& d) {
   using A = Anatomy;
   const A a = d.anatomy;
   if (a == A::ToyKite) return drawToyKite(p, d);
+  if (a == A::Raptor) return drawStormKite(p, d);
+  if (a == A::Falcon) return drawTinFalcon(p, d);
+  if (a == A::Corvid) return drawCorvid(p, d);
+  if (a == A::Goose) return drawGoose(p, d);
+  if (a == A::Songbird && d.feature == Feature::Song) return drawSingingLark(p, d);
   const double g = d.growth;
   const bool upright = a == A::Owl || a == A::Penguin || a == A::Gamecock || a == A::Raptor || a == A::Vulture;
   double legLen = (8 + 10 * d.legLength) * (0.8 + 0.3 * g);
