@@ -53,6 +53,12 @@ struct Family {
 Family familyOf(int number);
 int stageOf(int number);  // 1 for a base form, 2, 3 for later stages
 
+// The editions an entry is found in, as published for the Vesh and Karn
+// edition boxes: two groups found in one edition only, one entry found in
+// neither, and every other number (0, with nothing selected, too) in both.
+enum class Edition { Neither = 0, VeshOnly = 1, KarnOnly = 2, Both = 3 };
+Edition editionOf(int number);
+
 struct Rgb {
   std::uint8_t r, g, b;
 };

@@ -1,30 +1,9 @@
-#include <array>
 #include <cstdint>
 #include <limits>
 
+#include "catalogue/catalogue.h"
 #include "toolkit/error.h"
 #include "windows/frm_velmora.h"
-
-namespace {
-
-enum class Availability { Neither = 0, VeshOnly = 1, KarnOnly = 2, Both = 3 };
-
-constexpr std::array<int, 11> kVeshOnly{27, 28, 37, 38, 52, 53, 69, 70, 71, 126, 127};
-constexpr std::array<int, 11> kKarnOnly{23, 24, 43, 44, 45, 56, 57, 58, 59, 123, 125};
-constexpr int kNeither = 151;
-
-Availability availabilityOf(int number) {
-  for (int n : kVeshOnly) {
-    if (number == n) return Availability::VeshOnly;
-  }
-  for (int n : kKarnOnly) {
-    if (number == n) return Availability::KarnOnly;
-  }
-  if (number == kNeither) return Availability::Neither;
-  return Availability::Both;
-}
-
-}  // namespace
 
 // Sets the two edition check boxes for the selected catalogue number.
 void FRMVelmora::version() {
@@ -35,22 +14,22 @@ void FRMVelmora::version() {
   Check1.setValue(0);
   Check2.setEnabled(false);
   Check2.setValue(0);
-  switch (availabilityOf(number)) {
-    case Availability::VeshOnly:
+  switch (catalogue::editionOf(number)) {
+    case catalogue::Edition::VeshOnly:
       Check1.setEnabled(true);
       Check1.setValue(1);
       break;
-    case Availability::KarnOnly:
+    case catalogue::Edition::KarnOnly:
       Check2.setEnabled(true);
       Check2.setValue(1);
       break;
-    case Availability::Both:
+    case catalogue::Edition::Both:
       Check1.setEnabled(true);
       Check1.setValue(1);
       Check2.setEnabled(true);
       Check2.setValue(1);
       break;
-    case Availability::Neither:
+    case catalogue::Edition::Neither:
       break;
   }
 }

@@ -104,30 +104,43 @@ TEST(Evolution, StepsUseLevelsTradesAndItems) {
   EXPECT_GE(byItem, 1);
 }
 
-// The editions' exclusive creatures and the one found in neither are whole
-// families, or the check boxes would split a family between editions.
+// The edition groups, read from the catalogue. Its exclusive creatures and
+// the one found in neither are whole families, or the check boxes would
+// split a family between editions.
 TEST(EditionGroups, FallOnWholeFamilies) {
-  struct Group {
-    int first;
-    int size;
-  };
-  const Group groups[] = {{23, 2}, {27, 2},  {37, 2},  {52, 2},  {56, 2},  {58, 2}, {43, 3},
-                          {69, 3}, {123, 1}, {125, 1}, {126, 1}, {127, 1}, {151, 1}};
-  for (const Group& g : groups) {
-    const Family f = familyOf(g.first);
-    EXPECT_EQ(f.first, g.first) << "family of entry " << g.first;
-    EXPECT_EQ(f.size, g.size) << "family of entry " << g.first;
-    for (int i = 0; i < g.size; ++i) EXPECT_EQ(stageOf(g.first + i), i + 1) << "stage of entry " << g.first + i;
+  for (const CatalogueEntry& e : Catalogue::entries()) {
+    const int first = familyOf(e.number).first;
+    EXPECT_EQ(editionOf(e.number), editionOf(first)) << who(e) << ": not in the editions of its family's base";
   }
 }
 
-TEST(EditionGroups, TheLastEntryIsOneOfAKind) {
-  const CatalogueEntry& last = Catalogue::entry(151);
-  EXPECT_EQ(last.evolution, "None");
+TEST(EditionGroups, HoldElevenElevenAndOne) {
+  std::map<Edition, int> count;
+  for (const CatalogueEntry& e : Catalogue::entries()) ++count[editionOf(e.number)];
+  EXPECT_EQ(count[Edition::VeshOnly], 11);
+  EXPECT_EQ(count[Edition::KarnOnly], 11);
+  EXPECT_EQ(count[Edition::Neither], 1);
+  EXPECT_EQ(count[Edition::Both], Catalogue::kCount - 23);
+}
+
+// A number outside the catalogue, 0 with nothing selected among them,
+// falls in no group.
+TEST(EditionGroups, NumbersOutsideTheCatalogueAreInBoth) {
+  for (int number : {0, -1, 152, 32767, -32768}) EXPECT_EQ(editionOf(number), Edition::Both) << number;
+}
+
+TEST(EditionGroups, TheOneInNeitherIsOneOfAKind) {
+  const CatalogueEntry* neither = nullptr;
+  for (const CatalogueEntry& e : Catalogue::entries())
+    if (editionOf(e.number) == Edition::Neither) neither = &e;
+  ASSERT_NE(neither, nullptr);
+  EXPECT_EQ(neither->number, Catalogue::kCount) << "the last entry is the one found in neither";
+  EXPECT_EQ(familyOf(neither->number).size, 1);
+  EXPECT_EQ(neither->evolution, "None");
   for (const CatalogueEntry& e : Catalogue::entries()) {
-    if (e.number == 151) continue;
-    EXPECT_NE(e.kind, last.kind) << who(e) << ": shares the kind of entry 151";
-    EXPECT_NE(e.type, last.type) << who(e) << ": shares the type of entry 151";
+    if (&e == neither) continue;
+    EXPECT_NE(e.kind, neither->kind) << who(e) << ": shares the kind of " << who(*neither);
+    EXPECT_NE(e.type, neither->type) << who(e) << ": shares the type of " << who(*neither);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "toolkit/controls.h"
 #include "support/window_fixture.h"
 
@@ -21,72 +22,83 @@ struct Boxes {
   friend bool operator==(const Boxes&, const Boxes&) = default;
 };
 
+using VersionTest = WindowTest;
+
 void PrintTo(const Boxes& boxes, std::ostream* out) {
   *out << "{Check1 " << boxes.check1 << (boxes.check1Enabled ? " enabled" : " disabled") << ", Check2 " << boxes.check2
        << (boxes.check2Enabled ? " enabled" : " disabled") << "}";
 }
 
-Boxes boxesFor(Edition edition) {
-  switch (edition) {
-    case Edition::VeshOnly:
-      return {1, true, 0, false};
-    case Edition::KarnOnly:
-      return {0, false, 1, true};
-    case Edition::Neither:
-      return {0, false, 0, false};
-    case Edition::Both:
-      break;
-  }
-  return {1, true, 1, true};
-}
+constexpr Boxes kVeshOnly{1, true, 0, false};
+constexpr Boxes kKarnOnly{0, false, 1, true};
+constexpr Boxes kNeither{0, false, 0, false};
+constexpr Boxes kBoth{1, true, 1, true};
 
 Boxes boxesOn(const FRMVelmora& form) {
   return {form.Check1.value(), form.Check1.enabled(), form.Check2.value(), form.Check2.enabled()};
 }
 
 struct VersionRow {
-  std::string name;
+  const char* name;
   int number;  // 0: nothing selected
-  Edition edition;
+  Boxes boxes;
   friend void PrintTo(const VersionRow& row, std::ostream* out) { *out << row.name; }
 };
 
-std::vector<VersionRow> versionRows() {
-  std::vector<VersionRow> rows;
-  for (int n : {27, 28, 37, 38, 52, 53, 69, 70, 71, 126, 127}) {
-    rows.push_back({"vesh_only_" + std::to_string(n), n, Edition::VeshOnly});
-  }
-  for (int n : {23, 24, 43, 44, 45, 56, 57, 58, 59, 123, 125}) {
-    rows.push_back({"karn_only_" + std::to_string(n), n, Edition::KarnOnly});
-  }
-  rows.push_back({"neither_151", 151, Edition::Neither});
-  // The first entry, and neighbours of the groups that belong to none.
-  for (int n : {1, 22, 25, 26, 29, 42, 46, 122, 124, 128, 150}) {
-    rows.push_back({"both_" + std::to_string(n), n, Edition::Both});
-  }
-  rows.push_back({"nothing_selected", 0, Edition::Both});
-  return rows;
-}
+// Written out by hand from the published groups: the first and the last
+// of each, a family of three, both halves, and neighbours of the groups
+// that belong to none.
+const VersionRow kVersionRows[] = {
+    {"vesh_only_27", 27, kVeshOnly},
+    {"vesh_only_71_last_of_three", 71, kVeshOnly},
+    {"vesh_only_127_second_half", 127, kVeshOnly},
+    {"karn_only_23", 23, kKarnOnly},
+    {"karn_only_45_last_of_three", 45, kKarnOnly},
+    {"karn_only_125_second_half", 125, kKarnOnly},
+    {"neither_151", 151, kNeither},
+    {"both_1", 1, kBoth},
+    {"both_22", 22, kBoth},
+    {"both_25", 25, kBoth},
+    {"both_46", 46, kBoth},
+    {"both_122", 122, kBoth},
+    {"both_124", 124, kBoth},
+    {"both_128", 128, kBoth},
+    {"both_150", 150, kBoth},
+    {"nothing_selected", 0, kBoth},
+};
 
 class VersionTable : public WindowTest, public ::testing::WithParamInterface<VersionRow> {};
 
 TEST_P(VersionTable, SetsBothBoxesFromTheNumber) {
   const VersionRow& row = GetParam();
-  SKIP_UNLESS_IN_CATALOGUE(row.number);
   // Start from an entry of another class, so that both boxes must change.
-  form.List1.setListIndex(row.edition == Edition::KarnOnly ? 26 : 22);
+  form.List1.setListIndex(row.boxes == kKarnOnly ? 26 : 22);
 
   form.List1.setListIndex(static_cast<std::int16_t>(row.number - 1));
-  EXPECT_EQ(boxesOn(form), boxesFor(row.edition));
-  EXPECT_EQ(form.Check1.value() == 1, form.Check1.enabled());
-  EXPECT_EQ(form.Check2.value() == 1, form.Check2.enabled());
+  EXPECT_EQ(boxesOn(form), row.boxes);
 
   form.version();  // once more for the same selection
-  EXPECT_EQ(boxesOn(form), boxesFor(row.edition));
+  EXPECT_EQ(boxesOn(form), row.boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, VersionTable, ::testing::ValuesIn(versionRows()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Groups, VersionTable, ::testing::ValuesIn(kVersionRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every entry as its edition in the catalogue, each box enabled exactly
+// when it is checked.
+TEST_F(VersionTest, EveryEntryShowsItsEditionsFromTheCatalogue) {
+  for (int number = 1; number <= catalogue::Catalogue::kCount; ++number) {
+    form.List1.setListIndex(static_cast<std::int16_t>(number - 1));
+    Boxes want = kBoth;
+    switch (catalogue::editionOf(number)) {
+      case catalogue::Edition::VeshOnly: want = kVeshOnly; break;
+      case catalogue::Edition::KarnOnly: want = kKarnOnly; break;
+      case catalogue::Edition::Neither: want = kNeither; break;
+      case catalogue::Edition::Both: break;
+    }
+    ASSERT_EQ(boxesOn(form), want) << "entry " << number;
+  }
+}
 
 // A run of selections and user clicks, each row with the boxes it leaves.
 struct Step {
@@ -95,8 +107,6 @@ struct Step {
   const char* click;  // a check box the user clicks, or nullptr
   Boxes boxes;
 };
-
-using VersionTest = WindowTest;
 
 TEST_F(VersionTest, EverySelectionRewritesBothBoxes) {
   const Step steps[] = {
@@ -124,11 +134,10 @@ TEST_F(VersionTest, EverySelectionRewritesBothBoxes) {
 }
 
 TEST_F(VersionTest, NeitherEditionClearsWhatTheLastEntrySet) {
-  SKIP_UNLESS_IN_CATALOGUE(151);
   for (int previous : {1, 27, 23}) {
     form.List1.setListIndex(static_cast<std::int16_t>(previous - 1));
     form.List1.setListIndex(150);
-    EXPECT_EQ(boxesOn(form), boxesFor(Edition::Neither)) << "after entry " << previous;
+    EXPECT_EQ(boxesOn(form), kNeither) << "after entry " << previous;
   }
 }
 

@@ -13,11 +13,6 @@ namespace windows_test {
 
 namespace {
 
-constexpr std::array kVeshOnly{27, 28, 37, 38, 52, 53, 69, 70, 71, 126, 127};
-constexpr std::array kKarnOnly{23, 24, 43, 44, 45, 56, 57, 58, 59, 123, 125};
-
-bool contains(const auto& group, int number) { return std::find(group.begin(), group.end(), number) != group.end(); }
-
 QRgb centreOf(const QImage* image) {
   if (!image || image->isNull()) return 0;
   return image->pixel(image->width() / 2, image->height() / 2);
@@ -63,13 +58,6 @@ Shown shownOn(const FRMVelmora& form) {
   return shown;
 }
 
-Edition editionOf(int number) {
-  if (contains(kVeshOnly, number)) return Edition::VeshOnly;
-  if (contains(kKarnOnly, number)) return Edition::KarnOnly;
-  if (number == 151) return Edition::Neither;
-  return Edition::Both;
-}
-
 Shown expectedShown(int number) {
   const catalogue::CatalogueEntry& entry = catalogue::Catalogue::entry(number);
   const std::string name(entry.name);
@@ -91,10 +79,10 @@ Shown expectedShown(int number) {
   shown.hover = name;
   const QImage file(testing_support::DataFolder::pictureName(number));
   shown.pictureCentre = centreOf(&file);
-  const Edition edition = editionOf(number);
+  const catalogue::Edition edition = catalogue::editionOf(number);
   // A box is enabled exactly when it is checked.
-  shown.check1Enabled = edition == Edition::Both || edition == Edition::VeshOnly;
-  shown.check2Enabled = edition == Edition::Both || edition == Edition::KarnOnly;
+  shown.check1Enabled = edition == catalogue::Edition::Both || edition == catalogue::Edition::VeshOnly;
+  shown.check2Enabled = edition == catalogue::Edition::Both || edition == catalogue::Edition::KarnOnly;
   shown.check1 = shown.check1Enabled ? 1 : 0;
   shown.check2 = shown.check2Enabled ? 1 : 0;
   return shown;

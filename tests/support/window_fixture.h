@@ -40,10 +40,6 @@ void PrintTo(const Shown& shown, std::ostream* out);
 
 Shown shownOn(const FRMVelmora& form);
 
-// The edition groups as published for the two check boxes.
-enum class Edition { Both, VeshOnly, KarnOnly, Neither };
-Edition editionOf(int number);
-
 // What a complete display of entry `number` (1..151) shows, built from the
 // catalogue and the picture file in the current directory.
 Shown expectedShown(int number);
