@@ -1,5 +1,6 @@
 #include <QTransform>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "creature_parts.h"
@@ -240,7 +241,15 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Hog: legK *= 0.42; wK *= 1.05; hK *= 1.05; headK *= 1.25; break;
     case Anatomy::Badger: legK *= 0.5; wK *= 1.02; hK *= 0.92; headK *= 1.3; break;
     case Anatomy::Mole: legK *= 0.3; wK *= 1.05; hK *= 1.05; headK *= 1.25; limbK *= 1.3; break;
-    case Anatomy::Fox: hK *= 0.85; limbK *= 0.75; break;
+    case Anatomy::Fox: hK *= 0.85; limbK *= 0.75; if (g < 0.3) { headK *= 1.2; legK *= 0.8; } break;
+    // A cat arches its back, up on its toes.
+    case Anatomy::Cat: legK *= 1.25; limbK *= 0.8; break;
+    // Each ward its own: the storm ward lean and tall under its cloud, the
+    // frost ward massive and low.
+    case Anatomy::Guardian:
+      if (d.hasType(typeOf(Motif::Spark))) { hK *= 0.8; legK *= 1.3; limbK *= 0.85; }
+      else if (d.hasType(typeOf(Motif::Frost))) { legK *= 0.7; wK *= 1.15; hK *= 1.05; }
+      break;
     // A hare at rest crouches in a round loaf, its ears laid along its back.
     case Anatomy::Hare: if (d.feature != Feature::Pads) { legK *= 0.35; hK *= 1.1; wK *= 0.95; } break;
     // A pup is mostly head and paws.
@@ -264,8 +273,11 @@ void drawQuadruped(QPainter& p, const Design& design) {
   // A sheep grazes, its head down in the grass.
   const bool grazing = a == Anatomy::Sheep;
   const bool headDown = a == Anatomy::Wolverine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
-  const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || a == Anatomy::Ram;
+  // A kid butts, head down and horns first.
+  const bool butting = a == Anatomy::Goat && g < 0.3;
+  const bool neckUp = a == Anatomy::Deer || (a == Anatomy::Goat && !butting) || a == Anatomy::Stoat || a == Anatomy::Ram;
   const QPointF head = grazing    ? QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95)
+                       : butting  ? QPointF(bc.x() - W * 0.55 - R * 0.7, bc.y() + H * 0.1)
                        : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
                        : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1)
                        : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 0.9 : 1.35))
@@ -411,6 +423,9 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Badger:  // wide and flat-backed
       bodyPts = {at(-0.56, 0.05), at(-0.46, -0.48), at(0.0, -0.6), at(0.4, -0.52), at(0.58, -0.05), at(0.46, 0.42), at(0.0, 0.5), at(-0.42, 0.45)};
       break;
+    case Anatomy::Cat:  // an arched back
+      bodyPts = {at(-0.5, 0.0), at(-0.4, -0.62), at(0.0, -0.95), at(0.4, -0.62), at(0.52, 0.0), at(0.4, 0.38), at(0.0, 0.05), at(-0.4, 0.38)};
+      break;
     case Anatomy::Mole:  // a mound of velvet
       bodyPts = {at(-0.55, 0.15), at(-0.42, -0.55), at(0.05, -0.72), at(0.45, -0.5), at(0.6, 0.05), at(0.45, 0.48), at(0.0, 0.55), at(-0.42, 0.45)};
       break;
@@ -474,6 +489,24 @@ void drawQuadruped(QPainter& p, const Design& design) {
     }
     ridge.closeSubpath();
     shaded(p, ridge, shade(d.pal.second, -0.25), Outline::Thin);
+  } else if (a == Anatomy::Guardian && (d.hasType(typeOf(Motif::Frost)) || d.hasType(typeOf(Motif::Flame)))) {
+    // The frost ward's back bristles with ice shards, the lava ward's with
+    // plates of cooled rock.
+    const bool ice = d.hasType(typeOf(Motif::Frost));
+    const int n = ice ? 6 : 4;
+    for (int i = 0; i < n; ++i) {
+      double t = (i + 0.5) / n;
+      QPointF base = at(-0.4 + 0.75 * t, -0.5 - 0.08 * std::sin(t * 3.14159));
+      if (ice) {
+        QPointF tip = base + rotated(QPointF(0, -H * (0.55 + 0.35 * std::sin(t * 3.14159))), -15 + 30 * t);
+        shaded(p, hornPath(base, tip, H * 0.1, 0), i % 2 ? QColor(214, 240, 250) : QColor(170, 220, 240), Outline::Thin);
+      } else {
+        QPainterPath plate = roundedPolygon({base + QPointF(-W * 0.09, H * 0.05), base + QPointF(-W * 0.05, -H * 0.3),
+                                             base + QPointF(W * 0.06, -H * 0.34), base + QPointF(W * 0.1, H * 0.05)}, 0.2);
+        shaded(p, plate, QColor(88, 70, 64), Outline::Thin);
+        stroke(p, smoothOpen({base + QPointF(-W * 0.02, -H * 0.25), base + QPointF(W * 0.02, -H * 0.02)}), QColor(255, 150, 60), 1.4);
+      }
+    }
   } else if (d.back == Back::Mane && a != Anatomy::Lynx) {
     // A bristling crest from the nape down the back.
     std::vector<QPointF> crest;
@@ -520,6 +553,14 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (d.feature == Feature::Clover) drawBackGrowth(p, d, at(-0.02, -0.52), H * 0.5);
   if (a != Anatomy::Mole) leg(at(-0.34, 0).x(), Side::Near, false);
   leg(at(0.26, 0).x(), Side::Near, true);
+  if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Flame))) {
+    // It wades knee-deep in a pool of lava.
+    QPainterPath pool = ellipsePath(QPointF(bc.x(), -legLen * 0.1), W * 0.85, legLen * 0.8 + 4);
+    shaded(p, pool, QColor(240, 110, 40), Outline::Thin);
+    for (int i = 0; i < 4; ++i)
+      stroke(p, smoothOpen({QPointF(bc.x() - W * 0.6 + W * 0.35 * i, -legLen * 0.1), QPointF(bc.x() - W * 0.45 + W * 0.35 * i, -legLen * 0.25)}),
+             QColor(255, 220, 110), 1.6);
+  }
   // The near haunch.
   shaded(p, ellipsePath(at(0.28, 0.04), limb * (a == Anatomy::Hare ? 2.5 : 1.7), H * 0.36), coat, Outline::Thin);
   if (d.feature == Feature::CarriedStone)
@@ -650,6 +691,24 @@ void drawQuadruped(QPainter& p, const Design& design) {
       QPointF base = head + QPointF(R * 0.55, 0);
       shaded(p, leafPath(base, base + rotated(QPointF(R * (0.8 + 0.6 * g), 0), -80 + 40 * i), R * 0.22), frill, Outline::Thin);
     }
+  }
+  if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Spark))) {
+    // The thundercloud that follows it, a bolt striking down.
+    const QPointF c = at(0.1, -1.75);
+    QPainterPath cloud;
+    for (auto [x, y, r] : {std::tuple{-0.3, 0.05, 0.2}, {0.0, -0.08, 0.26}, {0.3, 0.04, 0.2}, {0.05, 0.12, 0.22}})
+      cloud = cloud.united(ellipsePath(c + QPointF(x * W, y * H * 2), W * r, W * r * 0.75));
+    shaded(p, cloud, QColor(150, 150, 166));
+    QPainterPath bolt;
+    bolt.moveTo(c + QPointF(-W * 0.02, W * 0.12));
+    bolt.lineTo(c + QPointF(-W * 0.1, W * 0.3));
+    bolt.lineTo(c + QPointF(-W * 0.03, W * 0.29));
+    bolt.lineTo(c + QPointF(-W * 0.09, W * 0.45));
+    bolt.lineTo(c + QPointF(W * 0.04, W * 0.25));
+    bolt.lineTo(c + QPointF(-W * 0.02, W * 0.26));
+    bolt.lineTo(c + QPointF(W * 0.05, W * 0.12));
+    bolt.closeSubpath();
+    flat(p, bolt, QColor(255, 226, 70), Outline::Thin);
   }
   drawTypeMotifs(p, d, d.tail == Tail::None || d.tail == Tail::Stub ? at(0.25, -0.75) : at(0.7, -0.7),
                  head + QPointF(R * 0.3, -R * 1.9), 12 + 6 * g);
