@@ -173,6 +173,12 @@ QRect creatureBox(const QImage& image) {
   return box;
 }
 
+std::vector<bool> creaturePixels(const QImage& image) {
+  QRect box;
+  const std::vector<char> mask = creatureMask(image.convertToFormat(QImage::Format_RGB32), &box);
+  return std::vector<bool>(mask.begin(), mask.end());
+}
+
 Structure structure(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   QRect box;

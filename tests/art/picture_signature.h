@@ -53,6 +53,8 @@ QImage mirrored(const QImage& image);
 constexpr int kStructureGrid = 32;
 using Structure = std::vector<float>;
 QRect creatureBox(const QImage& image);
+// The creature's own pixels, row by row: true inside that patch.
+std::vector<bool> creaturePixels(const QImage& image);
 Structure structure(const QImage& image);
 // Cosine similarity of two structures: 1 for the same drawing in any
 // colours, lower the more their lines fall in different places.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "catalogue/catalogue.h"
+#include "described_colour.h"
 #include "rng.h"
 
 namespace artgen {
@@ -218,6 +219,17 @@ Design designFor(int number) {
   d.pal.second = second.empty() ? companion : tame(typeColor(d.type2, companion), colourRng);
   // Feature colours lean a little towards the body, so the whole reads as one creature.
   d.pal.second = mix(d.pal.second, body, 0.2);
+  // Where the description names the creature's colour, that colour paints the
+  // part it names (a silent stage follows its family's words); the types keep
+  // the other colours and the motifs.
+  const std::optional<DescribedColour> said = describedColour(number);
+  const std::optional<QColor> named = said ? said->colour : familyColour(number);
+  if (named) {
+    body = *named;
+    d.pal.body = body;
+    const QColor typeTone = tame(typeColor(d.type2 ? d.type2 : d.type1, companion), colourRng);
+    d.pal.second = said && said->part == DescribedPart::Whole ? mix(body, typeTone, 0.2) : mix(typeTone, body, 0.2);
+  }
   d.pal.belly = mix(body, QColor(255, 246, 226), 0.62);
   const std::array<QColor, 5> accents{QColor(248, 196, 64), QColor(240, 132, 52), QColor(236, 226, 204),
                                       QColor(86, 78, 92), QColor(228, 92, 110)};
