@@ -17,7 +17,7 @@
 
 #include "audio/disk_output.h"
 #include "audio/mm_control.h"
-#include "audio/wave_bytes.h"
+#include "support/wave_bytes.h"
 
 namespace audio {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <functional>
 
-#include "audio/wave_bytes.h"
+#include "support/wave_bytes.h"
 
 namespace audio::testing {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "audio/mm_control.h"
-#include "audio/wave_bytes.h"
+#include "support/wave_bytes.h"
 
 namespace audio {
 namespace {

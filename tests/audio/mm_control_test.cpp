@@ -22,7 +22,7 @@
 
 #include "audio/bad_waves.h"
 #include "audio/disk_output.h"
-#include "audio/wave_bytes.h"
+#include "support/wave_bytes.h"
 
 namespace audio {
 namespace {

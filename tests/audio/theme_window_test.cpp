@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "audio/bad_waves.h"
-#include "audio/wave_bytes.h"
+#include "support/wave_bytes.h"
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "windows/frm_velmora.h"

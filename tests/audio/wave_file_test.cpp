@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "audio/bad_waves.h"
-#include "audio/wave_bytes.h"
+#include "support/wave_bytes.h"
 
 namespace audio {
 namespace {
