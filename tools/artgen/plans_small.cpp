@@ -1,5 +1,6 @@
 // Insects, mites, spiders and crustaceans: each its own body, legs and feelers.
 
+#include <QLinearGradient>
 #include <cmath>
 #include <vector>
 
@@ -63,24 +64,61 @@ void drawInsect(QPainter& p, const Design& d) {
 
   if (a == A::Mite || a == A::Spider) {
     const bool spider = a == A::Spider;
+    const bool amber = d.feature == Feature::Amber;
     const double R = (spider ? 18 : 26) + 8 * d.bulk + 6 * g;
     const double legLen = spider ? 30 + 12 * d.legLength + 10 * g : 10 + 4 * d.legLength;
     const QPointF abd(spider ? R * 0.9 : 0, -(legLen * 0.6 + R * (spider ? 1.3 : 1.0)));
     const QPointF ceph = spider ? abd + QPointF(-R * 1.25, R * 0.35) : abd + QPointF(-R * 0.95, R * 0.1);
     if (spider && g > 0.9) {
-      // The last stage weaves a whole tent of silk over itself.
-      QPointF c = abd + QPointF(-R * 0.3, -R * 2.2);
-      QPainterPath tent = smoothClosed({c + QPointF(0, -R * 0.6), c + QPointF(R * 3.0, R * 2.9), c + QPointF(-R * 3.2, R * 2.9)});
+      // The last stage weaves on a loom of its own: two twig posts and a
+      // crossbar strung with warp threads, black silk woven across them.
+      const double L = R * 3.4, T = -(legLen * 0.6 + R * 5.2);
+      const QColor twig(110, 80, 50);
+      for (int s2 : {-1, 1}) stroke(p, smoothOpen({QPointF(abd.x() - R * 0.3 + s2 * L, 0), QPointF(abd.x() - R * 0.3 + s2 * L * 0.96, T - R * 0.4)}), twig, 4.0);
+      stroke(p, smoothOpen({QPointF(abd.x() - R * 0.3 - L * 1.1, T), QPointF(abd.x() - R * 0.3 + L * 1.1, T + R * 0.1)}), twig, 4.0);
+      const double x0 = abd.x() - R * 0.3 - L * 0.92, x1 = abd.x() - R * 0.3 + L * 0.92;
+      QPainterPath cloth;
+      cloth.addRect(QRectF(x0, T + R * 0.2, x1 - x0, R * 2.6));
       p.save();
-      p.setOpacity(0.45);
-      flat(p, tent, QColor(40, 34, 60), Outline::Thin);
+      p.setOpacity(0.8);
+      flat(p, cloth, QColor(36, 30, 52), Outline::Thin);
       p.restore();
-      for (int i = -3; i <= 3; ++i) stroke(p, smoothOpen({c, c + QPointF(i * R * 0.95, R * 2.9)}), QColor(150, 150, 170, 170), 0.9);
+      for (int i = 0; i <= 12; ++i) {
+        double x = x0 + (x1 - x0) * i / 12;
+        stroke(p, smoothOpen({QPointF(x, T), QPointF(x, -2)}), QColor(180, 180, 205, 200), 0.9);
+      }
+      // The weft, woven over and under: short glinting dashes row by row.
+      for (int row = 0; row < 5; ++row) {
+        double y = T + R * (0.45 + 0.5 * row);
+        for (int i = 0; i < 12; ++i) {
+          if ((i + row) % 2) continue;
+          double xa = x0 + (x1 - x0) * i / 12, xb = x0 + (x1 - x0) * (i + 1) / 12;
+          stroke(p, smoothOpen({QPointF(xa, y), QPointF(xb, y)}), QColor(200, 196, 230), 1.6);
+        }
+      }
+      // A shuttle of silk hangs from the last row.
+      stroke(p, smoothOpen({QPointF(x1 - R * 0.8, T + R * 2.8), QPointF(x1 - R * 0.9, T + R * 3.6)}), QColor(200, 196, 230), 1.2);
+      shaded(p, ellipsePath(QPointF(x1 - R * 0.9, T + R * 3.8), R * 0.3, R * 0.22), QColor(230, 226, 240), Outline::Thin);
     } else if (spider) {
       // A round web behind it, strung from corner to corner.
       QPointF c = abd + QPointF(-R * 0.3, -R * 1.0);
       for (int i = 0; i < 8; ++i) stroke(p, smoothOpen({c, c + rotated(QPointF(R * 2.4, 0), i * 45.0)}), QColor(150, 150, 170, 170), 0.9);
       for (int k = 1; k <= 3; ++k) stroke(p, ellipsePath(c, R * 0.75 * k, R * 0.75 * k), QColor(150, 150, 170, 150), 0.8);
+    } else if (amber) {
+      // The block of amber it was sealed in, cracked open behind it.
+      const QPointF ac = abd + QPointF(R * 0.9, -R * 0.3);
+      QPainterPath block = roundedPolygon({ac + QPointF(-R * 1.2, R * 1.3), ac + QPointF(-R * 1.4, -R * 0.4), ac + QPointF(-R * 0.5, -R * 1.5),
+                                           ac + QPointF(R * 0.9, -R * 1.3), ac + QPointF(R * 1.4, R * 0.1), ac + QPointF(R * 1.0, R * 1.3)}, 0.1);
+      p.save();
+      p.setOpacity(0.85);
+      shaded(p, block, QColor(180, 92, 22));
+      p.restore();
+      stroke(p, smoothOpen({ac + QPointF(-R * 0.5, -R * 1.5), ac + QPointF(-R * 0.2, -R * 0.6), ac + QPointF(-R * 0.6, 0), ac + QPointF(-R * 0.3, R * 1.3)}),
+             QColor(120, 60, 20), 1.6);
+      gloss(p, block.boundingRect(), 1.3);
+      for (int i = 0; i < 3; ++i)
+        shaded(p, roundedPolygon({QPointF(-R * (1.8 + 0.7 * i), 0), QPointF(-R * (1.6 + 0.7 * i), -R * (0.35 - 0.08 * i)),
+                                  QPointF(-R * (1.3 + 0.7 * i), 0)}, 0.1), QColor(190, 100, 26), Outline::Thin);
     }
     for (Side side : {Side::Far, Side::Near}) {
       double off = side == Side::Far ? 6 : 0;
@@ -93,9 +131,30 @@ void drawInsect(QPainter& p, const Design& d) {
       }
       if (side == Side::Far) {
         QPainterPath abdomen = ellipsePath(abd, R * (spider ? 1.15 : 1.1), R * (spider ? 1.0 : 0.95));
+        if (amber) abdomen = smoothClosed({abd + QPointF(-R * 0.9, -R * 0.1), abd + QPointF(-R * 0.3, -R * 0.75), abd + QPointF(R * 0.9, -R * 0.6),
+                                           abd + QPointF(R * 1.6, R * 0.05), abd + QPointF(R * 0.8, R * 0.6), abd + QPointF(-R * 0.4, R * 0.6)});
         shaded(p, abdomen, body);
-        if (spider) clippedFill(p, abdomen, leafPath(abd + QPointF(-R * 0.6, -R * 0.6), abd + QPointF(R * 0.7, -R * 0.1), R * 0.25), d.pal.second);
-        else drawMarkings(p, d, abdomen);
+        if (spider) {
+          clippedFill(p, abdomen, leafPath(abd + QPointF(-R * 0.6, -R * 0.6), abd + QPointF(R * 0.7, -R * 0.1), R * 0.25), d.pal.second);
+        } else if (amber) {
+          // Banded like the wasp it becomes.
+          QPainterPath bands;
+          for (int i = 0; i < 3; ++i)
+            bands.addPath(leafPath(abd + QPointF(R * (0.1 + 0.45 * i), -R * 0.9), abd + QPointF(R * (0.2 + 0.45 * i), R * 0.9), R * 0.11));
+          clippedFill(p, abdomen, bands, QColor(50, 38, 30));
+        } else {
+          // It lives on the seam between light and shadow: half of it is in the dark.
+          QPainterPath dark;
+          dark.moveTo(abd + QPointF(-R * 0.3, -R * 1.2));
+          dark.lineTo(abd + QPointF(R * 2, -R * 1.2));
+          dark.lineTo(abd + QPointF(R * 2, R * 1.2));
+          dark.lineTo(abd + QPointF(R * 0.35, R * 1.2));
+          dark.closeSubpath();
+          clippedFill(p, abdomen, dark, shade(body, -0.55));
+          QPainterPath dots;
+          for (int i = 0; i < 3; ++i) dots.addEllipse(abd + QPointF(R * (0.4 + 0.2 * i), -R * (0.4 - 0.35 * i)), R * 0.09, R * 0.09);
+          clippedFill(p, abdomen, dots, QColor(220, 214, 250));
+        }
         shaded(p, ellipsePath(ceph, R * (spider ? 0.65 : 0.42), R * (spider ? 0.55 : 0.38)), shade(body, 0.08));
       }
     }
@@ -115,9 +174,11 @@ void drawInsect(QPainter& p, const Design& d) {
   const double legLen = (a == A::Strider ? 34 : a == A::StickBug ? 26 : a == A::Moth || a == A::Beetle || a == A::Scarab ? 9 : 16) +
                         8 * d.legLength + 6 * g;
   double ax = 24 + 10 * d.bulk + 8 * g, ay = 17 + 6 * d.bulk + 4 * g;
-  if (a == A::Wasp || a == A::StickBug || a == A::Mantis) ay *= 0.55;
+  if (a == A::StickBug || a == A::Mantis) ay *= 0.55;
+  if (a == A::Wasp) { ay *= 0.7; ax *= 1.1; }
   if (a == A::StickBug) ax *= 1.4;
-  if (a == A::Beetle || a == A::Scarab || a == A::Diver) { ax *= 1.2; ay *= 1.25; }
+  if (a == A::Beetle || a == A::Scarab) { ax *= 1.2; ay *= 1.25; }
+  if (a == A::Diver) { ax *= 1.45; ay *= 0.85; }  // streamlined for swimming
   if (a == A::Bee) { ax *= 0.9; ay *= 1.15; }
   if (a == A::Moth) { ax *= 0.8; ay *= 0.7; }
   if (a == A::Strider) { ay *= 0.45; }
@@ -127,11 +188,34 @@ void drawInsect(QPainter& p, const Design& d) {
   const double R = (11 + 4 * d.headSize) * (1.2 - 0.2 * g) * (a == A::StickBug || a == A::Wasp ? 0.85 : 1.0);
   QPointF head = tall ? thorax + QPointF(-R * 1.4, -R * 3.4) : thorax + QPointF(-R * 1.5, -R * 0.4);
   if (a == A::Beetle || a == A::Scarab || a == A::Diver) head = thorax + QPointF(-ax * 0.45 - R, R * 0.2);
-  if (a == A::Wasp) abdomen += QPointF(ax * 0.35, ay * 0.4);
+  // A wasp's abdomen hangs behind a thread-thin waist.
+  if (a == A::Wasp) abdomen += QPointF(ax * 0.5, -ay * 0.15);
 
   if (a == A::StickBug) {
     // The twig it stands on, running out past either end.
     stroke(p, smoothOpen({QPointF(-legLen * 1.4, 0), QPointF(0, 2), QPointF(legLen * 2.2, -1)}), QColor(110, 80, 50), 4.0);
+  }
+  if (a == A::Diver) {
+    // It swims under the lake's surface: the water behind it, waves on top,
+    // a trail of bubbles rising from it.
+    const double top = thorax.y() - ay * 2.4, x0 = -ax * 1.6, x1 = ax * 2.15;
+    QPainterPath water;
+    water.moveTo(x0, 0);
+    water.lineTo(x0, top);
+    for (int i = 1; i <= 6; ++i) water.quadTo(QPointF(x0 + (x1 - x0) * (i - 0.5) / 6, top - 5), QPointF(x0 + (x1 - x0) * i / 6, top));
+    water.lineTo(x1, 0);
+    water.closeSubpath();
+    QLinearGradient deep(0, top, 0, 0);
+    deep.setColorAt(0, QColor(190, 222, 244, 170));
+    deep.setColorAt(1, QColor(120, 170, 214, 170));
+    p.setPen(Qt::NoPen);
+    p.setBrush(deep);
+    p.drawPath(water);
+    for (int i = 1; i <= 6; ++i)
+      stroke(p, smoothOpen({QPointF(x0 + (x1 - x0) * (i - 1) / 6, top), QPointF(x0 + (x1 - x0) * (i - 0.5) / 6, top - 5), QPointF(x0 + (x1 - x0) * i / 6, top)}),
+             QColor(90, 140, 190), 1.6);
+    for (int i = 0; i < 4; ++i)
+      stroke(p, ellipsePath(abdomen + QPointF(ax * (0.55 + 0.12 * i), -ay * (1.1 + 0.3 * i)), 2.5 + i * 0.6, 2.5 + i * 0.6), QColor(90, 140, 190), 1.1);
   }
   if (a == A::Strider) {
     // Dimples where its feet press the water.
@@ -185,10 +269,17 @@ void drawInsect(QPainter& p, const Design& d) {
   legs(Side::Far);
   QPainterPath abd;
   if (a == A::Wasp) {
-    QPointF stingTip = abdomen + QPointF(ax * 1.25, ay * 0.9);
-    shaded(p, hornPath(abdomen + QPointF(ax * 0.8, ay * 0.3), stingTip, 3, 0), QColor(60, 50, 40), Outline::Thin);
-    abd = smoothClosed({abdomen + QPointF(-ax * 0.75, -ay * 0.4), abdomen + QPointF(0, -ay), abdomen + QPointF(ax * 0.85, ay * 0.2),
-                        abdomen + QPointF(0, ay * 0.9)});
+    QPointF stingTip = abdomen + QPointF(ax * 1.35, ay * 0.8);
+    shaded(p, hornPath(abdomen + QPointF(ax * 0.8, ay * 0.4), stingTip, 3, 0), QColor(60, 50, 40), Outline::Thin);
+    if (d.feature == Feature::Amber) {
+      // Golden resin drips from the sting and hardens as it falls.
+      shaded(p, smoothClosed({stingTip + QPointF(0, 1), stingTip + QPointF(4, 7), stingTip + QPointF(0, 11), stingTip + QPointF(-4, 7)}),
+             QColor(240, 170, 40), Outline::Thin);
+    }
+    // The waist: a thin stalk from the thorax.
+    shaded(p, capsule(thorax + QPointF(8, 2), abdomen + QPointF(-ax * 0.7, -ay * 0.3), 2.2, 2.0), shade(body, -0.2), Outline::Thin);
+    abd = smoothClosed({abdomen + QPointF(-ax * 0.75, -ay * 0.5), abdomen + QPointF(-ax * 0.1, -ay * 1.05), abdomen + QPointF(ax * 0.65, -ay * 0.5),
+                        abdomen + QPointF(ax * 1.0, ay * 0.45), abdomen + QPointF(ax * 0.2, ay * 0.95), abdomen + QPointF(-ax * 0.55, ay * 0.5)});
   } else if (a == A::StickBug) {
     abd = capsule(abdomen + QPointF(-ax * 0.6, 0), abdomen + QPointF(ax * 0.9, -ay * 0.5), ay * 0.5, ay * 0.35);
   } else {
@@ -201,7 +292,16 @@ void drawInsect(QPainter& p, const Design& d) {
                         abdomen + QPointF(ax * 0.95, -ay * 0.1), abdomen + QPointF(ax * 0.5, ay * 0.7), thorax + QPointF(0, ay * 0.7)});
   }
   shaded(p, abd, body);
-  if (a == A::Bee || a == A::Wasp) {
+  if (a == A::Wasp) {
+    // Bold bands square across the abdomen.
+    QPainterPath bands;
+    for (int i = 0; i < 4; ++i) {
+      QPointF at = abdomen + QPointF(-ax * 0.4 + i * ax * 0.38, ay * 0.05 * i);
+      bands.addPolygon(QPolygonF({at + QPointF(-ax * 0.08 + ay * 0.3, -ay * 1.3), at + QPointF(ax * 0.1 + ay * 0.3, -ay * 1.3),
+                                  at + QPointF(ax * 0.1 - ay * 0.3, ay * 1.3), at + QPointF(-ax * 0.08 - ay * 0.3, ay * 1.3)}));
+    }
+    clippedFill(p, abd, bands, QColor(40, 32, 28));
+  } else if (a == A::Bee) {
     QPainterPath bands;
     for (int i = 0; i < 3; ++i) {
       double x = abdomen.x() - ax * 0.35 + i * ax * 0.4;
@@ -330,10 +430,15 @@ void drawCrustacean(QPainter& p, const Design& d) {
     drawTypeMotifs(p, d, c + QPointF(-S * 1.6, -S * 1.2), c + QPointF(S * 1.5, -S * 1.2), 11 + 5 * g);
     return;
   }
-  // A crab: a broad carapace on bent legs, two claws held up, eyes on stalks.
-  const double W = 58 + 22 * d.bulk + 14 * g;
-  const double H = 30 + 8 * d.stretch + 6 * g;
-  const double legH = 12 + 6 * d.legLength;
+  // A crab: a carapace on bent legs, claws held up, eyes on stalks. A flint
+  // crab is broad and low, its shell layered like a cliff and its great claw
+  // chipped to an edge; the brass crab stands tall and round in its helmet,
+  // one claw raised to the brim in a salute.
+  const bool knapped = d.feature == Feature::Knapped;
+  const bool saluting = d.feature == Feature::Helmet;
+  const double W = (58 + 22 * d.bulk + 14 * g) * (knapped ? 1.15 : saluting ? 0.85 : 1.0);
+  const double H = (30 + 8 * d.stretch + 6 * g) * (knapped ? 0.85 : saluting ? 1.3 : 1.0);
+  const double legH = (12 + 6 * d.legLength) * (knapped ? 0.7 : saluting ? 1.25 : 1.0);
   const QPointF bc(0, -(legH + H * 0.5));
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   for (Side side : {Side::Far, Side::Near})
@@ -342,45 +447,89 @@ void drawCrustacean(QPainter& p, const Design& d) {
         double off = side == Side::Far ? 4 : 0;
         // The three pairs fan out, the hindmost reaching furthest.
         QPointF root = at(s * (0.22 + 0.1 * i), 0.25);
-        QPointF knee = root + QPointF(s * W * (0.16 + 0.1 * i), -H * (0.5 - 0.12 * i));
-        QPointF foot(root.x() + s * W * (0.2 + 0.18 * i) + off, -1);
+        QPointF knee = root + QPointF(s * W * (0.16 + 0.1 * i), -H * (0.5 - 0.12 * i) * (saluting ? 0.55 : 1.0));
+        QPointF foot(root.x() + s * W * (0.2 + 0.18 * i) * (saluting ? 1.15 : 1.0) + off, -1);
         // Stout, armoured legs: a crab's, not a spider's.
         shaded(p, tube({root, knee, foot}, {5.2, 4.4, 2.0}), sided(legC, side), Outline::Thin);
       }
   // Claws: the great claw grows with the stages.
   for (int s : {-1, 1}) {
-    double k = (s < 0 ? 1.0 + 0.5 * g : 0.85);
+    const bool salute = saluting && s > 0;
+    double k = knapped ? (s < 0 ? 1.35 + 0.6 * g : 0.7) : (s < 0 ? 1.0 + 0.5 * g : 0.85);
     QPointF shoulder = at(s * 0.42, -0.1);
-    QPointF elbow = at(s * 0.68, -0.55);
-    QPointF claw = elbow + QPointF(s * W * 0.08, -H * 0.75 * k);
+    if (saluting && !salute) k = 0.75;
+    QPointF elbow = salute ? at(0.78, -0.2) : saluting ? at(-0.72, 0.15) : knapped ? at(s * 0.75, -0.35) : at(s * 0.68, -0.55);
+    QPointF claw = salute ? at(0.42, -0.95) : saluting ? elbow + QPointF(-W * 0.06, -H * 0.3) : elbow + QPointF(s * W * 0.08, -H * 0.75 * k);
     shaded(p, tube({shoulder, elbow, claw}, {5.5, 5.0, 4.5}), legC, Outline::Thin);
+    if (knapped) {
+      // A claw of knapped stone: flat facets and a jagged cutting edge.
+      const double cw = W * 0.14 * k, ch = H * 0.8 * k;
+      std::vector<QPointF> edge{claw + QPointF(-cw, ch * 0.25), claw + QPointF(-cw * 1.05, -ch * 0.35), claw + QPointF(-cw * 0.45, -ch * 1.0)};
+      for (int i = 0; i < 4; ++i) edge.push_back(claw + QPointF(-cw * 0.2 + (i % 2) * cw * 0.15, -ch * (0.85 - 0.2 * i)));
+      edge.push_back(claw + QPointF(cw * 0.15, -ch * 0.1));
+      edge.push_back(claw + QPointF(cw * 0.55, -ch * 0.7));
+      edge.push_back(claw + QPointF(cw, ch * 0.25));
+      QPainterPath pincer;
+      pincer.addPolygon(QPolygonF(QList<QPointF>(edge.begin(), edge.end())));
+      pincer.closeSubpath();
+      shaded(p, pincer, d.pal.second);
+      stroke(p, smoothOpen({claw + QPointF(-cw * 0.7, ch * 0.1), claw + QPointF(-cw * 0.5, -ch * 0.6)}), withAlpha(inkFor(d.pal.second), 150), 1.0);
+      stroke(p, smoothOpen({claw + QPointF(cw * 0.6, ch * 0.1), claw + QPointF(cw * 0.4, -ch * 0.45)}), withAlpha(inkFor(d.pal.second), 150), 1.0);
+      continue;
+    }
+    if (salute) k = 0.7;
     QPainterPath pincer = smoothClosed({claw + QPointF(-W * 0.13 * k, H * 0.2), claw + QPointF(-W * 0.15 * k, -H * 0.35 * k),
                                         claw + QPointF(-W * 0.02, -H * 0.75 * k), claw + QPointF(W * 0.05, -H * 0.2 * k),
                                         claw + QPointF(W * 0.14 * k, H * 0.2)});
     QPainterPath notch = hornPath(claw + QPointF(W * 0.02, H * 0.05), claw + QPointF(W * 0.03, -H * 0.6 * k), W * 0.04, 0);
-    shaded(p, pincer.subtracted(notch), d.pal.second);
+    if (!salute) shaded(p, pincer.subtracted(notch), d.pal.second);
   }
-  for (int s : {-1, 1}) {
-    QPointF root = at(s * 0.15, -0.4), top = at(s * 0.2, -1.05);
-    inkedStroke(p, smoothOpen({root, top}), body, 2.2, 3.4);
-    eye(p, top, H * 0.16 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
-  }
-  QPainterPath shell = smoothClosed({at(-0.55, 0.05), at(-0.45, -0.4), at(0, -0.55), at(0.45, -0.4), at(0.55, 0.05), at(0.3, 0.45),
-                                     at(-0.3, 0.45)});
+  if (!saluting)
+    for (int s : {-1, 1}) {
+      QPointF root = at(s * 0.15, -0.4), top = at(s * 0.2, -1.05);
+      inkedStroke(p, smoothOpen({root, top}), body, 2.2, 3.4);
+      eye(p, top, H * 0.16 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
+    }
+  QPainterPath shell = saluting ? smoothClosed({at(-0.5, 0.1), at(-0.45, -0.35), at(0, -0.5), at(0.45, -0.35), at(0.5, 0.1), at(0.3, 0.48), at(-0.3, 0.48)})
+                                : smoothClosed({at(-0.55, 0.05), at(-0.45, -0.4), at(0, -0.55), at(0.45, -0.4), at(0.55, 0.05), at(0.3, 0.45),
+                                                at(-0.3, 0.45)});
   shaded(p, shell, body);
-  // The carapace's ridges and layered edge.
-  stroke(p, smoothOpen({at(-0.4, -0.1), at(0, -0.25), at(0.4, -0.1)}), withAlpha(inkFor(body), 140), 1.1);
-  stroke(p, smoothOpen({at(-0.35, 0.15), at(0, 0.05), at(0.35, 0.15)}), withAlpha(inkFor(body), 110), 1.0);
-  drawMouth(p, at(0, 0.25), H * 0.35, d.eyes == EyeLook::Sharp, false);
-  if (d.feature == Feature::Helmet) {
+  if (knapped) {
+    // A shell layered like a cliff face: bands of stone, each its own shade.
+    for (int i = 0; i < 4; ++i) {
+      double y = -0.4 + 0.2 * i;
+      QPainterPath band;
+      band.addRect(QRectF(at(-0.6, y).x(), at(0, y).y(), W * 1.2, H * 0.1));
+      clippedFill(p, shell, band, shade(body, i % 2 ? -0.18 : 0.12));
+    }
+    stroke(p, smoothOpen({at(-0.2, -0.5), at(-0.1, -0.2), at(-0.18, 0.1)}), withAlpha(inkFor(body), 150), 1.1);
+  } else if (saluting) {
+    // Brass plates riveted round the rim.
+    for (int i = 0; i < 7; ++i) {
+      QPointF r = at(-0.4 + 0.8 * i / 6, 0.22 + 0.08 * std::abs(i - 3) / 3.0);
+      flat(p, ellipsePath(r, 1.8, 1.8), shade(body, 0.45), Outline::Thin);
+    }
+  } else {
+    // The carapace's ridges and layered edge.
+    stroke(p, smoothOpen({at(-0.4, -0.1), at(0, -0.25), at(0.4, -0.1)}), withAlpha(inkFor(body), 140), 1.1);
+    stroke(p, smoothOpen({at(-0.35, 0.15), at(0, 0.05), at(0.35, 0.15)}), withAlpha(inkFor(body), 110), 1.0);
+  }
+  drawMouth(p, at(0, saluting ? 0.02 : 0.25), H * (saluting ? 0.2 : 0.35), d.eyes == EyeLook::Sharp, false);
+  if (saluting) {
     // A dented helmet found on a wreck, worn tilted.
-    QPainterPath helm = smoothClosed({at(-0.38, -0.42), at(-0.3, -1.0), at(0.05, -1.2), at(0.38, -0.95), at(0.42, -0.42)});
-    helm = helm.subtracted(ellipsePath(at(0.3, -1.05), W * 0.07, H * 0.15));
+    QPainterPath helm = smoothClosed({at(-0.42, -0.45), at(-0.32, -0.85), at(0.05, -1.0), at(0.4, -0.8), at(0.46, -0.45)});
+    helm = helm.subtracted(ellipsePath(at(0.3, -0.9), W * 0.07, H * 0.1));
     shaded(p, helm, QColor(200, 160, 70));
-    stroke(p, smoothOpen({at(-0.45, -0.42), at(0.48, -0.42)}), QColor(150, 110, 40), 3.0);
+    stroke(p, smoothOpen({at(-0.5, -0.45), at(0.52, -0.45)}), QColor(150, 110, 40), 3.0);
+    // Eyes peering out from under the brim.
+    for (int s : {-1, 1}) eye(p, at(s * 0.18, -0.3), H * 0.12 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
+    // The saluting claw, closed, held to the brim.
+    const QPointF claw = at(0.42, -0.95);
+    shaded(p, smoothClosed({claw + QPointF(-W * 0.1, H * 0.06), claw + QPointF(-W * 0.02, -H * 0.14), claw + QPointF(W * 0.12, -H * 0.1),
+                            claw + QPointF(W * 0.14, H * 0.06), claw + QPointF(W * 0.02, H * 0.14)}), d.pal.second);
   }
   // Above the eyes, clear of their stalks and of the helmet.
-  drawTypeMotifs(p, d, at(0, d.feature == Feature::Helmet ? -1.45 : -1.5), at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+  drawTypeMotifs(p, d, at(0, saluting ? -1.3 : -1.5), at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
 }
 
 }  // namespace artgen
