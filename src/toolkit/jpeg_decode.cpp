@@ -21,10 +21,32 @@ namespace toolkit {
 namespace {
 
 // A progressive or multi-scan JPEG keeps the coefficients of the whole
-// picture while it decodes; past this its decoding is refused rather than
-// bounded, as there is no coarser way to show its corner. About 8 M pixels
-// of a colour photograph in 4:2:0, 4 M in 4:4:4.
+// picture while it decodes, 128 bytes a block, before its first row comes
+// out: 72 MB for a 6000 x 4000 photograph in 4:2:0, 192 MB in CMYK. Only
+// the rows the box shows are wanted, so the decoder is told the picture
+// ends a little below them (see keptHeight): it keeps only their
+// coefficients, decodes the top of every scan and skips the rest of each
+// scan's data to its next marker. What it keeps is then bounded by what
+// the file holds for those rows: at most one block (128 bytes) for each
+// byte of the file that falls to them, the file's bytes shared evenly over
+// the picture's rows, above a floor any picture may take. A photograph
+// spends several bytes on every block (9 to 19 in the tests' 24 MP ones),
+// so it keeps well under its bound, while a small file claiming a large
+// picture is refused before libjpeg lays out the coefficients: it checks
+// max_memory_to_use then, and has no backing store to spill to. The bound
+// is not the header's alone: a Huffman-coded block costs at least a bit in
+// each scan, but an arithmetic-coded flat one next to nothing, so a few KB
+// could otherwise fill all the rows kept. Its cost is that a flat picture
+// of a few KB and several thousand pixels' width is refused. The ceiling
+// holds whatever the file's size (a clip after the picture counts in it).
+constexpr long kDecoderFloorBytes = 4L * 1024 * 1024;
+constexpr long kDecoderBytesPerFileByte = 128;
 constexpr long kMaxDecoderBytes = 24L * 1024 * 1024;
+// Rows decoded below those shown, in whole iMCU rows: the upsampling of
+// chroma and the block smoothing of a progressive picture whose scans leave
+// some coefficients unrefined look at up to two block rows below, so the shown
+// rows are decoded from the same neighbours as in the whole picture.
+constexpr int kContextMcuRows = 2;
 // A real progressive JPEG has about ten scans; thousands of tiny ones only
 // cost time.
 constexpr int kMaxScans = 256;
@@ -35,7 +57,13 @@ struct Decoder {
   jpeg_source_mgr source{};
   std::jmp_buf failed{};
   int fd = -1;
+  off_t position = 0;        // of the next byte read from the file
   JOCTET buffer[16 * 1024];  // filled before it is read
+  // When the picture is taller than what is kept: where its frame header's
+  // height is, and the height it is read as instead.
+  off_t heightAt = -1;
+  unsigned keptHeight = 0;
+  int lastRestart = -1;  // of the restart markers skipped in this scan
   QImage image;
   // Where the decoding stopped, when it stopped inside the compressed data
   // below the rows shown: the file offset of the first byte not read, and a
@@ -52,10 +80,30 @@ Decoder& decoderOf(j_common_ptr cinfo) { return *static_cast<Decoder*>(cinfo->cl
 // picture is not whole, so the decoding stops. Two say only that a header
 // is of a newer or unknown make, and the data decodes as it is; Qt's own
 // reader showed such pictures. Higher levels are trace messages.
+//
+// A picture read shorter than it is (heightAt set) leaves the rest of each
+// scan's data unread, which libjpeg skips with a warning; the restart
+// markers in what it skips must still be those of the data: none where the
+// scan has no restart interval, and each the one after the last.
 void onMessage(j_common_ptr cinfo, int level) {
-  if (level >= 0) return;
+  Decoder& d = decoderOf(cinfo);
   const int code = cinfo->err->msg_code;
+  if (level >= 0) {
+    if (d.heightAt < 0) return;
+    if (code == JTRC_SOS) d.lastRestart = -1;
+    if (code != JTRC_PARMLESS_MARKER) return;
+    const int marker = cinfo->err->msg_parm.i[0];
+    if (marker < JPEG_RST0 || marker > JPEG_RST0 + 7) return;
+    const int restart = marker - JPEG_RST0;
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->restart_interval == 0 || (d.lastRestart >= 0 && restart != (d.lastRestart + 1) % 8)) {
+      failDecoding(cinfo);
+    }
+    d.lastRestart = restart;
+    return;
+  }
   if (code == JWRN_JFIF_MAJOR || code == JWRN_ADOBE_XFORM) return;
+  if (code == JWRN_EXTRANEOUS_DATA && d.heightAt >= 0) return;
   failDecoding(cinfo);
 }
 
@@ -75,6 +123,14 @@ boolean fillInput(j_decompress_ptr cinfo) {
   } while (got < 0 && errno == EINTR);
   // No end marker is made up at the end of the file: a cut file fails.
   if (got <= 0) ERREXIT(cinfo, JERR_INPUT_EOF);
+  // The frame header's height, as the decoder is to read it.
+  const unsigned char kept[2] = {static_cast<unsigned char>(d.keptHeight >> 8),
+                                 static_cast<unsigned char>(d.keptHeight & 0xff)};
+  for (int i = 0; i < 2 && d.heightAt >= 0; ++i) {
+    const off_t at = d.heightAt + i - d.position;
+    if (at >= 0 && at < got) d.buffer[at] = kept[i];
+  }
+  d.position += got;
   d.source.next_input_byte = d.buffer;
   d.source.bytes_in_buffer = static_cast<size_t>(got);
   return TRUE;
@@ -91,6 +147,7 @@ void skipInput(j_decompress_ptr cinfo, long count) {
   const off_t beyond = static_cast<off_t>(count) - static_cast<off_t>(d.source.bytes_in_buffer);
   d.source.bytes_in_buffer = 0;
   if (::lseek(d.fd, beyond, SEEK_CUR) < 0) ERREXIT(cinfo, JERR_INPUT_EOF);
+  d.position += beyond;
 }
 
 void termSource(j_decompress_ptr) {}
@@ -146,18 +203,102 @@ bool stoppedPictureIsWhole(const Decoder& d, off_t size) {
   return endsInEndMarker(d.fd, size) || dataEndsPicture(d.fd, d.stoppedAt);
 }
 
+// A frame header as the file gives it.
+struct Frame {
+  off_t heightAt = -1;  // file offset of its two height bytes
+  unsigned height = 0;
+  int maxVerticalSampling = 1;
+};
+
+bool isFrameMarker(int code) {
+  // SOF0 to SOF15 but for DHT, JPG and DAC, which share the range.
+  return code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc;
+}
+
+// The frame header, found as libjpeg reads the markers before it: each
+// segment skipped by its length, fill bytes before a marker allowed.
+// Nothing when the file is not so made; libjpeg then reads it as it is.
+std::optional<Frame> findFrame(int fd) {
+  off_t at = 2;  // after the start-of-image marker
+  for (int markers = 0; markers < 4096; ++markers) {
+    unsigned char marker[2];
+    if (readAt(fd, marker, 2, at) != 2 || marker[0] != 0xff) return std::nullopt;
+    if (marker[1] == 0xff) {
+      ++at;
+      continue;
+    }
+    const int code = marker[1];
+    at += 2;
+    if (code == 0x01 || (code >= JPEG_RST0 && code <= JPEG_RST0 + 7)) continue;  // no length
+    if (code == 0xd8 || code == JPEG_EOI || code == 0xda || code == 0x00) return std::nullopt;
+    unsigned char segment[2 + 6 + 3 * 4];
+    if (readAt(fd, segment, 2, at) != 2) return std::nullopt;
+    const int length = segment[0] << 8 | segment[1];
+    if (length < 2) return std::nullopt;
+    if (!isFrameMarker(code)) {
+      at += length;
+      continue;
+    }
+    // Length, precision, height, width, components, and three bytes for
+    // each of at most four components.
+    if (length < 8 || length > static_cast<int>(sizeof segment)) return std::nullopt;
+    if (readAt(fd, segment, static_cast<std::size_t>(length), at) != length) return std::nullopt;
+    const int components = segment[7];
+    if (components < 1 || length != 8 + 3 * components) return std::nullopt;
+    Frame frame;
+    frame.heightAt = at + 3;
+    frame.height = static_cast<unsigned>(segment[3] << 8 | segment[4]);
+    for (int c = 0; c < components; ++c) {
+      const int vertical = segment[8 + 3 * c + 1] & 0x0f;
+      if (vertical > frame.maxVerticalSampling) frame.maxVerticalSampling = vertical;
+    }
+    return frame;
+  }
+  return std::nullopt;
+}
+
+// The height the picture is decoded to: the whole iMCU rows holding the
+// shown rows and kContextMcuRows more, or the picture's own when that is
+// not taller. An iMCU row is 8 pixels for each step of vertical sampling;
+// as the kept height is a whole number of them, every component keeps
+// whole block rows, the same blocks as the top of the whole picture.
+unsigned keptHeight(const Frame& frame, int shownHeight) {
+  const unsigned mcuRow = 8u * static_cast<unsigned>(frame.maxVerticalSampling);
+  const unsigned shown = static_cast<unsigned>(shownHeight);
+  return ((shown + mcuRow - 1) / mcuRow + kContextMcuRows) * mcuRow;
+}
+
+// How much memory libjpeg may lay out for the coefficients it keeps.
+long decoderBytesFor(off_t fileSize, unsigned height, unsigned kept) {
+  const long long forKeptRows = static_cast<long long>(fileSize) * kept / (height == 0 ? 1 : height);
+  const long long bound = kDecoderFloorBytes + kDecoderBytesPerFileByte * forKeptRows;
+  return bound < kMaxDecoderBytes ? static_cast<long>(bound) : kMaxDecoderBytes;
+}
+
 enum class Outcome { Failed, Whole, Corner };
 
 // Everything between setjmp and the last libjpeg call: only trivially
 // destructible locals here, as a failure jumps back over this frame.
-Outcome run(Decoder& d, int shownWidth, int shownHeight) {
+Outcome run(Decoder& d, off_t fileSize, int shownWidth, int shownHeight) {
   j_decompress_ptr cinfo = &d.cinfo;
   if (setjmp(d.failed)) return Outcome::Failed;
   jpeg_create_decompress(cinfo);
-  cinfo->mem->max_memory_to_use = kMaxDecoderBytes;
   cinfo->src = &d.source;
   cinfo->progress = &d.progress;
+  unsigned pictureHeight = 0;
+  if (const std::optional<Frame> frame = findFrame(d.fd)) {
+    pictureHeight = frame->height;
+    const unsigned kept = keptHeight(*frame, shownHeight);
+    if (pictureHeight > kept) {
+      d.heightAt = frame->heightAt;
+      d.keptHeight = kept;
+    }
+  }
   jpeg_read_header(cinfo, TRUE);
+  // The frame header read is the one found.
+  if (d.heightAt >= 0 && cinfo->image_height != d.keptHeight) return Outcome::Failed;
+  if (d.heightAt < 0) pictureHeight = cinfo->image_height;
+  cinfo->mem->max_memory_to_use = decoderBytesFor(fileSize, pictureHeight, cinfo->image_height);
 
   QImage::Format format;
   switch (cinfo->jpeg_color_space) {
@@ -219,9 +360,7 @@ Outcome run(Decoder& d, int shownWidth, int shownHeight) {
       d.markerRead = JPEG_EOI;
     } else {
       d.markerRead = cinfo->unread_marker;
-      const off_t position = ::lseek(d.fd, 0, SEEK_CUR);
-      if (position < 0) return Outcome::Failed;
-      d.stoppedAt = position - static_cast<off_t>(d.source.bytes_in_buffer);
+      d.stoppedAt = d.position - static_cast<off_t>(d.source.bytes_in_buffer);
     }
     jpeg_abort_decompress(cinfo);
     return Outcome::Corner;
@@ -254,7 +393,7 @@ std::optional<QImage> decodeJpegTopLeft(int fd, off_t size, QSize shown) {
   d->source.resync_to_restart = jpeg_resync_to_restart;
   d->source.term_source = termSource;
 
-  const Outcome outcome = run(*d, shown.width(), shown.height());
+  const Outcome outcome = run(*d, size, shown.width(), shown.height());
   jpeg_destroy_decompress(&d->cinfo);
   if (outcome == Outcome::Failed) return std::nullopt;
   if (outcome == Outcome::Corner && !stoppedPictureIsWhole(*d, size)) return std::nullopt;

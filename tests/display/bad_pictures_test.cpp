@@ -92,8 +92,9 @@ const PictureCase kPictureCases[] = {
      [] { return robustness::jpegDeclaring(goodJpeg(), 4000, 4000); }, toolkit::errors::kInvalidPicture},
     // A real large photograph shows its top-left corner; only that is decoded.
     {"photo_4000x3000", Place::Bytes, photo, 0},
-    // Progressive, its decoding would hold 36 MB of coefficients: refused.
-    {"progressive_photo_4000x3000", Place::Bytes, progressivePhoto, toolkit::errors::kInvalidPicture},
+    // Progressive: only the coefficients of the rows shown are kept, not
+    // the 36 MB of the whole picture's.
+    {"progressive_photo_4000x3000", Place::Bytes, progressivePhoto, 0},
     {"directory", Place::Directory, nullptr, toolkit::errors::kPathFileAccess},
     // Opening a pipe with no writer would wait for one for good.
     {"named_pipe", Place::Pipe, nullptr, toolkit::errors::kPathFileAccess},

@@ -1,10 +1,12 @@
 // The toolkit's JPEG decoder against Qt's own reader, which showed the
 // pictures before it: the same pixels of the corner a picture box shows,
-// for the program's 151 pictures and for JPEGs of every make; and the JPEGs
-// it refuses, whose data is not whole or whose decoding would not fit its
-// memory bound.
+// for the program's 151 pictures and for JPEGs of every make; camera-sized
+// photographs of every coding against a whole decode by libjpeg, with the
+// memory their display takes; and the JPEGs it refuses, whose data is not
+// whole or whose decoding would not fit its memory bound.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -28,6 +30,8 @@ extern "C" {
 
 #include "support/bad_bytes.h"
 #include "support/data_folder.h"
+#include "support/photo_jpeg.h"
+#include "support/process_status.h"
 #include "toolkit/error.h"
 #include "toolkit/picture.h"
 
@@ -86,6 +90,28 @@ QString withClip(const QTemporaryDir& dir, const QString& path) {
   return writeBytes(dir, QFileInfo(path).baseName() + "-clip.jpg", fileBytes(path) + clip(300 * 1024));
 }
 
+// The growth of the process's peak resident memory from its start, in kB.
+// Memory freed before is handed back first, so that what is measured is
+// touched anew, not reused from what an earlier case left resident.
+class PeakGrowth {
+ public:
+  PeakGrowth() {
+    malloc_trim(0);
+    std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+    reset_ = clear != nullptr && std::fputs("5", clear) >= 0;
+    if (clear != nullptr && std::fclose(clear) != 0) reset_ = false;
+    before_ = testing_support::statusKb(reset_ ? "VmRSS" : "VmHWM");
+  }
+  // False where the kernel keeps the lifetime's peak: the growth is then
+  // only what went past it.
+  bool measured() const { return reset_; }
+  long kb() const { return testing_support::statusKb("VmHWM") - before_; }
+
+ private:
+  bool reset_ = false;
+  long before_ = 0;
+};
+
 int refusalOf(const std::string& path) {
   try {
     toolkit::loadPicture(path);
@@ -139,6 +165,7 @@ TEST(PictureDecoding, EveryMakeOfJpegShowsItsCornerAsQtDecodesIt) {
       {"progressive", magick(dir, "progressive", "640x480", {"-interlace", "JPEG", "-sampling-factor", "2x2"})},
       {"restart markers", magick(dir, "restarts", "640x480", {"-define", "jpeg:restart-interval=2"})},
       {"the 4000 x 3000 photograph", QString(VELMORA_PHOTO)},
+      {"the 4000 x 3000 photograph, progressive", QString(VELMORA_PHOTO_PROGRESSIVE)},
       {"a JFIF header of a later revision", laterJfif(dir, magick(dir, "jfif", "640x480", {"-sampling-factor", "2x2"}))},
       {"a clip after its end marker", withClip(dir, magick(dir, "clipped", "640x480", {"-sampling-factor", "2x2"}))},
       {"progressive, a clip after its end marker",
@@ -156,6 +183,88 @@ TEST(PictureDecoding, EveryMakeOfJpegShowsItsCornerAsQtDecodesIt) {
     EXPECT_EQ(picture.image()->size(), full.boundedTo(kBox.size()));
     EXPECT_EQ(picture.image()->format(), expected.format());
     EXPECT_TRUE(*picture.image() == expected) << "the pixels differ from Qt's";
+  }
+}
+
+using testing_support::JpegCoding;
+using testing_support::JpegColour;
+using testing_support::PhotoJpeg;
+
+// A camera's 24 MP photograph in every coding, and smaller ones in every
+// sampling, shown exactly as libjpeg shows the corner when it decodes the
+// whole picture. The display keeps only the coefficients of the rows shown,
+// so a 6000 x 4000 picture costs what its first rows cost, where a whole
+// decode of the progressive ones holds 72 MB of coefficients (192 MB in
+// CMYK).
+TEST(PictureDecoding, PhotographsOfEveryCodingShowTheirCornerInBoundedMemory) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // The display's own allocations, the decoder's included, stay under this
+  // for any of these pictures; the bound libjpeg is given is 24 MB at most.
+  constexpr long kPeakBudgetKb = 20 * 1024;
+  struct Case {
+    const char* name;
+    PhotoJpeg spec;
+    bool alsoQt;  // checked against Qt's reader too, for its colour
+  };
+  const auto photo = [](JpegCoding coding, JpegColour colour, int h, int v, int width = 6000, int height = 4000,
+                        int restartRows = 0) {
+    PhotoJpeg spec;
+    spec.width = width;
+    spec.height = height;
+    spec.coding = coding;
+    spec.colour = colour;
+    spec.lumaH = h;
+    spec.lumaV = v;
+    spec.restartRows = restartRows;
+    return spec;
+  };
+  const Case cases[] = {
+      {"progressive 6000 x 4000, 4:2:0", photo(JpegCoding::Progressive, JpegColour::YCbCr, 2, 2), false},
+      {"arithmetic progressive 6000 x 4000, 4:2:2", photo(JpegCoding::ArithmeticProgressive, JpegColour::YCbCr, 2, 1),
+       false},
+      {"CMYK progressive 6000 x 4000", photo(JpegCoding::Progressive, JpegColour::Cmyk, 1, 1), true},
+      {"baseline 6000 x 4000, 4:4:4", photo(JpegCoding::Baseline, JpegColour::YCbCr, 1, 1), false},
+      {"arithmetic 6000 x 4000, 4:2:0", photo(JpegCoding::Arithmetic, JpegColour::YCbCr, 2, 2), false},
+      {"YCCK progressive 3000 x 2000", photo(JpegCoding::Progressive, JpegColour::Ycck, 2, 2, 3000, 2000), true},
+      {"progressive 4:4:4", photo(JpegCoding::Progressive, JpegColour::YCbCr, 1, 1, 1500, 1100), false},
+      {"progressive 4:4:0", photo(JpegCoding::Progressive, JpegColour::YCbCr, 1, 2, 1500, 1100), false},
+      {"progressive 4:1:1, odd sides", photo(JpegCoding::Progressive, JpegColour::YCbCr, 4, 1, 1501, 1099), false},
+      {"progressive greyscale", photo(JpegCoding::Progressive, JpegColour::Grey, 1, 1, 1500, 1100), false},
+      {"progressive, a restart every MCU row",
+       photo(JpegCoding::Progressive, JpegColour::YCbCr, 2, 2, 1500, 1100, 1), false},
+      {"arithmetic progressive, a restart every MCU row",
+       photo(JpegCoding::ArithmeticProgressive, JpegColour::YCbCr, 2, 2, 1500, 1100, 1), false},
+      {"progressive, 4:4:4, its AC coefficients never refined",
+       [&] {
+         PhotoJpeg spec = photo(JpegCoding::Progressive, JpegColour::YCbCr, 1, 1, 1500, 1100);
+         spec.coarseAc = true;
+         return spec;
+       }(),
+       false},
+      {"progressive, a little taller than the box", photo(JpegCoding::Progressive, JpegColour::YCbCr, 2, 2, 400, 260),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = writeBytes(dir, "photo.jpg", testing_support::makePhotoJpeg(c.spec));
+    QImage expected = testing_support::wholeDecodeCorner(fileBytes(path), kBox.size());
+    ASSERT_FALSE(expected.isNull()) << "libjpeg warned about the picture made";
+    if (c.alsoQt) {
+      EXPECT_TRUE(qtCorner(path) == expected) << "Qt's reader shows other colours";
+    }
+
+    const PeakGrowth peak;
+    const toolkit::Picture picture = toolkit::loadPicture(path.toStdString());
+    const long growthKb = peak.kb();
+    std::printf("%s (%lld KB): peak memory grew by %ld kB\n", c.name, static_cast<long long>(QFileInfo(path).size() / 1024),
+                growthKb);
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_EQ(picture.image()->size(), expected.size());
+    EXPECT_TRUE(*picture.image() == expected) << "the pixels differ from libjpeg's whole decode";
+    if (peak.measured()) {
+      EXPECT_LT(growthKb, kPeakBudgetKb);
+    }
   }
 }
 
@@ -240,6 +349,30 @@ TEST(PictureDecoding, AProgressiveJpegOfTooManyScansIsRefused) {
   }
 }
 
+// The JPEG with its progressive frame header declaring width x height.
+QByteArray progressiveDeclaring(QByteArray jpeg, std::uint16_t width, std::uint16_t height) {
+  const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc2", 2));
+  if (frame < 0) throw std::runtime_error("no progressive frame header");
+  jpeg[frame + 5] = static_cast<char>(height >> 8);
+  jpeg[frame + 6] = static_cast<char>(height & 0xff);
+  jpeg[frame + 7] = static_cast<char>(width >> 8);
+  jpeg[frame + 8] = static_cast<char>(width & 0xff);
+  return jpeg;
+}
+
+// The JPEG with the restart marker found last before `share` of its size
+// numbered two on, out of its sequence.
+QByteArray restartOutOfSequence(QByteArray jpeg, double share) {
+  for (qsizetype at = static_cast<qsizetype>(jpeg.size() * share); at > 0; --at) {
+    const auto code = static_cast<unsigned char>(jpeg[at]);
+    if (static_cast<unsigned char>(jpeg[at - 1]) == 0xff && code >= 0xd0 && code <= 0xd7) {
+      jpeg[at] = static_cast<char>(0xd0 + (code - 0xd0 + 2) % 8);
+      return jpeg;
+    }
+  }
+  return {};
+}
+
 TEST(PictureDecoding, AJpegWhoseDataIsNotWholeOrTooLargeToDecodeIsRefused) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -247,6 +380,22 @@ TEST(PictureDecoding, AJpegWhoseDataIsNotWholeOrTooLargeToDecodeIsRefused) {
   const QByteArray tall = fileBytes(magick(dir, "tall", "640x2000", {"-sampling-factor", "2x2"}));
   const QByteArray progressive =
       fileBytes(magick(dir, "progressive", "640x480", {"-interlace", "JPEG", "-sampling-factor", "2x2"}));
+  const QByteArray smallProgressive =
+      fileBytes(magick(dir, "small-progressive", "183x207", {"-interlace", "JPEG", "-sampling-factor", "2x2"}));
+  const QByteArray photo = fileBytes(VELMORA_PHOTO_PROGRESSIVE);
+  PhotoJpeg withRestarts;
+  withRestarts.width = 1500;
+  withRestarts.height = 1100;
+  withRestarts.restartRows = 1;
+  const QByteArray restarts = testing_support::makePhotoJpeg(withRestarts);
+  // Arithmetic coding spends next to nothing on a block of flat grey: a
+  // few KB decode to all the coefficients of the rows shown.
+  PhotoJpeg flat;
+  flat.width = 16000;
+  flat.height = 4000;
+  flat.coding = JpegCoding::ArithmeticProgressive;
+  flat.flat = true;
+  const QByteArray wideFlat = testing_support::makePhotoJpeg(flat);
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -262,17 +411,32 @@ TEST(PictureDecoding, AJpegWhoseDataIsNotWholeOrTooLargeToDecodeIsRefused) {
       {"cut before its end marker", small.left(small.size() - 2)},
       {"progressive, cut", progressive.left(progressive.size() * 7 / 10)},
       {"progressive, a marker inside a scan", markerInData(progressive, 0.6)},
-      // Its coefficients alone would take 36 MB.
-      {"the progressive 4000 x 3000 photograph", fileBytes(VELMORA_PHOTO_PROGRESSIVE)},
+      // Headers a few KB of data cannot fill: the coefficients of the rows
+      // shown would take 46 MB and 12 MB, over what the file can hold.
+      {"a progressive 60000 x 60000 header over a few KB", progressiveDeclaring(smallProgressive, 60000, 60000)},
+      {"a progressive 16000 x 300 header over a few KB", progressiveDeclaring(smallProgressive, 16000, 300)},
+      {"a flat 16000 x 4000 arithmetic picture of a few KB, cut", wideFlat.left(wideFlat.size() - 100)},
+      // Below the rows shown, the rest of each scan is skipped, not decoded:
+      // what it skips must still end where a scan ends.
+      {"the progressive photograph, cut below the rows shown", photo.left(photo.size() * 9 / 10)},
+      {"the progressive photograph, a marker below the rows shown", markerInData(photo, 0.8)},
+      {"progressive, a restart marker out of sequence below the rows shown", restartOutOfSequence(restarts, 0.9)},
   };
+  // What a refusal may cost: a decoder's tables and buffers and the
+  // coefficients of the rows shown, never those of the picture claimed.
+  constexpr long kRefusalPeakKb = 8 * 1024;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.bytes.isEmpty());
     const QString path = writeBytes(dir, "case.jpg", c.bytes);
     QElapsedTimer clock;
     clock.start();
+    const PeakGrowth peak;
     EXPECT_EQ(refusalOf(path.toStdString()), toolkit::errors::kInvalidPicture);
     EXPECT_LT(clock.elapsed(), 2000);
+    if (peak.measured()) {
+      EXPECT_LT(peak.kb(), kRefusalPeakKb);
+    }
   }
 }
 
