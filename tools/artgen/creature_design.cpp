@@ -88,7 +88,8 @@ void applyAnatomy(Design& d) {
     case A::Elf: d.ears = Ears::Pointed; break;
     case A::Loris: d.ears = Ears::Round; break;
     case A::Wyrm: d.horns = Horns::Swept; break;  // swept back along the neck
-    case A::Pike: d.tilt = 40; break;  // leaping
+    case A::Pike: d.tilt = 24; break;  // leaping
+    case A::Eel: d.tilt = 12; break;   // swimming up
     case A::Toad: d.tilt = 12; d.tiltPivotX = 55; break;  // sitting up on its haunches
     case A::Ray: d.tilt = 24; break;   // banking
     case A::StickBug: d.tilt = 30; d.tiltPivotX = 80; break;  // climbing its twig

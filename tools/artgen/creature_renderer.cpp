@@ -37,6 +37,7 @@ bool floats(const Design& d) {
   switch (d.anatomy) {
     case Anatomy::Fish: case Anatomy::Pike: case Anatomy::Ray: case Anatomy::Jelly: case Anatomy::Squid:
     case Anatomy::Mote: case Anatomy::Cloud: case Anatomy::Haunt: case Anatomy::ToyKite: case Anatomy::Bat: case Anatomy::Raptor:
+    case Anatomy::Eel:
       return true;
     default:
       return false;

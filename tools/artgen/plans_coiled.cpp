@@ -8,7 +8,105 @@
 
 namespace artgen {
 
+namespace {
+
+// An eel swims: a long slender body in a gentle wave, one fin running along
+// the back and another under the belly to meet round the tail, a pointed head
+// with a small fin behind it, and the lights of its charge along the flank.
+void drawEel(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double len = 150 + 30 * d.stretch + 40 * g;
+  const double amp = len * (0.15 + 0.03 * d.bulk);
+  const double thick = 1.0 + 0.3 * d.bulk + 0.35 * g;
+  const int n = 18;
+  std::vector<QPointF> c;
+  std::vector<double> r;
+  for (int i = 0; i <= n; ++i) {
+    double t = static_cast<double>(i) / n;
+    c.push_back(QPointF(-len * 0.5 + len * t, -70 - amp * std::cos(t * 3.14159 * (2.1 + 0.3 * g))));
+    r.push_back((t < 0.12 ? 9.0 + 14 * t : 10.7 * (1.0 - 0.85 * std::pow((t - 0.12) / 0.88, 1.4))) * thick);
+  }
+  auto normal = [&](std::size_t i) {
+    QPointF dir = c[std::min(i + 1, c.size() - 1)] - c[i > 0 ? i - 1 : 0];
+    return rotated(dir, -90) / std::hypot(dir.x(), dir.y());
+  };
+  const QColor fin = withAlpha(shade(mix(d.pal.body, d.pal.second, 0.3), 0.4), 200);
+  // The fins: the back fin from behind the head, the belly fin from midway, both round the tail.
+  for (int side : {1, -1}) {
+    std::vector<QPointF> edge;
+    const std::size_t from = side > 0 ? 4 : 8;
+    for (std::size_t i = from; i < c.size(); ++i) {
+      double t = static_cast<double>(i) / n;
+      double h = (3 + 5 * std::sin(std::min(1.0, (t - 0.2) / 0.7) * 3.14159 * 0.6)) * thick;
+      edge.push_back(c[i] + normal(i) * side * (r[i] + h));
+    }
+    edge.push_back(c.back() + (c.back() - c[c.size() - 2]) * 0.9);
+    for (std::size_t i = c.size(); i-- > from;) edge.push_back(c[i]);
+    QPainterPath finPath = smoothClosed(edge);
+    shaded(p, finPath, fin, Outline::None);
+    stroke(p, finPath, withAlpha(inkFor(fin), 150), 0.9);
+    // Rays across the fin.
+    for (std::size_t i = from + 1; i + 1 < c.size(); ++i)
+      stroke(p, smoothOpen({c[i] + normal(i) * side * r[i], c[i] + normal(i) * side * (r[i] + 6 * thick)}),
+             withAlpha(inkFor(fin), 110), 0.8);
+  }
+  QPainterPath body = tube(c, r);
+  shaded(p, body, d.pal.body);
+  // A pale belly along the underside.
+  std::vector<QPointF> under;
+  std::vector<double> ur;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    under.push_back(c[i] - normal(i) * r[i] * 0.55);
+    ur.push_back(r[i] * 0.5);
+  }
+  clippedFill(p, body, tube(under, ur), d.pal.belly);
+  // The lights of its charge, a row of glowing spots down the flank.
+  const QColor spark(255, 240, 140);
+  for (std::size_t i = 3; i + 3 < c.size(); i += 2) {
+    QPointF at = c[i] + normal(i) * r[i] * 0.15;
+    QRadialGradient glow(at, r[i] * 0.5);
+    glow.setColorAt(0, QColor(255, 255, 230));
+    glow.setColorAt(0.6, spark);
+    glow.setColorAt(1, withAlpha(spark, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(at, r[i] * 0.5, r[i] * 0.4);
+  }
+  // The head: a long, pointed snout, the lower jaw a little ahead.
+  const QPointF h = c.front();
+  const double R = r[2] * 1.05;
+  // The head lies along the line of the neck.
+  const QPointF neck = c[1] - c[0];
+  p.save();
+  p.translate(h);
+  p.rotate(std::atan2(neck.y(), neck.x()) * 180 / 3.14159);
+  p.translate(-h);
+  QPainterPath skull = smoothClosed({h + QPointF(-R * 1.9, R * 0.15), h + QPointF(-R * 1.3, -R * 0.6), h + QPointF(-R * 0.1, -R * 0.95),
+                                     h + QPointF(R * 1.2, -R * 0.85), h + QPointF(R * 1.4, R * 0.6), h + QPointF(-R * 0.2, R * 0.9),
+                                     h + QPointF(-R * 1.95, R * 0.45)});
+  shaded(p, skull, d.pal.body);
+  stroke(p, smoothOpen({h + QPointF(-R * 1.9, R * 0.3), h + QPointF(-R * 1.0, R * 0.35), h + QPointF(-R * 0.55, R * 0.2)}),
+         inkFor(d.pal.body), 1.2);
+  // The gill opening and the small fin behind it.
+  stroke(p, smoothOpen({h + QPointF(R * 0.7, -R * 0.3), h + QPointF(R * 0.85, R * 0.1), h + QPointF(R * 0.7, R * 0.5)}),
+         withAlpha(inkFor(d.pal.body), 160), 1.1);
+  shaded(p, leafPath(h + QPointF(R * 0.95, R * 0.3), h + QPointF(R * 1.9, R * 0.95), R * 0.35), fin, Outline::Thin);
+  eye(p, h + QPointF(-R * 0.85, -R * 0.3), R * 0.3 * eyeScale(d), d.eyes, d.pal.iris, {-0.3, 0});
+  p.restore();
+  if (g > 0.5) {
+    // A grown storm eel crackles all along its length.
+    for (std::size_t i = 5; i < c.size(); i += 5) {
+      QPointF s = c[i] + normal(i) * (r[i] + 16 * thick);
+      stroke(p, smoothOpen({s, s + QPointF(-4, -5), s + QPointF(2, -6), s + QPointF(-2, -12)}), spark, 1.8);
+    }
+  }
+  drawTypeMotifs(p, d, h + QPointF(-R * 1.2, -R * 3.0), c[n * 3 / 4] + QPointF(0, 30 * thick), 12 + 5 * g);
+}
+
+}  // namespace
+
 void drawSerpent(QPainter& p, const Design& d) {
+  if (d.anatomy == Anatomy::Eel) return drawEel(p, d);
   const double g = d.growth;
   const double thick = 0.8 + 0.35 * d.bulk + 0.25 * g;
   const double rise = 0.5 + 0.4 * d.stretch + 1.0 * g;

@@ -28,10 +28,59 @@ void drawRay(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, at(0.25, -0.85), at(-0.3, -0.7), 12 + 5 * g);
 }
 
+// A pike: a long torpedo of a body, the flat duckbill jaws of a hunter, the
+// eye high on the head, and the back and belly fins set far back by the
+// tail, for the dash; pale bean spots in rows along the flank.
+void drawPike(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double W = 160 + 30 * d.stretch, H = 40 + 8 * d.bulk;
+  const QPointF bc(0, -(H * 1.4));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  const QColor fin = mix(d.pal.second, d.pal.belly, 0.15);
+  const QColor back = shade(d.pal.body, -0.2);
+  // The tail, forked, and the fins far back.
+  shaded(p, roundedPolygon({at(0.44, -0.12), at(0.7, -0.75), at(0.63, 0.0), at(0.7, 0.75), at(0.44, 0.12)}, 0.12), fin);
+  shaded(p, smoothClosed({at(0.14, -0.42), at(0.24, -1.0), at(0.36, -0.95), at(0.38, -0.26)}), fin);
+  shaded(p, smoothClosed({at(0.16, 0.42), at(0.27, 0.95), at(0.38, 0.9), at(0.38, 0.25)}), sided(fin, Side::Far));
+  QPainterPath body = smoothClosed({at(-0.62, -0.02), at(-0.5, -0.2), at(-0.32, -0.44), at(-0.05, -0.5), at(0.25, -0.4), at(0.42, -0.16),
+                                    at(0.48, 0.0), at(0.42, 0.16), at(0.2, 0.42), at(-0.1, 0.5), at(-0.36, 0.42), at(-0.56, 0.2),
+                                    at(-0.66, 0.1)});
+  shaded(p, body, d.pal.body);
+  clippedFill(p, body, ellipsePath(at(-0.1, 0.55), W * 0.55, H * 0.32), d.pal.belly);
+  clippedFill(p, body, ellipsePath(at(-0.05, -0.6), W * 0.5, H * 0.28), back);
+  // Rows of pale bean spots.
+  QPainterPath beans;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 6; ++col) {
+      QPointF c = at(-0.22 + col * 0.1 + (row % 2) * 0.05, -0.2 + row * 0.24);
+      beans.addEllipse(c, W * 0.022, H * 0.07);
+    }
+  clippedFill(p, body, beans, shade(d.pal.body, 0.45));
+  // Pelvic and breast fins.
+  shaded(p, leafPath(at(-0.02, 0.42), at(0.1, 0.72), H * 0.1), fin, Outline::Thin);
+  shaded(p, leafPath(at(-0.34, 0.16), at(-0.2, 0.45), H * 0.1), fin, Outline::Thin);
+  // The gill cover and the long flat jaws, lined with teeth.
+  stroke(p, smoothOpen({at(-0.38, -0.3), at(-0.33, 0.0), at(-0.38, 0.3)}), withAlpha(inkFor(d.pal.body), 150), 1.2);
+  const QPointF tip = at(-0.66, 0.08), corner = at(-0.42, 0.14);
+  QPainterPath teeth;
+  for (int i = 1; i < 6; ++i) {
+    QPointF t = tip + (corner - tip) * (i / 6.0);
+    teeth.moveTo(t + QPointF(-1.6, 0));
+    teeth.lineTo(t + QPointF(0, 2.6));
+    teeth.lineTo(t + QPointF(1.6, 0));
+    teeth.closeSubpath();
+  }
+  flat(p, teeth, QColor(250, 250, 244), Outline::Thin);
+  stroke(p, smoothOpen({tip, (tip + corner) / 2 + QPointF(0, 0.8), corner}), inkFor(d.pal.body), 1.4);
+  eye(p, at(-0.48, -0.16), H * 0.15 * eyeScale(d), EyeLook::Sharp, d.pal.iris, {-0.25, 0.0});
+  drawTypeMotifs(p, d, at(-0.5, -0.85), at(0.05, -1.0), 12 + 5 * g);
+}
+
 }  // namespace
 
 void drawFish(QPainter& p, const Design& d) {
   if (d.anatomy == Anatomy::Ray) return drawRay(p, d);
+  if (d.anatomy == Anatomy::Pike) return drawPike(p, d);
   const double g = d.growth;
   const bool pike = d.anatomy == Anatomy::Pike;
   // Deep-bodied fish (variant 3) are short and tall; a pike long and slim.
