@@ -168,10 +168,10 @@ void drawFoxHead(QPainter& p, const Design& d, QPointF h, double R) {
 void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R) {
   auto at = [&](double x, double y) { return headAt(h, R, x, y); };
   const QColor body = d.pal.body;
-  const bool goat = d.anatomy == Anatomy::Goat;
+  const bool goat = d.anatomy == Anatomy::Goat, sheep = d.anatomy == Anatomy::Sheep;
   const QColor inner = mix(d.pal.belly, d.pal.accent, 0.25);
   // A goat holds its ears out sideways, a deer up and wide.
-  QPointF farTip = goat ? at(0.95, -0.25) : at(0.35, -1.55), nearTip = goat ? at(1.2, 0.15) : at(1.35, -1.05);
+  QPointF farTip = goat || sheep ? at(0.95, -0.25) : at(0.35, -1.55), nearTip = goat || sheep ? at(1.2, 0.15) : at(1.35, -1.05);
   shaded(p, leafPath(at(0.2, -0.5), farTip, R * 0.3), sided(body, Side::Far));
   QPainterPath skull = smoothClosed({at(0.7, -0.3), at(0.15, -0.72), at(-0.45, -0.55), at(-1.55, 0.02), at(-1.78, 0.32),
                                      at(-1.3, 0.58), at(-0.3, 0.62), at(0.65, 0.38)});
@@ -179,9 +179,9 @@ void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R) {
   clippedFill(p, skull, ellipsePath(at(-1.2, 0.62), R * 0.75, R * 0.3), d.pal.belly);
   flat(p, ellipsePath(at(-1.7, 0.18), R * 0.12, R * 0.1), QColor(40, 30, 36), Outline::None);
   stroke(p, smoothOpen({at(-1.62, 0.42), at(-1.3, 0.48)}), inkFor(body), 1.0);
-  if (goat) {
-    // The beard, and a goat's bar-shaped pupil.
-    shaded(p, leafPath(at(-1.25, 0.5), at(-1.15, 1.35 + 0.2 * d.growth), R * 0.2), d.pal.second, Outline::Thin);
+  if (goat || sheep) {
+    // A goat's beard; the bar-shaped pupil of goats and sheep.
+    if (goat) shaded(p, leafPath(at(-1.25, 0.5), at(-1.15, 1.35 + 0.2 * d.growth), R * 0.2), d.pal.second, Outline::Thin);
     QPointF e = at(-0.35, -0.2);
     double r = R * 0.2 * eyeScale(d);
     shaded(p, ellipsePath(e, r, r * 0.9), QColor(236, 200, 90), Outline::Thin);
@@ -190,6 +190,8 @@ void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R) {
   } else {
     eye(p, at(-0.35, -0.15), R * 0.22 * eyeScale(d), d.eyes, QColor(70, 44, 30));
   }
+  // A sheep's woolly topknot.
+  if (sheep) shaded(p, ellipsePath(at(0.15, -0.62), R * 0.6, R * 0.32), mix(QColor(252, 250, 244), body, 0.15), Outline::Thin);
   QPainterPath nearEar = leafPath(at(0.35, -0.48), nearTip, R * 0.34);
   shaded(p, nearEar, body);
   flat(p, leafPath(at(0.35, -0.48) + (nearTip - at(0.35, -0.48)) * 0.2, at(0.35, -0.48) + (nearTip - at(0.35, -0.48)) * 0.85,
@@ -220,6 +222,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Badger: d.pal.body = mix(d.pal.body, QColor(128, 126, 130), 0.55); break;
     case Anatomy::Mole: d.pal.body = shade(d.pal.body, -0.3); break;
     case Anatomy::Wolverine: d.pal.body = shade(mix(d.pal.body, QColor(92, 62, 46), 0.6), -0.15); break;
+    case Anatomy::Sheep: d.eyes = EyeLook::Sleepy; break;  // the dozing flock grazes half asleep
     default: break;
   }
   const double g = d.growth;
@@ -238,9 +241,10 @@ void drawQuadruped(QPainter& p, const Design& design) {
   // Each animal's own bearing on top of its build.
   switch (a) {
     case Anatomy::Boar: legK *= 0.62; hK *= 1.05; break;
-    case Anatomy::Hog: legK *= 0.42; wK *= 1.05; hK *= 1.05; headK *= 1.25; break;
-    case Anatomy::Badger: legK *= 0.5; wK *= 1.02; hK *= 0.92; headK *= 1.3; break;
-    case Anatomy::Mole: legK *= 0.3; wK *= 1.05; hK *= 1.05; headK *= 1.25; limbK *= 1.3; break;
+    case Anatomy::Hog: legK *= 0.6; wK *= 0.82; hK *= 1.45; headK *= 1.3; break;
+    case Anatomy::Newt: hK *= 1.3; headK *= 1.2; wK *= 0.9; break;
+    case Anatomy::Badger: legK *= 0.55; wK *= 0.92; hK *= 1.05; headK *= 1.3; break;
+    case Anatomy::Mole: legK *= 0.3; wK *= 0.8; hK *= 1.7; headK *= 1.35; limbK *= 1.3; break;
     case Anatomy::Fox: hK *= 0.85; limbK *= 0.75; if (g < 0.3) { headK *= 1.2; legK *= 0.8; } break;
     // A cat arches its back, up on its toes.
     case Anatomy::Cat: legK *= 1.25; limbK *= 0.8; break;
@@ -255,10 +259,11 @@ void drawQuadruped(QPainter& p, const Design& design) {
     // A pup is mostly head and paws.
     case Anatomy::Hound: if (g < 0.3) { headK *= 1.25; legK *= 0.85; } break;
     case Anatomy::Bovine: if (g < 0.3) { hK *= 1.1; limbK *= 1.15; } break;
-    case Anatomy::Stoat: legK *= 0.75; wK *= 1.25; hK *= 0.7; headK *= 0.85; limbK *= 0.8; break;
+    case Anatomy::Stoat: legK *= 0.8; wK *= 1.1; hK *= 0.8; headK *= 0.9; limbK *= 0.8; break;
     case Anatomy::Wolverine: legK *= 0.7; hK *= 0.82; limbK *= 1.1; headK *= 1.05; break;
     case Anatomy::Deer: hK *= 0.82; limbK *= 0.72; legK *= 1.1; break;
-    case Anatomy::Goat: hK *= 0.85; limbK *= 0.8; break;
+    case Anatomy::Goat: hK *= 0.85; limbK *= 0.8; if (g < 0.3) { wK *= 0.8; legK *= 1.15; } break;
+    case Anatomy::Sheep: headK *= 0.85; hK *= 1.1; break;
     default: break;
   }
   const double legLen = (14 + 16 * d.legLength) * (0.75 + 0.45 * g) * legK;
@@ -280,7 +285,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
                        : butting  ? QPointF(bc.x() - W * 0.55 - R * 0.7, bc.y() + H * 0.1)
                        : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
                        : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1)
-                       : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 0.9 : 1.35))
+                       : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35))
                                   : QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   const QColor body = d.pal.body;
@@ -313,8 +318,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
   double tailSize = (d.tail == Tail::Long ? 34 : 26) + 16 * g;
   if (a == Anatomy::Newt) {
     // A newt's flat tail lies along the ground behind it, finned above.
-    std::vector<QPointF> c{at(0.38, 0.0), at(0.7, 0.3), at(1.0, 0.42), at(1.3, 0.4), at(1.55, 0.28)};
-    shaded(p, leafPath(at(0.6, 0.05), at(1.58, 0.2), H * 0.16), shade(d.pal.second, 0.1), Outline::Thin);
+    std::vector<QPointF> c{at(0.38, 0.0), at(0.66, 0.3), at(0.9, 0.2), at(1.04, -0.6), at(0.98, -1.6)};
+    shaded(p, leafPath(at(0.62, 0.1), at(1.02, -1.64), H * 0.18), shade(d.pal.second, 0.1), Outline::Thin);
     shaded(p, tube(c, {H * 0.3, H * 0.22, H * 0.16, H * 0.1, H * 0.04}), body);
   } else if (d.build == Build::Low && d.tail == Tail::Long) {
     // A lizard's long tail sweeps out and curls up over its back.
@@ -330,8 +335,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
     shaded(p, leafPath(end, end + QPointF(H * 0.05, H * 0.3), H * 0.08), shade(d.pal.second, -0.25), Outline::Thin);
   } else if (a == Anatomy::Stoat) {
     // A long thin tail held out, black at the tip.
-    std::vector<QPointF> c{tailRoot, tailRoot + QPointF(W * 0.25, -H * 0.1), tailRoot + QPointF(W * 0.5, -H * 0.45),
-                           tailRoot + QPointF(W * 0.62, -H * 0.9)};
+    std::vector<QPointF> c{tailRoot, tailRoot + QPointF(W * 0.2, -H * 0.2), tailRoot + QPointF(W * 0.34, -H * 1.1),
+                           tailRoot + QPointF(W * 0.38, -H * 2.2)};
     QPainterPath t = tube(c, {H * 0.13, H * 0.12, H * 0.11, H * 0.1});
     shaded(p, t, body);
     clippedFill(p, t, ellipsePath(c.back(), H * 0.3, H * 0.3), QColor(40, 34, 40));
@@ -404,8 +409,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (d.feature == Feature::Spades) {
     // The heap of earth thrown up from its burrow.
     const double hx = bc.x() + W * 0.35;
-    QPainterPath heap = smoothClosed({QPointF(hx - R * 0.4, 0), QPointF(hx + R * 0.2, -R * 1.5), QPointF(hx + R * 1.0, -R * 2.1),
-                                      QPointF(hx + R * 1.9, -R * 1.2), QPointF(hx + R * 2.6, 0)});
+    QPainterPath heap = smoothClosed({QPointF(hx - R * 0.4, 0), QPointF(hx + R * 0.2, -R * 2.6), QPointF(hx + R * 0.9, -R * 4.3),
+                                      QPointF(hx + R * 1.7, -R * 2.4), QPointF(hx + R * 2.4, 0)});
     shaded(p, heap, QColor(120, 90, 60), Outline::Thin);
   }
 
@@ -570,14 +575,14 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (d.back == Back::Mane && (a == Anatomy::Lynx || a == Anatomy::Guardian))
     drawMane(p, d, head + QPointF(R * 0.3, R * 0.15), R * (a == Anatomy::Guardian ? 1.5 : 1.2));
   const bool ownHead = a == Anatomy::Boar || a == Anatomy::Hog || a == Anatomy::Badger || a == Anatomy::Mole ||
-                       a == Anatomy::Fox || a == Anatomy::Deer || a == Anatomy::Goat;
+                       a == Anatomy::Fox || a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Sheep;
   switch (a) {
     case Anatomy::Boar: drawBoarHead(p, d, head, R); break;
     case Anatomy::Hog: drawHogHead(p, d, head, R); break;
     case Anatomy::Badger: drawBadgerHead(p, d, head, R); break;
     case Anatomy::Mole: drawMoleHead(p, d, head, R); break;
     case Anatomy::Fox: drawFoxHead(p, d, head, R); break;
-    case Anatomy::Deer: case Anatomy::Goat: drawDeerHead(p, d, head, R); break;
+    case Anatomy::Deer: case Anatomy::Goat: case Anatomy::Sheep: drawDeerHead(p, d, head, R); break;
     default: break;
   }
   // A mole's spade of a paw shows in front of its face.
