@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program where no display answers: within a second, status 1 and
 # one line on stderr that says what is missing and how to run it, not Qt's
-# abort. Where the platform needs no display, it starts.
+# abort; --help and --version answered all the same. Where the platform
+# needs no display, it starts.
 #   no_display_test.sh PROGRAM
 source "$(dirname "$0")/../desktop/lib.sh"
 program=$1
@@ -47,6 +48,45 @@ for row in "${cases[@]}"; do
   done
   note "$name: status 1 in $elapsed_ms ms: $line"
 done
+
+# The usage and the version are answered with no display at all: on stdout,
+# nothing on stderr, status 0, at once. An argument that only looks like
+# them goes to Qt, and so to the display check.
+version_line="velmora 1.0.0"
+# name | arguments | a line stdout must hold (all of them for the version)
+answered=(
+  "--help|--help|Usage: velmora"
+  "-h|-h|--version"
+  "--help after a Qt option|-platform xcb --help|-display DISPLAY"
+  "--version|--version|$version_line"
+  "--version before --help|--version --help|$version_line"
+)
+for row in "${answered[@]}"; do
+  IFS='|' read -r name args words <<<"$row"
+  read -ra args_list <<<"$args"
+  status=0
+  start=$(date +%s%N)
+  timeout 10 "${clean_env[@]}" "$program" "${args_list[@]}" >"$scratch/out" 2>"$scratch/err" || status=$?
+  elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+  [ "$status" -eq 0 ] || { cat "$scratch/err" >&2; fail "$name: status $status, not 0"; }
+  [ "$elapsed_ms" -lt 1000 ] || fail "$name: took $elapsed_ms ms"
+  [ ! -s "$scratch/err" ] || fail "$name: printed on stderr: $(cat "$scratch/err")"
+  grep -qF -- "$words" "$scratch/out" ||
+    fail "$name: stdout does not say \"$words\": $(cat "$scratch/out")"
+  if [[ $words == "$version_line" ]]; then
+    [ "$(cat "$scratch/out")" = "$version_line" ] || fail "$name: stdout is not just \"$version_line\": $(cat "$scratch/out")"
+  else
+    for needed in "Usage: velmora" "--help" "--version" "-platform" "-display"; do
+      grep -qF -- "$needed" "$scratch/out" || fail "$name: the usage does not name $needed"
+    done
+  fi
+  note "$name: status 0 in $elapsed_ms ms"
+done
+status=0
+timeout 10 "${clean_env[@]}" "$program" --helpful >"$scratch/out" 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] && [ ! -s "$scratch/out" ] && grep -qF "DISPLAY is not set" "$scratch/err" ||
+  fail "--helpful was answered, not passed on: status $status, $(cat "$scratch/out" "$scratch/err")"
+note "--helpful: passed on, the display check answered"
 
 # Platforms that need no server start as before, whatever display is missing.
 for how in "QT_QPA_PLATFORM=offscreen|" "DISPLAY=:$free_display|-platform offscreen"; do
