@@ -19,6 +19,7 @@
 
 #include "catalogue/catalogue.h"
 #include "support/bad_bytes.h"
+#include "support/wave_bytes.h"
 #include "support/pipe_unsticker.h"
 #include "support/process_memory.h"
 #include "support/window_driver.h"
@@ -29,7 +30,8 @@
 namespace {
 
 using Mode = audio::MMControl::Mode;
-using robustness::WaveFormat;
+using audio::testing::rampSamples;
+using audio::testing::waveBytes;
 using testing_support::DataFolder;
 
 const QString kTheme = "Data/Quorreltheme.wav";
@@ -49,7 +51,7 @@ struct ThemeCase {
 void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.name; }
 
 // Half a second of 16-bit mono at 8000 Hz.
-QByteArray goodWave() { return robustness::waveBytes({}, 4000); }
+QByteArray goodWave() { return robustness::qBytes(waveBytes({}, rampSamples(4000))); }
 
 const ThemeCase kThemeCases[] = {
     {"good_wave", Place::Bytes, goodWave, true},
@@ -59,15 +61,17 @@ const ThemeCase kThemeCases[] = {
     {"not_a_wave", Place::Bytes, [] { return QByteArray("RIFF? no: a shopping list\r\n"); }, false},
     {"jpeg_under_wav_name", Place::Bytes, [] { return robustness::pictureBytes(Qt::darkGreen, "JPEG"); }, false},
     {"declaring_60000_channels_at_60000_hz", Place::Bytes,
-     [] { return robustness::waveBytes(WaveFormat{1, 60000, 60000, 16}, 2); }, false},
-    {"declaring_4_gib_of_samples", Place::Bytes, [] { return robustness::waveBytes({}, 4000, 0xfffffff0); }, false},
+     // Two frames' worth of samples.
+     [] { return robustness::qBytes(waveBytes({.channels = 60000, .rate = 60000}, rampSamples(2 * 60000))); }, false},
+    {"declaring_4_gib_of_samples", Place::Bytes,
+     [] { return robustness::qBytes(waveBytes({.dataSize = 0xfffffff0}, rampSamples(4000))); }, false},
     // Found by fuzz_mm_control: a device opened at the file's 7 Hz took a
     // minute to close. It is a wave all the same, played resampled.
-    {"rate_of_7_hz", Place::Bytes, [] { return robustness::waveBytes(WaveFormat{1, 1, 7, 16}, 16); }, true},
+    {"rate_of_7_hz", Place::Bytes, [] { return robustness::qBytes(waveBytes({.rate = 7}, rampSamples(16))); }, true},
     // Found by fuzz_mm_control: resampling from 4.2 MHz overflowed inside
     // SDL and asked for a negative amount of memory.
-    {"rate_of_4202240_hz", Place::Bytes, [] { return robustness::waveBytes(WaveFormat{1, 1, 4202240, 16}, 16); },
-     false},
+    {"rate_of_4202240_hz", Place::Bytes,
+     [] { return robustness::qBytes(waveBytes({.rate = 4202240}, rampSamples(16))); }, false},
     {"directory", Place::Directory, nullptr, false},
     {"no_read_permission", Place::Unreadable, goodWave, false},
     // Opening a pipe for reading waits for a writer, and reading a device

@@ -1,8 +1,8 @@
 #pragma once
 
-// The bytes of the files a user might leave in place of a picture or the
-// theme: good ones in other formats, cut ones, and ones whose headers claim
-// sizes no decoder should believe.
+// The bytes of the files a user might leave in place of a picture: good
+// ones in other formats, cut ones, and ones whose headers claim sizes no
+// decoder should believe. Wave files come from support/wave_bytes.h.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -13,6 +13,7 @@
 #include <QRect>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "toolkit/picture.h"
 
@@ -113,36 +114,9 @@ inline QByteArray gifScreen(std::uint16_t width, std::uint16_t height) {
   return gif;
 }
 
-struct WaveFormat {
-  std::uint16_t tag = 1;  // PCM
-  std::uint16_t channels = 1;
-  std::uint32_t rate = 8000;
-  std::uint16_t bits = 16;
-};
-
-// A wave file of `frames` frames of a rising ramp; `declaredData` replaces
-// the data chunk's true size in its header.
-inline QByteArray waveBytes(const WaveFormat& f, std::uint32_t frames, std::int64_t declaredData = -1) {
-  const std::uint32_t align = std::uint32_t{f.channels} * f.bits / 8;
-  QByteArray samples;
-  for (std::uint32_t i = 0; i < frames * align; ++i) samples.append(static_cast<char>(i * 7));
-  auto le = [](QByteArray& out, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) out.append(static_cast<char>(value >> (8 * i)));
-  };
-  QByteArray out("RIFF");
-  le(out, static_cast<std::uint32_t>(36 + samples.size()), 4);
-  out.append("WAVEfmt ");
-  le(out, 16, 4);
-  le(out, f.tag, 2);
-  le(out, f.channels, 2);
-  le(out, f.rate, 4);
-  le(out, f.rate * align, 4);
-  le(out, align, 2);
-  le(out, f.bits, 2);
-  out.append("data");
-  le(out, declaredData < 0 ? static_cast<std::uint32_t>(samples.size()) : static_cast<std::uint32_t>(declaredData), 4);
-  out.append(samples);
-  return out;
+// Bytes from the plain writers (support/wave_bytes.h) as Qt holds them.
+inline QByteArray qBytes(const std::vector<std::uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace robustness

@@ -14,7 +14,7 @@ namespace {
 
 TEST(ExitForReal, EndsAtOnceWithStatusZeroAndNoUnload) {
   testing_support::DataFolder data(false);
-  data.writeFile("Data/Quorreltheme.wav", shortTune());
+  audio::testing::writeFile(data.path("Data/Quorreltheme.wav").toStdString(), shortTune());
   QProcess child;
   child.setWorkingDirectory(data.dir().path());
   child.setProcessChannelMode(QProcess::SeparateChannels);

@@ -14,6 +14,7 @@
 #include "support/data_folder.h"
 #include "support/main_window_probe.h"
 #include "support/scripted_dialogs.h"
+#include "support/wave_bytes.h"
 #include "toolkit/events.h"
 #include "toolkit/runtime.h"
 #include "windows/frm_velmora.h"
@@ -23,28 +24,8 @@ namespace shell {
 using testing_support::MessageSeen;
 using testing_support::WindowState;
 
-// A mono 16-bit PCM wave of a rising ramp, never silent.
-inline QByteArray shortTune(std::uint32_t frames = 8000, std::uint32_t rate = 8000) {
-  QByteArray out;
-  auto put = [&out](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xff));
-  };
-  const std::uint32_t dataBytes = frames * 2;
-  out.append("RIFF");
-  put(36 + dataBytes, 4);
-  out.append("WAVEfmt ");
-  put(16, 4);
-  put(1, 2);  // PCM
-  put(1, 2);  // mono
-  put(rate, 4);
-  put(rate * 2, 4);  // bytes per second
-  put(2, 2);         // block
-  put(16, 2);        // bits
-  out.append("data");
-  put(dataBytes, 4);
-  for (std::uint32_t i = 0; i < frames; ++i) put((i * 37) & 0x7fff, 2);
-  return out;
-}
+// The theme as a second of a rising ramp, never silent.
+inline std::vector<std::uint8_t> shortTune() { return audio::testing::waveBytes({}, audio::testing::rampSamples(8000)); }
 
 // The device commands given so far, in order.
 inline std::vector<std::string> deviceCommands(const audio::MMControl& device) {
@@ -74,7 +55,9 @@ class ShellTest : public ::testing::Test {
   std::vector<MessageSeen> messages() const { return testing_support::messagesSeen(dialogs); }
 
   struct TuneData {
-    TuneData(const testing_support::DataFolder& data) { data.writeFile("Data/Quorreltheme.wav", shortTune()); }
+    TuneData(const testing_support::DataFolder& data) {
+      audio::testing::writeFile(data.path("Data/Quorreltheme.wav").toStdString(), shortTune());
+    }
   };
 
   testing_support::DataFolder data;
