@@ -185,44 +185,45 @@ Structure structure(const QImage& image) {
   const std::vector<char> mask = creatureMask(rgb, &box);
   const int w = rgb.width(), h = rgb.height();
   auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x]; };
-  auto apart = [](QRgb a, QRgb b) {
-    const double dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
-    return std::sqrt(dr * dr + dg * dg + db * db);
-  };
-  // The box sits centred in a square, so that tall and wide drawings keep
-  // their proportions.
   const double side = std::max(box.width(), box.height());
   const double left = box.left() - (side - box.width()) / 2, top = box.top() - (side - box.height()) / 2;
-  constexpr int G = kStructureGrid;
-  // Gentle shading ramps fall below the floor; a line or a patch edge
-  // counts fully however strong its contrast, up to the cap.
-  constexpr double kFloor = 24, kCap = 120;
-  std::vector<float> cells(static_cast<std::size_t>(G * G * 2), 0.0f);
-  for (int y = box.top(); y <= box.bottom() && y + 1 < h; ++y)
-    for (int x = box.left(); x <= box.right() && x + 1 < w; ++x) {
+  constexpr int G = kStructureGrid, B = kStructureBins;
+  constexpr double kPi = 3.14159265358979323846;
+  // Gentle shading ramps fall below the floor; a line counts the same
+  // however strong its contrast above the cap.
+  constexpr double kFloor = 24, kCap = 160;
+  Structure cells(static_cast<std::size_t>(G * G * B), 0.0f);
+  for (int y = std::max(1, box.top()); y <= box.bottom() && y + 1 < h; ++y)
+    for (int x = std::max(1, box.left()); x <= box.right() && x + 1 < w; ++x) {
       if (!mask[static_cast<std::size_t>(y * w + x)]) continue;
-      const QRgb c = at(x, y);
-      const double across = apart(c, at(x + 1, y)), down = apart(c, at(x, y + 1));
-      const int cx = std::clamp(static_cast<int>((x - left) / side * G), 0, G - 1);
-      const int cy = std::clamp(static_cast<int>((y - top) / side * G), 0, G - 1);
-      const std::size_t cell = static_cast<std::size_t>((cy * G + cx) * 2);
-      if (across > kFloor) cells[cell] += static_cast<float>(std::min(across, kCap) / kCap);
-      if (down > kFloor) cells[cell + 1] += static_cast<float>(std::min(down, kCap) / kCap);
-    }
-  Structure out(cells.size(), 0.0f);
-  for (int r = 0; r < G; ++r)
-    for (int c = 0; c < G; ++c)
-      for (int k = 0; k < 2; ++k) {
-        float sum = 0;
-        for (int dr = -2; dr <= 2; ++dr)
-          for (int dc = -2; dc <= 2; ++dc) {
-            const int rr = r + dr, cc = c + dc;
-            if (rr < 0 || rr >= G || cc < 0 || cc >= G) continue;
-            sum += cells[static_cast<std::size_t>((rr * G + cc) * 2 + k)] * (dr == 0 && dc == 0 ? 2.0f : 1.0f);
-          }
-        out[static_cast<std::size_t>((r * G + c) * 2 + k)] = sum;
+      // The colour gradient: the strongest change of the three channels
+      // together and the line it runs across (a direction, not a sense).
+      const QRgb l = at(x - 1, y), r = at(x + 1, y), u = at(x, y - 1), d = at(x, y + 1);
+      double gxx = 0, gyy = 0, gxy = 0;
+      for (int shift : {16, 8, 0}) {
+        auto channel = [shift](QRgb c) { return static_cast<double>((c >> shift) & 0xff); };
+        const double ax = channel(r) - channel(l), ay = channel(d) - channel(u);
+        gxx += ax * ax, gyy += ay * ay, gxy += ax * ay;
       }
-  return out;
+      const double strength = std::sqrt(gxx + gyy + std::sqrt((gxx - gyy) * (gxx - gyy) + 4 * gxy * gxy));
+      if (strength < kFloor) continue;
+      const double angle = 0.5 * std::atan2(2 * gxy, gxx - gyy);  // -pi/2 to pi/2
+      // Shared between the four nearest cells and the two nearest directions.
+      const double fx = (x - left) / side * G - 0.5, fy = (y - top) / side * G - 0.5, fb = (angle + kPi / 2) / kPi * B;
+      const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+      const int b0 = static_cast<int>(std::floor(fb));
+      const double wx = fx - x0, wy = fy - y0, wb = fb - b0, m = std::min(strength, kCap);
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx)
+          for (int db = 0; db < 2; ++db) {
+            const int cx = x0 + dx, cy = y0 + dy;
+            if (cx < 0 || cy < 0 || cx >= G || cy >= G) continue;
+            const int bin = ((b0 + db) % B + B) % B;
+            cells[static_cast<std::size_t>((cy * G + cx) * B + bin)] +=
+                static_cast<float>(m * (dx ? wx : 1 - wx) * (dy ? wy : 1 - wy) * (db ? wb : 1 - wb));
+          }
+    }
+  return cells;
 }
 
 double likeness(const Structure& a, const Structure& b) {

@@ -40,17 +40,18 @@ double overlap(const Silhouette& a, const Silhouette& b);
 // The same picture turned to face the other way.
 QImage mirrored(const QImage& image);
 
-// Where the drawing's lines and colour boundaries fall, blind to what the
-// colours are. The creature is the largest patch of the picture not joined
-// to the white around it (so motif signs, halos and the ground shadow stay
-// out, and a pale body inside its outline stays in); its box is scaled to
-// a square grid of kStructureGrid cells, so that the same drawing at
-// another size or place gives the same grid. Each cell holds how much
-// horizontal and how much vertical colour change its pixels see, blurred
-// over two cells around it so that proportions a little apart still meet.
-// The change is the distance between neighbouring pixels in RGB, which a
-// recolour that turns every hue by one angle barely moves.
-constexpr int kStructureGrid = 32;
+// Where the drawing's lines and colour boundaries fall and which way they
+// run, blind to what the colours are. The creature is the largest patch of
+// the picture not joined to the white around it (so motif signs, halos and
+// the ground shadow stay out, and a pale body inside its outline stays in);
+// its box, centred in a square, is cut into kStructureGrid x kStructureGrid
+// cells, so that the same drawing at another size or place gives the same
+// cells. Each cell holds how much colour change runs in each of
+// kStructureBins directions (a histogram of oriented gradients). The change
+// is taken over the red, green and blue together, so a recolour that turns
+// every hue by one angle barely moves it.
+constexpr int kStructureGrid = 10;
+constexpr int kStructureBins = 6;
 using Structure = std::vector<float>;
 QRect creatureBox(const QImage& image);
 // The creature's own pixels, row by row: true inside that patch.

@@ -2,11 +2,12 @@
 // mirrored. Over every such pair of generated pictures, each compared with
 // the other both as it is and mirrored (the better match counts):
 //  - the outlines in the picture frame overlap by at most 70 %;
-//  - the structure, where the drawing's lines fall in the creature's own box
-//    whatever their colours, is at most 0.79 alike (cosine, 1 = the same
-//    drawing). Every recoloured pair found by eye when these limits were set
+//  - the structure, which way the drawing's lines run where in the
+//    creature's own box whatever their colours, is at most 0.68 alike
+//    (cosine, 1 = the same drawing at any size and in any colours). Every
+//    recoloured pair found by eye among the pictures this limit was set on
 //    (the cloud, kite, mite, crab, hare, imp, snail, lark, hog, bloom, ram,
-//    small four-legged and lizard twins) measured 0.795 or more at its
+//    small four-legged and lizard twins) measured 0.683 or more at its
 //    closest pair of stages;
 //  - the 16 x 16 average hashes differ in at least 12 of 256 bits.
 
@@ -25,7 +26,7 @@ namespace {
 using catalogue::Catalogue;
 
 constexpr double kMaxOverlap = 0.70;
-constexpr double kMaxStructure = 0.79;
+constexpr double kMaxStructure = 0.68;
 constexpr std::size_t kMinHashBits = 12;
 
 struct Outline {
