@@ -81,12 +81,19 @@ play() { music 1; }
 stop() { music 2; }
 rewind() { music 3; }
 
-# expect_playing_client: the program plays into the sink as SDL's own
-# client, not through ALSA's plug-in into the server; prints how.
+# expect_playing_client: the program ($velmora) plays into the sink as
+# SDL's own client, not through ALSA's plug-in into the server; prints how.
+# A stream that came in as a pulse client names its process; a native
+# PipeWire stream names its client, whose process PipeWire knows.
 expect_playing_client() {
+  local pid client
   pactl list sink-inputs >"$scratch/inputs.txt"
-  grep -q 'application.process.binary = "velmora"' "$scratch/inputs.txt" ||
-    { cat "$scratch/inputs.txt" >&2; fail "nothing of velmora plays into the sink"; }
+  pid=$(sed -n 's/^\s*application.process.id = "\([0-9]*\)"$/\1/p' "$scratch/inputs.txt" | head -n 1)
+  if [ -z "$pid" ]; then
+    client=$(sed -n 's/^\s*client.id = "\([0-9]*\)"$/\1/p' "$scratch/inputs.txt" | head -n 1)
+    [ -z "$client" ] || pid=$(pw-cli info "$client" 2>/dev/null | sed -n 's/.*pipewire.sec.pid = "\([0-9]*\)".*/\1/p' | head -n 1)
+  fi
+  [ "$pid" = "$velmora" ] || { cat "$scratch/inputs.txt" >&2; fail "nothing of the program (pid $velmora) plays into the sink"; }
   if grep -q 'ALSA plug-in' "$scratch/inputs.txt"; then fail "the program plays through ALSA's PulseAudio plug-in"; fi
   note "playing: $(grep -m1 'application.name' "$scratch/inputs.txt" | xargs), format $(grep -m1 -oE '[a-z0-9]+ [0-9]+ch [0-9]+Hz' "$scratch/inputs.txt")"
 }
