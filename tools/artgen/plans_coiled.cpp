@@ -156,25 +156,6 @@ void drawSerpent(QPainter& p, const Design& d) {
   }
   p.restore();
   const Anatomy a = d.anatomy;
-  if (a == Anatomy::Eel) {
-    // A fin that runs the length of the back to the tail.
-    std::vector<QPointF> fin;
-    for (std::size_t i = 1; i + 2 < c.size(); ++i) {
-      QPointF dir = c[i + 1] - c[i];
-      QPointF nrm = rotated(dir, -90) / std::hypot(dir.x(), dir.y());
-      fin.push_back(c[i] + nrm * r[i] * 0.9);
-    }
-    for (std::size_t i = fin.size(); i-- > 0;) {
-      QPointF dir = c[i + 2] - c[i + 1];
-      QPointF nrm = rotated(dir, -90) / std::hypot(dir.x(), dir.y());
-      fin.push_back(c[i + 1] + nrm * r[i + 1] * 1.5);
-    }
-    p.save();
-    p.setOpacity(0.85);
-    shaded(p, smoothClosed(fin), d.pal.second, Outline::Thin);
-    p.restore();
-  }
-
   const QPointF head = c.back() + QPointF(-6, -6);
   const double R = (14 + 5 * d.headSize) * thick * (1.25 - 0.35 * g);
   if (a == Anatomy::Asp) {
@@ -206,9 +187,6 @@ void drawSerpent(QPainter& p, const Design& d) {
       stroke(p, smoothOpen({head + QPointF(-R * 1.3, R * 0.2), head + QPointF(-R * 1.8, R * (0.7 + 0.4 * s)),
                             head + QPointF(-R * 1.5, R * (1.4 + 0.5 * s))}),
              inkFor(d.pal.body), 1.4);
-  }
-  if (a == Anatomy::Eel) {
-    shaded(p, leafPath(head + QPointF(R * 0.3, R * 0.2), head + QPointF(R * 1.0, R * 0.7), R * 0.25), d.pal.second, Outline::Thin);
   }
   if (a == Anatomy::Asp) {
     QPointF m = head + QPointF(-R * 1.45, R * 0.2);

@@ -76,22 +76,93 @@ void drawPike(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, at(-0.5, -0.85), at(0.05, -1.0), 12 + 5 * g);
 }
 
+// A lamp fish of the deep: a dark round body behind a huge head, the jaw
+// hanging open on needle teeth, a small high eye, ragged little fins and,
+// arching over the mouth, the lit lure.
+void drawLampFish(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double W = 96 + 20 * d.stretch, H = 70 + 14 * d.bulk;
+  const QPointF bc(0, -(H * 1.0));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  const QColor body = shade(d.pal.body, -0.35);
+  const QColor fin = shade(mix(d.pal.second, body, 0.4), -0.1);
+  // A small fan of a tail and ragged back fins.
+  shaded(p, smoothClosed({at(0.36, 0.0), at(0.62, -0.32), at(0.58, -0.05), at(0.66, 0.1), at(0.58, 0.3)}), fin);
+  shaded(p, smoothClosed({at(0.0, -0.42), at(0.12, -0.62), at(0.2, -0.5), at(0.3, -0.58), at(0.34, -0.3)}), fin);
+  shaded(p, smoothClosed({at(0.1, 0.4), at(0.2, 0.58), at(0.34, 0.3)}), sided(fin, Side::Far));
+  QPainterPath torso = smoothClosed({at(-0.5, -0.1), at(-0.35, -0.46), at(0.05, -0.5), at(0.32, -0.28), at(0.4, 0.0), at(0.3, 0.3),
+                                     at(0.0, 0.46), at(-0.3, 0.42), at(-0.5, 0.3)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-0.05, 0.55), W * 0.42, H * 0.25), shade(body, 0.25));
+  // Luminous specks along the flank.
+  for (int i = 0; i < 6; ++i)
+    flat(p, ellipsePath(at(-0.15 + 0.09 * i, 0.1 + 0.08 * (i % 2)), 1.6, 1.6), QColor(180, 240, 255), Outline::None);
+  // The open mouth: dark inside, needle teeth on both jaws, the lower jaw thrust forward.
+  const QPointF corner = at(-0.25, 0.08);
+  QPainterPath mouth = smoothClosed({corner, at(-0.5, -0.12), at(-0.62, -0.06), at(-0.62, 0.3), at(-0.5, 0.36)});
+  flat(p, mouth, QColor(80, 24, 40), Outline::Normal);
+  QPainterPath teeth;
+  for (int i = 0; i < 5; ++i) {
+    double t = (i + 0.5) / 5.0;
+    QPointF up = at(-0.3 - 0.3 * t, -0.02 - 0.08 * t), down = at(-0.3 - 0.3 * t, 0.2 + 0.12 * t);
+    teeth.moveTo(up + QPointF(-2, 0));
+    teeth.lineTo(up + QPointF(0, H * 0.1));
+    teeth.lineTo(up + QPointF(2, 0));
+    teeth.closeSubpath();
+    teeth.moveTo(down + QPointF(-2, 0));
+    teeth.lineTo(down + QPointF(0, -H * 0.1));
+    teeth.lineTo(down + QPointF(2, 0));
+    teeth.closeSubpath();
+  }
+  flat(p, teeth, QColor(250, 250, 240), Outline::Thin);
+  shaded(p, leafPath(at(-0.12, 0.12), at(0.08, 0.35), H * 0.08), fin, Outline::Thin);
+  eye(p, at(-0.3, -0.28), H * 0.08 * eyeScale(d), d.eyes, d.pal.iris, {-0.25, 0.0});
+  // The lure on its rod, lit at the tip.
+  const QPointF root = at(-0.25, -0.46), tip = at(-0.72, -0.45);
+  inkedStroke(p, smoothOpen({root, at(-0.4, -0.95), at(-0.66, -0.82), tip}), body, 1.6, 2.8);
+  QRadialGradient glow(tip, H * 0.2);
+  glow.setColorAt(0, QColor(255, 255, 230));
+  glow.setColorAt(0.4, QColor(250, 220, 100));
+  glow.setColorAt(1, QColor(250, 220, 100, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(tip, H * 0.2, H * 0.2);
+  p.setPen(QPen(QColor(150, 110, 30), 1.0));
+  p.setBrush(QColor(255, 246, 190));
+  p.drawEllipse(tip, H * 0.07, H * 0.07);
+  drawTypeMotifs(p, d, at(0.2, -0.95), at(0.55, -0.75), 12 + 5 * g);
+}
+
 }  // namespace
 
 void drawFish(QPainter& p, const Design& d) {
   if (d.anatomy == Anatomy::Ray) return drawRay(p, d);
   if (d.anatomy == Anatomy::Pike) return drawPike(p, d);
+  if (d.feature == Feature::Lure) return drawLampFish(p, d);
   const double g = d.growth;
-  const bool pike = d.anatomy == Anatomy::Pike;
-  // Deep-bodied fish (variant 3) are short and tall; a pike long and slim.
-  const bool disc = d.variant == 3 && !pike;
-  const double W = (72 + 34 * d.stretch) * (0.82 + 0.4 * g) * (disc ? 0.78 : 1.0) * (pike ? 1.45 : 1.0);
-  const double H = (34 + 40 * d.bulk) * (0.85 + 0.4 * g) * (disc ? 1.35 : 1.0) * (pike ? 0.75 : 1.0);
+  // A pike's fry is slim already, and swims with its shoal.
+  const bool fry = d.feature == Feature::Lance;
+  // Deep-bodied fish (variant 3) are short and tall.
+  const bool disc = d.variant == 3 && !fry;
+  const double W = (72 + 34 * d.stretch) * (0.82 + 0.4 * g) * (disc ? 0.78 : 1.0) * (fry ? 1.1 : 1.0);
+  const double H = (34 + 40 * d.bulk) * (0.85 + 0.4 * g) * (disc ? 1.35 : 1.0) * (fry ? 0.9 : 1.0);
   const double finK = 0.6 + 0.4 * d.headSize + 0.25 * g;  // fin size
   const double tailK = 0.75 + 0.5 * d.legLength + 0.25 * g + (g > 0.99 ? 0.35 : 0.0);  // the last stage flaunts its tail
   const QPointF bc(0, -(14 + H * (0.72 + 0.25 * finK)));
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   QColor fin = mix(d.pal.second, d.pal.belly, 0.2);
+  if (fry) {
+    // Two of its shoal, smaller and paler, behind it.
+    for (int i = 0; i < 2; ++i) {
+      const QPointF c = at(0.5 + 0.12 * i, -1.25 + 2.4 * i);
+      const double k = 0.5 - 0.06 * i;
+      const QColor tone = mix(d.pal.body, QColor(255, 255, 255), 0.3 + 0.15 * i);
+      shaded(p, smoothClosed({c + QPointF(W * 0.2 * k, 0), c + QPointF(W * 0.42 * k, -H * 0.3 * k), c + QPointF(W * 0.38 * k, 0),
+                              c + QPointF(W * 0.42 * k, H * 0.3 * k)}), mix(fin, QColor(255, 255, 255), 0.3), Outline::Thin);
+      shaded(p, ellipsePath(c, W * 0.3 * k, H * 0.42 * k), tone, Outline::Thin);
+      flat(p, ellipsePath(c + QPointF(-W * 0.16 * k, -H * 0.06 * k), 1.6, 1.6), QColor(30, 24, 34), Outline::None);
+    }
+  }
 
   // Tail fin: forked, a round fan, or a flowing veil.
   if (d.variant == 0 || d.variant == 3) {
@@ -132,28 +203,17 @@ void drawFish(QPainter& p, const Design& d) {
   } else {
     drawMarkings(p, d, body);
   }
-  if (pike || d.feature == Feature::Lance) {
+  if (fry) {
     // The lance: a long, sharp snout.
     QPainterPath lance = hornPath(at(-0.42, 0.02), at(-0.42 - 0.35 * (0.4 + g), 0.08), H * 0.16, 0);
     shaded(p, lance, d.pal.body);
   }
   stroke(p, smoothOpen({at(-0.2, -0.28), at(-0.14, 0.0), at(-0.2, 0.26)}), withAlpha(inkFor(d.pal.body), 150), 1.1);
   shaded(p, leafPath(at(-0.1, 0.08), at(0.14 + 0.25 * g, 0.3 + 0.35 * g), H * (0.1 + 0.04 * g)), fin);
-  if (d.feature == Feature::Lure) {
-    // A lure on a stalk over the brow, lit at the tip.
-    QPointF root = at(-0.3, -0.4), tip = at(-0.52, -0.82);
-    inkedStroke(p, smoothOpen({root, at(-0.36, -0.9), tip}), d.pal.body, 1.2, 2.2);
-    QRadialGradient glow(tip, H * 0.16);
-    glow.setColorAt(0, QColor(255, 250, 200));
-    glow.setColorAt(1, QColor(250, 210, 80));
-    p.setPen(QPen(QColor(150, 110, 30), 1.0));
-    p.setBrush(glow);
-    p.drawEllipse(tip, H * 0.08, H * 0.08);
-  }
   double er = H * 0.14 * eyeScale(d);
   eye(p, at(-0.33, -0.08), er, d.eyes, d.pal.iris, {-0.25, 0.0});
   drawMouth(p, at(-0.45, 0.15), H * 0.16, false, d.variant == 1);
-  if (d.variant == 3) {
+  if (disc) {
     stroke(p, smoothOpen({at(-0.47, 0.18), at(-0.58, 0.35), at(-0.55, 0.55)}), inkFor(d.pal.body), 1.3);
   }
   drawTypeMotifs(p, d, at(-0.55, -0.55), at(0.3, -0.75 - 0.3 * finK), 12 + 5 * g);
