@@ -121,3 +121,10 @@ memory_row "peak memory" "$full" "$floor" 12
 # A display of a 4000 x 3000 photograph against the same display of a normal
 # picture: only the shown corner is decoded; the budget is three times.
 row "showing a 4000 × 3000 photograph" "$(median BM_ShowPhoto)" "$(median BM_ShowPhoto_Floor)" us 3
+# The peak memory of showing a 6000 × 4000 photograph of each coding, against
+# showing one of the program's own pictures, each in a fresh process; in
+# brackets what libjpeg's whole decode of it takes.
+while IFS=$'\t' read -r what _ display_kb whole_kb floor_kb; do
+  memory_row "peak memory showing a photograph: $what" "$display_kb" "$floor_kb" 16 \
+    " (whole decode $(awk -v k="$whole_kb" 'BEGIN {printf "%.1f", k / 1024}') MB)"
+done < <(./bench/velmora_photo_memory --raw)
