@@ -79,7 +79,7 @@ void drawBoarHead(QPainter& p, const Design& d, QPointF h, double R) {
   for (int s : {1, 0}) {
     QPointF root = at(-1.05 + 0.3 * s, 0.62);
     double len = R * (0.75 + 0.45 * d.growth) * (s ? 0.75 : 1.0);
-    shaded(p, hornPath(root, root + QPointF(-len * 0.2, -len), R * 0.14, R * 0.28), s ? shade(ivory, -0.12) : ivory,
+    shaded(p, hornPath(root, root + QPointF(-len * 0.2, -len), R * 0.18, R * 0.3), s ? shade(ivory, -0.12) : ivory,
            Outline::Thin);
   }
   drawEar(p, d, at(0.55, -0.58), R * 0.46, 52, Side::Near);
@@ -221,7 +221,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
   switch (d.anatomy) {
     case Anatomy::Badger: d.pal.body = mix(d.pal.body, QColor(128, 126, 130), 0.55); break;
     case Anatomy::Mole: d.pal.body = shade(d.pal.body, -0.3); break;
-    case Anatomy::Wolverine: d.pal.body = shade(mix(d.pal.body, QColor(92, 62, 46), 0.6), -0.15); break;
+    case Anatomy::Wolverine: d.pal.body = mix(d.pal.body, QColor(78, 50, 36), 0.72); break;
     case Anatomy::Sheep: d.eyes = EyeLook::Sleepy; break;  // the dozing flock grazes half asleep
     default: break;
   }
@@ -278,11 +278,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
   // A sheep grazes, its head down in the grass.
   const bool grazing = a == Anatomy::Sheep;
   const bool headDown = a == Anatomy::Wolverine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
-  // A kid butts, head down and horns first.
-  const bool butting = a == Anatomy::Goat && g < 0.3;
-  const bool neckUp = a == Anatomy::Deer || (a == Anatomy::Goat && !butting) || a == Anatomy::Stoat || a == Anatomy::Ram;
+  const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || a == Anatomy::Ram;
   const QPointF head = grazing    ? QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95)
-                       : butting  ? QPointF(bc.x() - W * 0.55 - R * 0.7, bc.y() + H * 0.1)
                        : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
                        : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1)
                        : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35))
@@ -539,7 +536,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
   }
   if (a == Anatomy::Wolverine) {
     // The pale band along each side, shoulder to rump, and a pale brow.
-    clippedFill(p, torso, leafPath(at(-0.5, -0.22), at(0.6, -0.1), H * 0.16), mix(d.pal.belly, QColor(236, 214, 170), 0.5));
+    clippedFill(p, torso, leafPath(at(-0.58, -0.25), at(0.64, -0.05), H * 0.26), QColor(236, 222, 196));
   }
   if (a == Anatomy::Bovine && d.feature != Feature::Mound) {
     // Broad white patches, a calf's as much as a bull's.
@@ -678,6 +675,10 @@ void drawQuadruped(QPainter& p, const Design& design) {
       stroke(p, smoothOpen({head + QPointF(-R * 1.05, R * 0.2), head + QPointF(-R * 0.4, R * 0.38), head + QPointF(R * 0.1, R * 0.3)}),
              inkFor(body), 1.2);
   }
+  if (a == Anatomy::Wolverine)
+    // A pale brow band across the dark face, as the side band runs.
+    stroke(p, smoothOpen({head + QPointF(-R * 0.75, -R * 0.42), head + QPointF(-R * 0.1, -R * 0.72), head + QPointF(R * 0.65, -R * 0.55)}),
+           QColor(226, 196, 150), R * 0.3);
   if (a == Anatomy::Hound && g < 0.3) {
     // A pup pants with its tongue out and wags its tail.
     shaded(p, leafPath(head + QPointF(-R * 1.25, R * 0.5), head + QPointF(-R * 1.2, R * 1.25), R * 0.2), QColor(236, 110, 130),
