@@ -132,8 +132,7 @@ int main(int argc, char** argv) {
       std::printf("%s\t%ld\t%ld\t%ld\t%ld\n", p.name, fileKb, displayKb, wholeKb, floorKb);
     } else {
       std::printf("| %s | %.1f MB | %.1f MB | %.1f MB | %.1f MB | +%ld MB | %s |\n", p.name, fileKb / 1024.0,
-                  displayKb / 1024.0, floorKb / 1024.0, wholeKb / 1024.0, kBudgetKb / 1024,
-                  within ? "met" : "missed");
+                  displayKb / 1024.0, floorKb / 1024.0, wholeKb / 1024.0, kBudgetKb / 1024, within ? "met" : "missed");
     }
   }
   return met ? 0 : 1;

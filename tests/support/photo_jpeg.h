@@ -88,10 +88,18 @@ inline QByteArray makePhotoJpeg(const PhotoJpeg& spec) {
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, spec.quality, TRUE);
   switch (spec.colour) {
-    case JpegColour::YCbCr: jpeg_set_colorspace(&c, JCS_YCbCr); break;
-    case JpegColour::Grey: jpeg_set_colorspace(&c, JCS_GRAYSCALE); break;
-    case JpegColour::Cmyk: jpeg_set_colorspace(&c, JCS_CMYK); break;
-    case JpegColour::Ycck: jpeg_set_colorspace(&c, JCS_YCCK); break;
+    case JpegColour::YCbCr:
+      jpeg_set_colorspace(&c, JCS_YCbCr);
+      break;
+    case JpegColour::Grey:
+      jpeg_set_colorspace(&c, JCS_GRAYSCALE);
+      break;
+    case JpegColour::Cmyk:
+      jpeg_set_colorspace(&c, JCS_CMYK);
+      break;
+    case JpegColour::Ycck:
+      jpeg_set_colorspace(&c, JCS_YCCK);
+      break;
   }
   for (int i = 0; i < c.num_components; ++i) {
     c.comp_info[i].h_samp_factor = i == 0 ? spec.lumaH : 1;
@@ -134,8 +142,8 @@ inline QByteArray makePhotoJpeg(const PhotoJpeg& spec) {
         noise ^= noise >> 17;
         noise ^= noise << 5;
         const int grain = static_cast<int>(noise % 25) - 12;
-        *at++ = spec.flat ? JSAMPLE{128}
-                          : static_cast<JSAMPLE>(photo_detail::clamp255(scene.value(x, y, k, spec) + grain));
+        *at++ =
+            spec.flat ? JSAMPLE{128} : static_cast<JSAMPLE>(photo_detail::clamp255(scene.value(x, y, k, spec) + grain));
       }
     }
     JSAMPROW rows[] = {line.data()};

@@ -231,8 +231,8 @@ TEST(PictureDecoding, PhotographsOfEveryCodingShowTheirCornerInBoundedMemory) {
       {"progressive 4:4:0", photo(JpegCoding::Progressive, JpegColour::YCbCr, 1, 2, 1500, 1100), false},
       {"progressive 4:1:1, odd sides", photo(JpegCoding::Progressive, JpegColour::YCbCr, 4, 1, 1501, 1099), false},
       {"progressive greyscale", photo(JpegCoding::Progressive, JpegColour::Grey, 1, 1, 1500, 1100), false},
-      {"progressive, a restart every MCU row",
-       photo(JpegCoding::Progressive, JpegColour::YCbCr, 2, 2, 1500, 1100, 1), false},
+      {"progressive, a restart every MCU row", photo(JpegCoding::Progressive, JpegColour::YCbCr, 2, 2, 1500, 1100, 1),
+       false},
       {"arithmetic progressive, a restart every MCU row",
        photo(JpegCoding::ArithmeticProgressive, JpegColour::YCbCr, 2, 2, 1500, 1100, 1), false},
       {"progressive, 4:4:4, its AC coefficients never refined",
@@ -257,8 +257,8 @@ TEST(PictureDecoding, PhotographsOfEveryCodingShowTheirCornerInBoundedMemory) {
     const PeakGrowth peak;
     const toolkit::Picture picture = toolkit::loadPicture(path.toStdString());
     const long growthKb = peak.kb();
-    std::printf("%s (%lld KB): peak memory grew by %ld kB\n", c.name, static_cast<long long>(QFileInfo(path).size() / 1024),
-                growthKb);
+    std::printf("%s (%lld KB): peak memory grew by %ld kB\n", c.name,
+                static_cast<long long>(QFileInfo(path).size() / 1024), growthKb);
     ASSERT_FALSE(picture.isNull());
     ASSERT_EQ(picture.image()->size(), expected.size());
     EXPECT_TRUE(*picture.image() == expected) << "the pixels differ from libjpeg's whole decode";
