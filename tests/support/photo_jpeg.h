@@ -38,6 +38,8 @@ struct PhotoJpeg {
   bool coarseAc = false;
   // One grey all over, no scene and no noise: almost nothing to code.
   bool flat = false;
+  // Baseline or arithmetic: a scan for each component, not one for all.
+  bool scanPerComponent = false;
   int quality = 90;
 };
 
@@ -129,6 +131,17 @@ inline QByteArray makePhotoJpeg(const PhotoJpeg& spec) {
       c.scan_info = scans.data();
       c.num_scans = static_cast<int>(scans.size());
     }
+  }
+  if (spec.scanPerComponent && (spec.coding == JpegCoding::Baseline || spec.coding == JpegCoding::Arithmetic)) {
+    for (int i = 0; i < c.num_components; ++i) {
+      jpeg_scan_info scan{};
+      scan.comps_in_scan = 1;
+      scan.component_index[0] = i;
+      scan.Se = 63;
+      scans.push_back(scan);
+    }
+    c.scan_info = scans.data();
+    c.num_scans = static_cast<int>(scans.size());
   }
   jpeg_start_compress(&c, TRUE);
   const photo_detail::Scene scene(spec);

@@ -242,6 +242,13 @@ TEST(PictureDecoding, PhotographsOfEveryCodingShowTheirCornerInBoundedMemory) {
          return spec;
        }(),
        false},
+      {"baseline, a scan for each component",
+       [&] {
+         PhotoJpeg spec = photo(JpegCoding::Baseline, JpegColour::YCbCr, 2, 2, 1500, 1100);
+         spec.scanPerComponent = true;
+         return spec;
+       }(),
+       false},
       {"progressive, a little taller than the box", photo(JpegCoding::Progressive, JpegColour::YCbCr, 2, 2, 400, 260),
        false},
   };
