@@ -134,7 +134,7 @@ std::string_view motifName(Motif m) {
 
 Feature featureOfFamily(int firstNumber) {
   // Only what a description names and a picture can show.
-  static constexpr std::array<std::pair<int, Feature>, 39> table{{
+  static constexpr std::array<std::pair<int, Feature>, 40> table{{
       {1, Feature::Clover},      {4, Feature::Whiskers},  {7, Feature::CarriedStone}, {15, Feature::Pads},
       {21, Feature::CopperShell}, {27, Feature::Spades},  {33, Feature::RingedTail}, {36, Feature::StoneCairns},
       {52, Feature::Sash},       {54, Feature::Veil},     {60, Feature::Frill},      {65, Feature::Gears},
@@ -143,7 +143,7 @@ Feature featureOfFamily(int firstNumber) {
       {114, Feature::IronSnout}, {121, Feature::Barnacles}, {134, Feature::Crystals}, {139, Feature::Lure},
       {138, Feature::Comb},      {119, Feature::BaldHead},  {75, Feature::Filings},    {87, Feature::Grove},
       {97, Feature::Mound},      {31, Feature::Clinging},   {29, Feature::Dune},       {122, Feature::Song},
-      {39, Feature::GlassShell},
+      {39, Feature::GlassShell},  {58, Feature::Embers},
       {98, Feature::Rain},       {136, Feature::Amber},     {48, Feature::Knapped},    {116, Feature::Embers},
       {43, Feature::Nectar},     {149, Feature::Starry},
   }};

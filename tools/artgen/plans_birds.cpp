@@ -623,6 +623,28 @@ void drawBird(QPainter& p, const Design& d) {
     }
     bill.closeSubpath();
     shaded(p, bill, a == A::Corvid ? QColor(70, 64, 76) : beakC);
+    if (d.feature == Feature::Embers && a == A::Heron) {
+      // The bill glows red hot towards the tip.
+      const QPointF tip = base + QPointF(-R * 2.0, R * 0.15);
+      QRadialGradient heat(tip, R * 0.9);
+      heat.setColorAt(0, QColor(255, 180, 80, 200));
+      heat.setColorAt(1, QColor(255, 120, 40, 0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(heat);
+      p.drawEllipse(tip, R * 0.9, R * 0.9);
+      clippedFill(p, bill, ellipsePath(tip, R * 1.1, R * 0.6), QColor(226, 44, 30));
+      clippedFill(p, bill, ellipsePath(tip, R * 0.45, R * 0.3), QColor(255, 226, 140));
+    } else if (d.feature == Feature::Embers) {
+      // An ember carried for the nest, glowing in the bill.
+      QPointF tip = base + QPointF(-R * 0.52, R * 0.26);
+      QRadialGradient glow(tip, R * 0.3);
+      glow.setColorAt(0, QColor(255, 236, 150));
+      glow.setColorAt(0.55, QColor(250, 120, 40));
+      glow.setColorAt(1, QColor(170, 40, 20));
+      p.setPen(QPen(QColor(100, 30, 20), 1.0));
+      p.setBrush(glow);
+      p.drawEllipse(tip, R * 0.22, R * 0.18);
+    }
     if (a == A::Gamecock)
       shaded(p, ellipsePath(base + QPointF(R * 0.1, R * 0.55), R * 0.18, R * 0.3), QColor(220, 50, 50), Outline::Thin);
     double er = R * 0.27 * eyeScale(d);

@@ -30,7 +30,7 @@ void drawEel(QPainter& p, const Design& d) {
     QPointF dir = c[std::min(i + 1, c.size() - 1)] - c[i > 0 ? i - 1 : 0];
     return rotated(dir, -90) / std::hypot(dir.x(), dir.y());
   };
-  const QColor fin = withAlpha(shade(mix(d.pal.body, d.pal.second, 0.3), 0.4), 200);
+  const QColor fin = withAlpha(shade(mix(d.pal.body, d.pal.second, 0.6), 0.15), 215);
   // The fins: the back fin from behind the head, the belly fin from midway, both round the tail.
   for (int side : {1, -1}) {
     std::vector<QPointF> edge;
@@ -60,6 +60,10 @@ void drawEel(QPainter& p, const Design& d) {
     ur.push_back(r[i] * 0.5);
   }
   clippedFill(p, body, tube(under, ur), d.pal.belly);
+  // A darker back.
+  std::vector<QPointF> top;
+  for (std::size_t i = 0; i < c.size(); ++i) top.push_back(c[i] + normal(i) * r[i] * 0.75);
+  clippedFill(p, body, tube(top, ur), shade(d.pal.body, -0.25));
   // The lights of its charge, a row of glowing spots down the flank.
   const QColor spark(255, 240, 140);
   for (std::size_t i = 3; i + 3 < c.size(); i += 2) {
