@@ -29,6 +29,10 @@ void drawGolem(QPainter& p, const Design& d);
 void drawWisp(QPainter& p, const Design& d);
 void drawSnail(QPainter& p, const Design& d);
 
+// Cracks in a hide of cooling slag, glowing from the heat inside, drawn
+// within `hide` about c over a w by h box.
+void drawEmberCracks(QPainter& p, const QPainterPath& hide, QPointF c, double w, double h, std::uint64_t seed);
+
 // A front-facing face: two eyes, a mouth and cheeks, centred at c.
 void drawFace(QPainter& p, const Design& d, QPointF c, double radius);
 // Eye size grows with youth: base forms look up with big eyes.

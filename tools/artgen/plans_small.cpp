@@ -107,18 +107,17 @@ void drawInsect(QPainter& p, const Design& d) {
     } else if (amber) {
       // The block of amber it was sealed in, cracked open behind it.
       const QPointF ac = abd + QPointF(R * 0.9, -R * 0.3);
-      QPainterPath block = roundedPolygon({ac + QPointF(-R * 1.2, R * 1.3), ac + QPointF(-R * 1.4, -R * 0.4), ac + QPointF(-R * 0.5, -R * 1.5),
-                                           ac + QPointF(R * 0.9, -R * 1.3), ac + QPointF(R * 1.4, R * 0.1), ac + QPointF(R * 1.0, R * 1.3)}, 0.1);
+      QPainterPath block = roundedPolygon({ac + QPointF(-R * 1.1, R * 1.3), ac + QPointF(-R * 1.3, -R * 1.0), ac + QPointF(-R * 0.4, -R * 2.6),
+                                           ac + QPointF(R * 0.8, -R * 2.2), ac + QPointF(R * 1.3, -R * 0.4), ac + QPointF(R * 1.0, R * 1.3)}, 0.1);
       p.save();
       p.setOpacity(0.85);
       shaded(p, block, QColor(180, 92, 22));
       p.restore();
-      stroke(p, smoothOpen({ac + QPointF(-R * 0.5, -R * 1.5), ac + QPointF(-R * 0.2, -R * 0.6), ac + QPointF(-R * 0.6, 0), ac + QPointF(-R * 0.3, R * 1.3)}),
+      stroke(p, smoothOpen({ac + QPointF(-R * 0.4, -R * 2.6), ac + QPointF(-R * 0.1, -R * 1.2), ac + QPointF(-R * 0.6, 0), ac + QPointF(-R * 0.3, R * 1.3)}),
              QColor(120, 60, 20), 1.6);
       gloss(p, block.boundingRect(), 1.3);
-      for (int i = 0; i < 3; ++i)
-        shaded(p, roundedPolygon({QPointF(-R * (1.8 + 0.7 * i), 0), QPointF(-R * (1.6 + 0.7 * i), -R * (0.35 - 0.08 * i)),
-                                  QPointF(-R * (1.3 + 0.7 * i), 0)}, 0.1), QColor(190, 100, 26), Outline::Thin);
+      // A broken-off chip of it at its feet.
+      shaded(p, roundedPolygon({QPointF(-R * 1.9, 0), QPointF(-R * 1.7, -R * 0.5), QPointF(-R * 1.2, 0)}, 0.1), QColor(190, 100, 26), Outline::Thin);
     }
     for (Side side : {Side::Far, Side::Near}) {
       double off = side == Side::Far ? 6 : 0;
@@ -127,6 +126,11 @@ void drawInsect(QPainter& p, const Design& d) {
         QPointF root = ceph + QPointF(sp * R * 0.18 + off, R * 0.2);
         QPointF knee = root + QPointF(sp * legLen * 0.35, -legLen * (spider ? 0.75 : 0.3));
         QPointF foot(root.x() + sp * legLen * 0.75 + off, -1);
+        if (!spider && !amber && i == 0) {
+          // A dusk mite feels ahead with its forelegs raised, testing the light.
+          knee = root + QPointF(-R * 0.5 - off, -R * 0.9);
+          foot = knee + QPointF(-R * 0.7, -R * 0.5 + off * 0.5);
+        }
         jointedLeg(p, root, knee, foot, spider ? 2.6 : 3.4, sided(legC, side));
       }
       if (side == Side::Far) {
@@ -191,6 +195,17 @@ void drawInsect(QPainter& p, const Design& d) {
   // A wasp's abdomen hangs behind a thread-thin waist.
   if (a == A::Wasp) abdomen += QPointF(ax * 0.5, -ay * 0.15);
 
+  if (a == A::Bee) {
+    // Meadows bloom where it has been: flowers round its feet.
+    for (int i = 0; i < 4; ++i) {
+      const double x = (i < 2 ? -legLen * (1.4 + 0.7 * i) : legLen * (1.6 + 0.7 * (i - 2))) + ax * (i < 2 ? 0 : 1.0);
+      const QPointF top(x, -(10 + 8 * (i % 2)));
+      stroke(p, smoothOpen({QPointF(x, 0), top}), QColor(80, 140, 60), 1.6);
+      for (int k = 0; k < 5; ++k)
+        shaded(p, ellipsePath(top + rotated(QPointF(0, -3.2), 72.0 * k), 2.6, 2.6), i % 2 ? QColor(240, 140, 170) : QColor(250, 250, 250), Outline::Thin);
+      flat(p, ellipsePath(top, 2.0, 2.0), QColor(250, 200, 60), Outline::None);
+    }
+  }
   if (a == A::StickBug) {
     // The twig it stands on, running out past either end.
     stroke(p, smoothOpen({QPointF(-legLen * 1.4, 0), QPointF(0, 2), QPointF(legLen * 2.2, -1)}), QColor(110, 80, 50), 4.0);
@@ -198,7 +213,7 @@ void drawInsect(QPainter& p, const Design& d) {
   if (a == A::Diver) {
     // It swims under the lake's surface: the water behind it, waves on top,
     // a trail of bubbles rising from it.
-    const double top = thorax.y() - ay * 2.4, x0 = -ax * 1.6, x1 = ax * 2.15;
+    const double top = thorax.y() - ay * 4.2, x0 = -ax * 1.5, x1 = ax * 2.05;
     QPainterPath water;
     water.moveTo(x0, 0);
     water.lineTo(x0, top);
@@ -215,7 +230,7 @@ void drawInsect(QPainter& p, const Design& d) {
       stroke(p, smoothOpen({QPointF(x0 + (x1 - x0) * (i - 1) / 6, top), QPointF(x0 + (x1 - x0) * (i - 0.5) / 6, top - 5), QPointF(x0 + (x1 - x0) * i / 6, top)}),
              QColor(90, 140, 190), 1.6);
     for (int i = 0; i < 4; ++i)
-      stroke(p, ellipsePath(abdomen + QPointF(ax * (0.55 + 0.12 * i), -ay * (1.1 + 0.3 * i)), 2.5 + i * 0.6, 2.5 + i * 0.6), QColor(90, 140, 190), 1.1);
+      stroke(p, ellipsePath(abdomen + QPointF(ax * (0.55 + 0.12 * i), -ay * (1.2 + 0.7 * i)), 2.5 + i * 0.6, 2.5 + i * 0.6), QColor(90, 140, 190), 1.1);
   }
   if (a == A::Strider) {
     // Dimples where its feet press the water.
@@ -436,7 +451,7 @@ void drawCrustacean(QPainter& p, const Design& d) {
   // one claw raised to the brim in a salute.
   const bool knapped = d.feature == Feature::Knapped;
   const bool saluting = d.feature == Feature::Helmet;
-  const double W = (58 + 22 * d.bulk + 14 * g) * (knapped ? 1.15 : saluting ? 0.85 : 1.0);
+  const double W = (58 + 22 * d.bulk + 14 * g) * (knapped ? 1.0 : saluting ? 0.85 : 1.0);
   const double H = (30 + 8 * d.stretch + 6 * g) * (knapped ? 0.85 : saluting ? 1.3 : 1.0);
   const double legH = (12 + 6 * d.legLength) * (knapped ? 0.7 : saluting ? 1.25 : 1.0);
   const QPointF bc(0, -(legH + H * 0.5));
@@ -455,10 +470,10 @@ void drawCrustacean(QPainter& p, const Design& d) {
   // Claws: the great claw grows with the stages.
   for (int s : {-1, 1}) {
     const bool salute = saluting && s > 0;
-    double k = knapped ? (s < 0 ? 1.35 + 0.6 * g : 0.7) : (s < 0 ? 1.0 + 0.5 * g : 0.85);
+    double k = knapped ? (s < 0 ? 1.5 + 0.5 * g : 0.8) : (s < 0 ? 1.0 + 0.5 * g : 0.85);
     QPointF shoulder = at(s * 0.42, -0.1);
     if (saluting && !salute) k = 0.75;
-    QPointF elbow = salute ? at(0.78, -0.2) : saluting ? at(-0.72, 0.15) : knapped ? at(s * 0.75, -0.35) : at(s * 0.68, -0.55);
+    QPointF elbow = salute ? at(0.78, -0.2) : saluting ? at(-0.72, 0.15) : knapped ? at(s * 0.72, -0.7) : at(s * 0.68, -0.55);
     QPointF claw = salute ? at(0.42, -0.95) : saluting ? elbow + QPointF(-W * 0.06, -H * 0.3) : elbow + QPointF(s * W * 0.08, -H * 0.75 * k);
     shaded(p, tube({shoulder, elbow, claw}, {5.5, 5.0, 4.5}), legC, Outline::Thin);
     if (knapped) {

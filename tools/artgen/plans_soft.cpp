@@ -50,9 +50,27 @@ void drawMushroom(QPainter& p, const Design& d) {
 void drawSprout(QPainter& p, const Design& d, QColor leaf, QColor petal) {
   const double g = d.growth;
   const double R = 20 + 8 * d.bulk + 6 * g;
-  const QPointF c(0, -(6 + R * 1.35));
+  // A rot sprout grows on a fallen log, rooted in its soft wood.
+  const bool onLog = d.feature == Feature::Nectar;
+  const double logR = onLog ? R * 0.55 : 0;
+  const double base = onLog ? -logR * 1.7 : 0;
+  const QPointF c(0, base - (6 + R * 1.35));
+  if (onLog) {
+    QPainterPath log = capsule(QPointF(-R * 2.2, -logR), QPointF(R * 2.0, -logR), logR, logR);
+    shaded(p, log, QColor(128, 92, 62));
+    stroke(p, smoothOpen({QPointF(-R * 1.6, -logR * 1.4), QPointF(-R * 0.2, -logR * 1.5), QPointF(R * 1.2, -logR * 1.35)}),
+           QColor(90, 62, 42), 1.2);
+    stroke(p, smoothOpen({QPointF(-R * 1.2, -logR * 0.5), QPointF(R * 0.5, -logR * 0.45)}), QColor(90, 62, 42), 1.2);
+    // The cut end: rings of the old wood, gone soft.
+    QPainterPath end = ellipsePath(QPointF(R * 2.0, -logR), logR * 0.55, logR * 0.95);
+    shaded(p, end, QColor(196, 156, 104), Outline::Thin);
+    stroke(p, ellipsePath(QPointF(R * 2.0, -logR), logR * 0.3, logR * 0.55), QColor(140, 100, 64), 1.0);
+    // Shelf fungus on the rotting bark.
+    for (int i = 0; i < 2; ++i)
+      shaded(p, ellipsePath(QPointF(-R * (1.3 - 0.5 * i), -logR * (0.9 + 0.4 * i)), R * 0.22, R * 0.1), QColor(214, 190, 140), Outline::Thin);
+  }
   for (int s : {-1, 1})
-    shaded(p, tube({c + QPointF(s * R * 0.4, R * 1.1), QPointF(s * R * 0.55, -3), QPointF(s * R * 0.85, -1)},
+    shaded(p, tube({c + QPointF(s * R * 0.4, R * 1.1), QPointF(s * R * 0.55, base - 3), QPointF(s * R * 0.85, base - 1)},
                    {R * 0.14, R * 0.11, R * 0.07}), shade(d.pal.body, -0.15));
   QPainterPath body = smoothClosed({c + QPointF(0, -R * 1.4), c + QPointF(R * 0.75, -R * 0.5), c + QPointF(R * 0.85, R * 0.6),
                                     c + QPointF(0, R * 1.3), c + QPointF(-R * 0.85, R * 0.6), c + QPointF(-R * 0.75, -R * 0.5)});
@@ -75,8 +93,101 @@ void drawSprout(QPainter& p, const Design& d, QColor leaf, QColor petal) {
   drawTypeMotifs(p, d, c + QPointF(-R * 1.2, -R * 1.1), c + QPointF(R * 1.3, -R * 1.2), 12 + 5 * g);
 }
 
+// A small bright four-pointed sparkle.
+void sparkle(QPainter& p, QPointF c, double r, const QColor& col) {
+  QPainterPath star;
+  for (int i = 0; i < 8; ++i) {
+    QPointF pt = c + rotated(QPointF(0, -(i % 2 ? r * 0.28 : r)), 45.0 * i);
+    if (i == 0) star.moveTo(pt); else star.lineTo(pt);
+  }
+  star.closeSubpath();
+  flat(p, star, col, Outline::Thin);
+}
+
+// A fen bloom: a heavy cup of a flower nodding on a bowed stem, thick nectar
+// dripping from its petals and a bee stuck fast in it.
+void drawFenBloom(QPainter& p, const Design& d, QColor leaf, QColor petal) {
+  const double g = d.growth;
+  const double R = 17 + 6 * d.headSize + 4 * g;
+  const QPointF hip(0, -(10 + 6 * g));
+  const QPointF top(R * 0.6, -(30 + 14 * g + R * 2.4));
+  const QPointF head = top + QPointF(-R * 1.2, R * 0.9);
+  // Boggy water at its foot.
+  stroke(p, ellipsePath(QPointF(0, -1), R * 1.7, R * 0.22), QColor(110, 140, 120, 200), 1.4);
+  for (int s : {-1, 1})
+    shaded(p, leafPath(hip + QPointF(s * 3, 2), hip + QPointF(s * R * 1.5, -R * 0.2), R * 0.3), s > 0 ? leaf : shade(leaf, -0.12));
+  inkedStroke(p, smoothOpen({hip, hip + QPointF(R * 0.6, -R * 1.6), top, head + QPointF(R * 0.4, -R * 0.8)}), leaf, 4.8, 6.5);
+  const QColor nectar(236, 170, 50);
+  // The cup: broad round petals hanging round the face, tips down.
+  const int petals = 5;
+  for (int i = 0; i < petals; ++i) {
+    double a = 120 + 120.0 * i / (petals - 1);  // from lower right round the bottom to lower left
+    QPointF tip = head + rotated(QPointF(R * 1.65, 0), a);
+    shaded(p, leafPath(head, tip, R * 0.55), i % 2 ? petal : shade(petal, -0.1));
+    // Nectar gathers and hangs from each tip in a thick drop.
+    QPointF drop = tip + QPointF(0, R * (0.25 + 0.12 * (i % 2)));
+    stroke(p, smoothOpen({tip, drop}), nectar, 2.6);
+    shaded(p, smoothClosed({drop + QPointF(0, -R * 0.08), drop + QPointF(R * 0.12, R * 0.1), drop + QPointF(0, R * 0.22),
+                            drop + QPointF(-R * 0.12, R * 0.1)}), nectar, Outline::Thin);
+  }
+  for (int i = 0; i < 3; ++i) {
+    QPointF tip = head + rotated(QPointF(R * 1.35, 0), -150 + 60 * i);
+    shaded(p, leafPath(head, tip, R * 0.48), shade(petal, 0.15));
+  }
+  QPainterPath face = ellipsePath(head, R, R);
+  shaded(p, face, d.pal.body);
+  drawFace(p, d, head, R * 0.85);
+  // The bee it caught, stuck in a glob of nectar on one petal.
+  const QPointF bee = head + rotated(QPointF(R * 1.5, 0), 160) + QPointF(0, R * 0.1);
+  shaded(p, ellipsePath(bee + QPointF(0, R * 0.12), R * 0.6, R * 0.4), nectar.lighter(115), Outline::Thin);
+  p.save();
+  p.setOpacity(0.75);
+  for (int s : {-1, 1})
+    shaded(p, leafPath(bee + QPointF(s * R * 0.05, -R * 0.1), bee + QPointF(s * R * 0.3, -R * 0.7), R * 0.14), QColor(220, 234, 246), Outline::Thin);
+  p.restore();
+  QPainterPath beeBody = ellipsePath(bee, R * 0.45, R * 0.3);
+  shaded(p, beeBody, QColor(240, 200, 60), Outline::Thin);
+  QPainterPath bands;
+  for (int s : {-1, 1}) bands.addPath(leafPath(bee + QPointF(s * R * 0.15, -R * 0.4), bee + QPointF(s * R * 0.15, R * 0.4), R * 0.07));
+  clippedFill(p, beeBody, bands, QColor(40, 34, 30));
+  drawTypeMotifs(p, d, hip + QPointF(-R * 1.6, -R * 0.6), top + QPointF(R * 1.0, -R * 0.2), 12 + 5 * g);
+}
+
+// A star bloom: five long pointed petals held flat to face the sky, bright
+// rays between them and sparkles round it, on a tall straight stem.
+void drawStarBloom(QPainter& p, const Design& d, QColor leaf, QColor petal) {
+  const double g = d.growth;
+  const double R = 15 + 5 * d.headSize + 4 * g;
+  const QPointF head(0, -(40 + 18 * g + R * 2.2));
+  const QPointF hip(0, -6);
+  for (int s : {-1, 1}) {
+    QPointF at = hip + QPointF(0, -R * (0.6 + 0.5 * (s > 0)));
+    shaded(p, leafPath(at, at + QPointF(s * R * 1.1, -R * 0.9), R * 0.2), s > 0 ? leaf : shade(leaf, -0.12));
+  }
+  inkedStroke(p, smoothOpen({hip, head}), leaf, 4.2, 5.8);
+  const QColor bright = mix(petal, QColor(255, 222, 96), 0.6);
+  for (int i = 0; i < 5; ++i) {
+    QPointF ray = head + rotated(QPointF(0, -R * 3.0), 36 + 72.0 * i);
+    stroke(p, smoothOpen({head, ray}), QColor(255, 236, 150, 170), 2.0);
+  }
+  for (int i = 0; i < 5; ++i) {
+    QPointF tip = head + rotated(QPointF(0, -R * 2.5), 72.0 * i);
+    QPainterPath pet = hornPath(head + (tip - head) * 0.1, tip, R * 0.5, 0);
+    shaded(p, pet, bright);
+    stroke(p, smoothOpen({head, head + (tip - head) * 0.85}), withAlpha(shade(bright, 0.5), 220), 1.4);
+  }
+  QPainterPath face = ellipsePath(head, R, R);
+  shaded(p, face, d.pal.body);
+  drawFace(p, d, head, R * 0.85);
+  for (int i = 0; i < 4; ++i)
+    sparkle(p, head + rotated(QPointF(0, -R * (3.1 + 0.4 * (i % 2))), 18 + 90.0 * i), R * (0.35 + 0.1 * (i % 2)), QColor(255, 240, 150));
+  drawTypeMotifs(p, d, hip + QPointF(-R * 1.8, -R * 1.2), hip + QPointF(R * 1.8, -R * 1.6), 12 + 5 * g);
+}
+
 // A flower-head: the face looks out from the middle of a ring of petals.
 void drawBloom(QPainter& p, const Design& d, QColor leaf, QColor petal) {
+  if (d.feature == Feature::Nectar) return drawFenBloom(p, d, leaf, petal);
+  if (d.feature == Feature::Starry) return drawStarBloom(p, d, leaf, petal);
   const double g = d.growth;
   const double R = 17 + 6 * d.headSize + 6 * g;
   const QPointF head(0, -(30 + 16 * g + R * 1.6));
@@ -234,16 +345,20 @@ void drawPlant(QPainter& p, const Design& d) {
       shaded(p, leafPath(bloom, tip, R * 0.2), petal);
     }
     shaded(p, ellipsePath(bloom, R * 0.17, R * 0.17), QColor(250, 210, 70));
-  } else if (g > 0.4) {
-    shaded(p, leafPath(crown, crown + QPointF(0, -R * 0.55), R * 0.18), petal);
+  } else {
+    // A closed flower bud on the crown, petals folded tight to a point; a
+    // star bloom's already shines gold.
+    const QColor budC = d.feature == Feature::Starry ? mix(petal, QColor(255, 214, 80), 0.6) : petal;
+    for (int i = -1; i <= 1; ++i)
+      shaded(p, leafPath(crown + QPointF(i * R * 0.12, R * 0.05), crown + QPointF(i * R * 0.08, -R * (0.75 - 0.1 * std::abs(i))), R * 0.2),
+             i == 0 ? budC : shade(budC, -0.12));
+    if (d.feature == Feature::Starry)
+      for (int i = 0; i < 3; ++i) sparkle(p, crown + rotated(QPointF(0, -R * 1.05), -40 + 40 * i), R * 0.14, QColor(255, 236, 140));
   }
   drawFace(p, d, c + QPointF(0, -R * 0.05), R * 0.85);
   drawTypeMotifs(p, d, c + QPointF(-R * 1.3, -R * 0.9), c + QPointF(R * 1.35, -R * 0.9), 12 + 5 * g);
 }
 
-namespace {
-
-// Cracks in a hide of cooling slag, glowing from the heat inside.
 void drawEmberCracks(QPainter& p, const QPainterPath& hide, QPointF c, double w, double h, std::uint64_t seed) {
   Rng rng(seed + 91);
   QPainterPath cracks;
@@ -261,6 +376,8 @@ void drawEmberCracks(QPainter& p, const QPainterPath& hide, QPointF c, double w,
   stroke(p, cracks, QColor(255, 214, 90), 1.8);
   p.restore();
 }
+
+namespace {
 
 void drawTitan(QPainter& p, const Design& d) {
   const double g = d.growth;
@@ -427,8 +544,9 @@ void drawNail(QPainter& p, QPointF tip, QPointF head, double w) {
 void drawPebble(QPainter& p, const Design& d) {
   const double g = d.growth;
   const bool mossy = d.feature == Feature::Grove;
-  const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 1.0 + 0.25 * g : 1.0);
-  const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.05 - 0.15 * g : 1.0);
+  // A lodestone stands up as a rough block; a mossy pebble spreads into a hillock.
+  const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 1.0 + 0.25 * g : 0.78);
+  const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.05 - 0.15 * g : 1.3);
   const QPointF c(0, -(6 + H * 0.5));
   Rng rng(d.seed + 61);
   const QColor stone = mossy ? mix(QColor(146, 142, 136), d.pal.body, 0.12) : d.pal.body;
