@@ -258,10 +258,14 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Hare: if (d.feature != Feature::Pads) { legK *= 0.35; hK *= 1.1; wK *= 0.95; } break;
     // A pup is mostly head and paws.
     case Anatomy::Hound: if (g < 0.3) { headK *= 1.25; legK *= 0.85; } break;
-    case Anatomy::Bovine: if (g < 0.3) { hK *= 1.1; limbK *= 1.15; } break;
+    // A calf lies sulking, legs folded under it.
+    case Anatomy::Bovine: if (g < 0.3) { hK *= 1.1; limbK *= 1.15; legK *= 0.3; } break;
     case Anatomy::Stoat: legK *= 0.8; wK *= 1.1; hK *= 0.8; headK *= 0.9; limbK *= 0.8; break;
     case Anatomy::Wolverine: legK *= 0.7; hK *= 0.82; limbK *= 1.1; headK *= 1.05; break;
-    case Anatomy::Deer: hK *= 0.82; limbK *= 0.72; legK *= 1.1; break;
+    case Anatomy::Deer:
+      if (d.feature == Feature::StoneCairns) { hK *= 1.15; limbK *= 1.05; wK *= 1.1; }  // a massive elk
+      else { hK *= 0.82; limbK *= 0.72; legK *= 1.1; }
+      break;
     case Anatomy::Goat: hK *= 0.85; limbK *= 0.8; if (g < 0.3) { wK *= 0.8; legK *= 1.15; } break;
     case Anatomy::Sheep: headK *= 0.85; hK *= 1.1; break;
     default: break;
@@ -277,9 +281,16 @@ void drawQuadruped(QPainter& p, const Design& design) {
   // high on a long neck.
   // A sheep grazes, its head down in the grass.
   const bool grazing = a == Anatomy::Sheep;
-  const bool headDown = a == Anatomy::Wolverine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
+  // A grown bull charges head down; the elk carries its heavy antlers
+  // forward; a kid lowers its head to butt.
+  const bool charging = a == Anatomy::Bovine && g > 0.5 && d.feature != Feature::Mound;
+  const bool elk = a == Anatomy::Deer && d.feature == Feature::StoneCairns;
+  const bool butting = a == Anatomy::Goat && g < 0.3;
+  const bool headDown = charging || a == Anatomy::Wolverine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
   const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || a == Anatomy::Ram;
   const QPointF head = grazing    ? QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95)
+                       : elk      ? QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.5 - R * 0.45)
+                       : butting  ? QPointF(bc.x() - W * 0.55 - R * 0.8, bc.y() - H * 0.3)
                        : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
                        : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1)
                        : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35))
@@ -401,6 +412,14 @@ void drawQuadruped(QPainter& p, const Design& design) {
                inkFor(c), 0.9);
     }
   };
+  if (a == Anatomy::Newt)
+    // The puddle it naps in.
+    shaded(p, ellipsePath(QPointF(bc.x() + W * 0.1, -1), W * 0.85, 5 + H * 0.08), QColor(120, 176, 224), Outline::Thin);
+  if (charging)
+    // Dust kicked up behind its hooves.
+    for (int i = 0; i < 3; ++i)
+      shaded(p, ellipsePath(QPointF(at(0.6, 0).x() + W * 0.12 * i, -H * (0.12 + 0.1 * i)), H * (0.16 + 0.05 * i), H * (0.12 + 0.04 * i)),
+             QColor(206, 196, 176), Outline::Thin);
   leg(at(-0.3, 0).x() + 6, Side::Far, false);
   leg(at(0.3, 0).x() + 6, Side::Far, true);
   if (d.feature == Feature::Spades) {
@@ -658,9 +677,11 @@ void drawQuadruped(QPainter& p, const Design& design) {
   drawHorns(p, d, head + QPointF(R * 0.05, -R * 0.82),
             R * (d.horns == Horns::Antlers ? 0.9 : a == Anatomy::Bovine || a == Anatomy::Goat || a == Anatomy::Ram ? 1.05 : 0.7));
   if (d.feature == Feature::StoneCairns && d.horns == Horns::Antlers)
-    for (int i = 0; i < 3; ++i)
-      shaded(p, ellipsePath(head + QPointF(R * (0.2 + 0.5 * i), -R * (1.9 + 0.45 * (i % 2))), R * 0.2, R * 0.14), QColor(150, 146, 140),
-             Outline::Thin);
+    // Cairns of stacked stones on the antlers' tips.
+    for (QPointF tip : {head + QPointF(-R * 0.22, -R * 2.2), head + QPointF(R * 1.4, -R * 2.2)})
+      for (int i = 0; i < 3; ++i)
+        shaded(p, ellipsePath(tip + QPointF(R * 0.04 * (i % 2), -R * (0.05 + 0.3 * i)), R * (0.34 - 0.08 * i), R * (0.17 - 0.03 * i)),
+               i % 2 ? QColor(170, 164, 156) : QColor(138, 134, 128), Outline::Thin);
   if (d.feature == Feature::HaloRing) {
     QPointF c = head + QPointF(0, -R * (d.horns == Horns::Antlers ? 2.3 : 1.6));
     stroke(p, ellipsePath(c, R * 0.75, R * 0.22), QColor(230, 190, 60), 3.2);
