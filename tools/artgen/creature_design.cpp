@@ -58,7 +58,10 @@ void applyAnatomy(Design& d) {
     case A::Hog: d.build = Build::Heavy; d.ears = Ears::Floppy; d.snout = Snout::Disc; d.feet = Feet::Hooves;
       d.tail = Tail::Curly; d.tusks = d.growth > 0.5; break;
     case A::Fox: d.ears = Ears::Pointed; d.snout = Snout::Long; d.tail = Tail::Bushy; break;
-    case A::Hound: d.ears = Ears::Floppy; d.snout = Snout::Long; d.tail = Tail::Thin; break;
+    // A pup bows to play, chest down and rump up.
+    case A::Hound: d.ears = Ears::Floppy; d.snout = Snout::Long; d.tail = Tail::Thin;
+      if (young) { d.tilt = -14; d.tiltPivotX = -30; }
+      break;
     case A::Cat: d.ears = Ears::Pointed; d.snout = Snout::Short; d.tail = Tail::Long; break;
     case A::Lynx: d.ears = Ears::Tufted; d.snout = Snout::Short; d.tail = Tail::Stub; d.back = Back::Mane; break;
     case A::Deer: d.ears = Ears::Pointed; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;

@@ -212,10 +212,58 @@ void drawBrush(QPainter& p, const Design& d, QPointF root, double size) {
   clippedFill(p, brush, ellipsePath(root + QPointF(size * 1.52, -size * 0.28), size * 0.3, size * 0.3), QColor(250, 247, 240));
 }
 
+
+// A cat sits upright on its haunches, forelegs straight, its tail curled
+// round its feet: no other walker holds itself so.
+void drawSittingCat(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const QColor body = d.pal.body, far = sided(body, Side::Far);
+  const double k = 1.0 + 0.25 * g;
+  auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
+  // The tail sweeps out along the ground and curls up at its tip.
+  shaded(p, tube({pt(30, -8), pt(50, -4), pt(64, -10), pt(70, -26), pt(62, -36)}, {6 * k, 5.5 * k, 5 * k, 4 * k, 3 * k}), body);
+  // Far foreleg, then the body rising from the haunch to the chest.
+  shaded(p, capsule(pt(-12, -50), pt(-16, -4), 6 * k, 4.5 * k), far);
+  shaded(p, ellipsePath(pt(-20, -4), 7 * k, 4 * k), far);
+  QPainterPath torso = smoothClosed({pt(-22, -52), pt(-12, -72), pt(6, -64), pt(30, -34), pt(38, -12), pt(26, 0), pt(-6, 0), pt(-20, -24)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(pt(-18, -34), 12 * k, 26 * k), d.pal.belly);
+  if (d.marking == Marking::Stripes || d.marking == Marking::Spots) {
+    QPainterPath stripes;
+    for (int i = 0; i < 3; ++i) stripes.addPath(leafPath(pt(2 + 9 * i, -62 + 10 * i), pt(18 + 9 * i, -40 + 12 * i), 3 * k));
+    clippedFill(p, torso, stripes, mix(d.pal.second, body, 0.2));
+  }
+  // The haunch and the hind foot folded under it.
+  shaded(p, ellipsePath(pt(18, -18), 17 * k, 17 * k), body, Outline::Thin);
+  shaded(p, ellipsePath(pt(8, -3), 11 * k, 4 * k), body, Outline::Thin);
+  // Near foreleg.
+  shaded(p, capsule(pt(-8, -48), pt(-10, -4), 6.5 * k, 5 * k), body);
+  shaded(p, ellipsePath(pt(-14, -4), 7.5 * k, 4.2 * k), body, Outline::Thin);
+  // The head: a round skull, tall pointed ears, a short muzzle and whiskers.
+  const QPointF h = pt(-16, -84);
+  const double R = 15 * k * (1.15 - 0.15 * g);
+  drawEar(p, d, h + QPointF(-R * 0.45, -R * 0.7), R * 0.5, -14, Side::Far);
+  shaded(p, ellipsePath(h, R * 1.05, R * 0.9), body);
+  drawEar(p, d, h + QPointF(R * 0.35, -R * 0.72), R * 0.55, 16, Side::Near);
+  shaded(p, ellipsePath(h + QPointF(-R * 0.62, R * 0.35), R * 0.42, R * 0.3), mix(d.pal.belly, body, 0.25), Outline::Thin);
+  flat(p, ellipsePath(h + QPointF(-R * 0.98, R * 0.2), R * 0.13, R * 0.09), QColor(52, 36, 44), Outline::None);
+  const double er = R * 0.22 * eyeScale(d);
+  eye(p, h + QPointF(-R * 0.5, -R * 0.12), er, d.eyes, d.pal.iris, {-0.25, 0.05});
+  eye(p, h + QPointF(R * 0.08, -R * 0.1), er * 0.85, d.eyes, d.pal.iris);
+  for (int i = -1; i <= 1; ++i)
+    stroke(p, smoothOpen({h + QPointF(-R * 0.8, R * 0.4), h + QPointF(-R * 1.3, R * (0.35 + 0.12 * i)), h + QPointF(-R * 1.7, R * (0.4 + 0.3 * i))}),
+           withAlpha(inkFor(body), 160), 1.0);
+  drawTypeMotifs(p, d, pt(48, -60), h + QPointF(R * 0.3, -R * 1.9), 12 + 6 * g);
+}
+
 }  // namespace
 
 void drawQuadruped(QPainter& p, const Design& design) {
   Design d = design;
+  if (d.anatomy == Anatomy::Cat) {
+    drawSittingCat(p, d);
+    return;
+  }
   // Coats some animals wear whatever their types: an ash-grey badger, a
   // velvet-dark mole, a dark wolverine.
   switch (d.anatomy) {
@@ -257,7 +305,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     // A hare at rest crouches in a round loaf, its ears laid along its back.
     case Anatomy::Hare: if (d.feature != Feature::Pads) { legK *= 0.35; hK *= 1.1; wK *= 0.95; } break;
     // A pup is mostly head and paws.
-    case Anatomy::Hound: if (g < 0.3) { headK *= 1.25; legK *= 0.85; } break;
+    case Anatomy::Hound: if (g < 0.3) { headK *= 1.25; legK *= 0.85; } else { legK *= 1.25; limbK *= 0.85; } break;
     // A calf lies sulking, legs folded under it.
     case Anatomy::Bovine: if (g < 0.3) { hK *= 1.1; limbK *= 1.15; legK *= 0.3; } break;
     case Anatomy::Stoat: legK *= 0.8; wK *= 1.1; hK *= 0.8; headK *= 0.9; limbK *= 0.8; break;
@@ -348,6 +396,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
     QPainterPath t = tube(c, {H * 0.13, H * 0.12, H * 0.11, H * 0.1});
     shaded(p, t, body);
     clippedFill(p, t, ellipsePath(c.back(), H * 0.3, H * 0.3), QColor(40, 34, 40));
+  } else if (a == Anatomy::Hound && g > 0.3) {
+    drawTail(p, d, tailRoot, tailSize, 20);  // held out level behind
   } else if (a == Anatomy::Wolverine) {
     drawTail(p, d, tailRoot, tailSize * 0.9, 100);  // a bushy tail held out low
   } else if (a == Anatomy::Fox)
@@ -357,10 +407,14 @@ void drawQuadruped(QPainter& p, const Design& design) {
     drawTail(p, d, tailRoot, tailSize, d.tail == Tail::Long ? (d.tilt > 0 ? 12 - d.tilt : 25) : -35 - 14 * g);
 
   // Legs: only what shows below the body is seen.
+  const bool plantFeet = a == Anatomy::Hound && g < 0.3 && d.tilt != 0;
   auto leg = [&](double x, Side side, bool hind) {
     QColor c = sided(body, side);
     double splay = d.feet == Feet::Splayed ? (hind ? limb * 1.2 : -limb * 1.2) : 0;
-    QPointF top(x, bc.y() + H * 0.1), foot(x - 1 + splay, -limb * 0.6);
+    // A bowing pup is drawn tilted; its feet reach down to where the ground
+    // falls once the tilt is applied.
+    const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(d.tilt * 3.14159265 / 180) : 0.0;
+    QPointF top(x, bc.y() + H * 0.1), foot(x - 1 + splay, -limb * 0.6 + drop);
     double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
     if (a == Anatomy::Hare && hind) footR *= 1.8;
     QPainterPath limbPath = capsule(top, foot, limb * (hind ? 1.15 : 1.0), limb * 0.78);
@@ -390,6 +444,9 @@ void drawQuadruped(QPainter& p, const Design& design) {
                withAlpha(inkFor(pink), 110), 0.8);
       return;
     }
+    p.save();
+    p.translate(0, drop);
+    foot.ry() -= drop;
     if (d.feet == Feet::Hooves) {
       QPainterPath hoof = roundedPolygon({foot + QPointF(-limb * 0.85, -limb * 0.3), foot + QPointF(limb * 0.85, -limb * 0.3),
                                           QPointF(foot.x() + limb * 0.95, 0), QPointF(foot.x() - limb * 1.05, 0)}, 0.2);
@@ -411,6 +468,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
                               QPointF(foot.x() - footR * 0.45 + t * footR * 1.4, -limb * 0.05)}),
                inkFor(c), 0.9);
     }
+    p.restore();
   };
   if (a == Anatomy::Newt)
     // The puddle it naps in.
@@ -443,6 +501,10 @@ void drawQuadruped(QPainter& p, const Design& design) {
       break;
     case Anatomy::Badger:  // wide and flat-backed
       bodyPts = {at(-0.56, 0.05), at(-0.46, -0.48), at(0.0, -0.6), at(0.4, -0.52), at(0.58, -0.05), at(0.46, 0.42), at(0.0, 0.5), at(-0.42, 0.45)};
+      break;
+    case Anatomy::Hound:  // a grown hound's deep chest and tucked waist
+      if (g > 0.3)
+        bodyPts = {at(-0.54, -0.05), at(-0.42, -0.58), at(0.0, -0.5), at(0.4, -0.46), at(0.52, -0.16), at(0.36, 0.12), at(0.0, 0.08), at(-0.36, 0.55)};
       break;
     case Anatomy::Cat:  // an arched back
       bodyPts = {at(-0.5, 0.0), at(-0.4, -0.62), at(0.0, -0.95), at(0.4, -0.62), at(0.52, 0.0), at(0.4, 0.38), at(0.0, 0.05), at(-0.4, 0.38)};
