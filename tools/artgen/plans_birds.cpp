@@ -162,7 +162,8 @@ void drawTinFalcon(QPainter& p, const Design& d) {
     QPointF u = at(0.27 + 0.05 * i, 0.36 + 0.18 * i), v = u + (at(0.5, 0.25) - at(0.2, 0.3)) * 0.85;
     stroke(p, smoothOpen({u, v}), shade(tin, -0.45), 1.6);  // tail bars
   }
-  shaded(p, leafPath(at(0.05, -0.3), at(0.78, 1.0), W * 0.24), sided(shade(tin, -0.2), Side::Far));
+  // The far wing raised high, long and pointed, as it rings out its balance.
+  spreadWing(p, at(0.2, -0.32), -58, H * 1.05, W * 0.55, 0, sided(shade(tin, -0.15), Side::Far), shade(tin, -0.4));
   // The bell: bronze, flared at the lip, its clapper showing.
   const QColor bronze(200, 150, 66);
   QPainterPath bell = smoothClosed({bt + QPointF(-BW * 0.38, 2), bt + QPointF(-BW * 0.48, BH * 0.42), bt + QPointF(-BW * 0.66, BH * 0.8),
@@ -458,6 +459,114 @@ void drawSingingLark(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, bc + QPointF(W * 0.75, -H * 0.9), head + QPointF(R * 1.8, -R * 1.9), 14);
 }
 
+// A moor owl gliding towards the watcher: the round face with both eyes
+// forward, ear tufts, and the broad soft wings spread flat to either side.
+void drawGlidingOwl(QPainter& p, const Design& d) {
+  const QColor body = d.pal.body;
+  const QColor wingC = mix(body, d.pal.second, 0.4);
+  const QPointF c(0, -80);
+  const double span = 104 + 16 * d.legLength;
+  // The wings: the right one drawn, then the same mirrored for the left.
+  for (int s : {1, -1}) {
+    p.save();
+    p.translate(c);
+    p.scale(s, 1);
+    p.translate(-c);
+    spreadWing(p, c + QPointF(14, -14), -10, span, 40, 5, s > 0 ? wingC : sided(wingC, Side::Far), shade(wingC, -0.3));
+    // Bars across the flight feathers.
+    for (double t : {0.3, 0.5, 0.7}) {
+      QPointF a = c + QPointF(14, -14) + rotated(QPointF(span * t, -6), -10);
+      stroke(p, smoothOpen({a, a + rotated(QPointF(0, 22), -10)}), withAlpha(shade(wingC, -0.45), 150), 2.0);
+    }
+    p.restore();
+  }
+  // A short fan of a tail below, and the talons tucked under the body.
+  shaded(p, smoothClosed({c + QPointF(-12, 24), c + QPointF(-18, 50), c + QPointF(0, 56), c + QPointF(18, 50), c + QPointF(12, 24)}),
+         shade(wingC, -0.1));
+  const QColor skin(230, 190, 70);
+  for (int s : {-1, 1}) talons(p, c + QPointF(s * 9, 38), 5, skin, 90 + s * 10);
+  QPainterPath torso = ellipsePath(c + QPointF(0, 6), 27, 36);
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(c + QPointF(0, 18), 18, 26), d.pal.belly);
+  QPainterPath chevrons;
+  for (int row = 0; row < 3; ++row)
+    for (int col = -1; col <= 1; ++col) {
+      QPointF at = c + QPointF(col * 9 + (row % 2) * 4.5, 8 + row * 9);
+      chevrons.moveTo(at + QPointF(-3, -2));
+      chevrons.lineTo(at);
+      chevrons.lineTo(at + QPointF(3, -2));
+    }
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  stroke(p, chevrons, shade(body, -0.35), 1.3);
+  p.restore();
+  const double R = 25 + 3 * d.headSize;
+  const QPointF head = c + QPointF(0, -R * 1.0);
+  for (int s : {-1, 1})
+    shaded(p, hornPath(head + QPointF(s * R * 0.55, -R * 0.65), head + QPointF(s * R * 0.95, -R * 1.3), R * 0.2, 0), body);
+  shaded(p, ellipsePath(head, R * 1.05, R * 0.92), body);
+  for (int s : {-1, 1})
+    flat(p, ellipsePath(head + QPointF(s * R * 0.42, R * 0.05), R * 0.46, R * 0.5), mix(d.pal.belly, body, 0.2), Outline::Thin);
+  for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.42, 0), R * 0.3, d.eyes, QColor(240, 180, 40), {0, 0.05});
+  QPainterPath beak;
+  beak.moveTo(head + QPointF(-R * 0.12, R * 0.3));
+  beak.lineTo(head + QPointF(R * 0.12, R * 0.3));
+  beak.lineTo(head + QPointF(0, R * 0.62));
+  beak.closeSubpath();
+  shaded(p, beak, QColor(230, 170, 60), Outline::Thin);
+  drawTypeMotifs(p, d, c + QPointF(-span * 0.55, -span * 0.55), c + QPointF(span * 0.6, -span * 0.55), 16);
+}
+
+// A floe chick sliding head first down an ice bank on its belly, flippers
+// swept back and feet trailing.
+void drawSlidingChick(QPainter& p, const Design& d) {
+  const QColor body = d.pal.body;
+  const QColor ice(226, 240, 250);
+  // The ice bank, sloping down the way it slides.
+  QPainterPath bank = roundedPolygon({QPointF(-86, 0), QPointF(90, 0), QPointF(90, -62), QPointF(-86, -8)}, 0.04);
+  shaded(p, bank, ice);
+  const double slope = -std::atan2(54.0, 176.0) * 180 / 3.14159;  // the surface's angle
+  const QPointF bc(4, -54);
+  auto at = [&](double x, double y) { return bc + rotated(QPointF(x, y), slope); };
+  // Speed lines behind it.
+  for (int i = 0; i < 3; ++i)
+    stroke(p, smoothOpen({at(58, -14 + i * 10), at(86 + i * 6, -14 + i * 10)}), QColor(150, 190, 220), 1.4);
+  const QColor orange(240, 150, 50);
+  for (int s : {0, 1})
+    shaded(p, smoothClosed({at(40, 10 + s * 5), at(58, 4 + s * 6), at(60, 12 + s * 6), at(44, 16 + s * 5)}), orange, Outline::Thin);
+  QPainterPath torso = smoothClosed({at(-46, 0), at(-30, -18), at(10, -22), at(44, -10), at(50, 6), at(20, 20), at(-30, 18)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-2, 22), 52, 14), QColor(248, 248, 244));
+  // A flipper swept back along its side.
+  shaded(p, leafPath(at(-14, -6), at(34, 4), 6), shade(body, -0.15));
+  const double R = 17 + 3 * d.headSize;
+  const QPointF head = at(-48, -14);
+  shaded(p, ellipsePath(head, R, R * 0.92), body);
+  clippedFill(p, ellipsePath(head, R, R * 0.92), ellipsePath(head + QPointF(-R * 0.2, R * 0.6), R * 0.8, R * 0.5), QColor(248, 248, 244));
+  QPainterPath beak;
+  beak.moveTo(head + QPointF(-R * 0.8, -R * 0.1));
+  beak.lineTo(head + QPointF(-R * 1.45, R * 0.12));
+  beak.lineTo(head + QPointF(-R * 0.8, R * 0.3));
+  beak.closeSubpath();
+  shaded(p, beak, QColor(90, 84, 96), Outline::Thin);
+  eye(p, head + QPointF(-R * 0.3, -R * 0.15), R * 0.3 * eyeScale(d), EyeLook::Round, d.pal.iris, {-0.3, 0.0});
+  // The snow it throws up in front.
+  for (int i = 0; i < 4; ++i)
+    flat(p, ellipsePath(QPointF(-80 + i * 7, -14 - (i % 2) * 7 - i * 3), 3.5 - 0.4 * i, 3.0 - 0.3 * i), QColor(250, 252, 255), Outline::Thin);
+  drawTypeMotifs(p, d, head + QPointF(R * 0.4, -R * 2.0), at(30, -40), 13);
+}
+
+// The dead branch a young vulture waits on.
+void drawDeadBranch(QPainter& p, double y) {
+  const QColor wood(128, 110, 96);
+  QPainterPath branch = tube({QPointF(-76, y + 34), QPointF(-20, y + 4), QPointF(30, y - 2), QPointF(80, y - 30)}, {6, 5.5, 5, 3});
+  shaded(p, branch, wood);
+  shaded(p, tube({QPointF(48, y - 14), QPointF(62, y - 44), QPointF(58, y - 60)}, {3, 2.2, 1.2}), wood, Outline::Thin);
+  shaded(p, tube({QPointF(-46, y + 20), QPointF(-62, y + 10)}, {2.6, 1.4}), wood, Outline::Thin);
+}
+
+void drawCommonBird(QPainter& p, const Design& d);
+
 }  // namespace
 
 void drawBird(QPainter& p, const Design& d) {
@@ -469,6 +578,50 @@ void drawBird(QPainter& p, const Design& d) {
   if (a == A::Corvid) return drawCorvid(p, d);
   if (a == A::Goose) return drawGoose(p, d);
   if (a == A::Songbird && d.feature == Feature::Song) return drawSingingLark(p, d);
+  if (a == A::Owl && d.growth > 0.5) return drawGlidingOwl(p, d);
+  if (a == A::Penguin && d.growth < 0.5) return drawSlidingChick(p, d);
+  if (a == A::Owl) {
+    // An owlet looks out from its hollow in a trunk.
+    const QColor bark(132, 100, 76);
+    const double sill = 26;
+    // A broken stump: the top jagged where the trunk snapped.
+    QPainterPath trunk = roundedPolygon({QPointF(-66, 0), QPointF(-60, -150), QPointF(-44, -176), QPointF(-26, -160), QPointF(-6, -184),
+                                         QPointF(18, -162), QPointF(40, -180), QPointF(62, -152), QPointF(72, 0)}, 0.08);
+    shaded(p, trunk, bark);
+    for (double x : {-50.0, 56.0})
+      stroke(p, smoothOpen({QPointF(x, -8), QPointF(x + 4, -80), QPointF(x - 2, -150)}), shade(bark, -0.3), 1.4);
+    QPainterPath hollow = ellipsePath(QPointF(4, -sill - 64), 46, 72);
+    flat(p, hollow, QColor(50, 34, 30), Outline::Normal);
+    p.save();
+    p.setClipPath(hollow, Qt::IntersectClip);
+    p.translate(0, -sill);
+    drawCommonBird(p, d);
+    p.restore();
+    // The lip of bark in front of its feet.
+    shaded(p, smoothClosed({QPointF(-40, -sill - 4), QPointF(4, -sill + 4), QPointF(48, -sill - 4), QPointF(46, -sill + 10), QPointF(4, -sill + 16),
+                            QPointF(-38, -sill + 10)}), shade(bark, 0.1), Outline::Thin);
+    return;
+  }
+  if (a == A::Vulture && d.growth < 0.5) {
+    // It waits on a dead branch.
+    const double perch = 44;
+    drawDeadBranch(p, -perch + 6);
+    p.save();
+    p.translate(0, -perch);
+    drawCommonBird(p, d);
+    p.restore();
+    return;
+  }
+  drawCommonBird(p, d);
+}
+
+namespace {
+
+// Songbirds, herons, owlets, penguins, vultures and gamecocks: one body with
+// the beak, legs, wings and crest of each.
+void drawCommonBird(QPainter& p, const Design& d) {
+  using A = Anatomy;
+  const A a = d.anatomy;
   const double g = d.growth;
   const bool upright = a == A::Owl || a == A::Penguin || a == A::Gamecock || a == A::Raptor || a == A::Vulture;
   double legLen = (8 + 10 * d.legLength) * (0.8 + 0.3 * g);
@@ -654,5 +807,7 @@ void drawBird(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, a == A::Owl ? head + QPointF(R * 1.5, -R * 0.2) : at(0.55, -0.85), head + QPointF(R * 0.6, -R * 1.6),
                  12 + 6 * g);
 }
+
+}  // namespace
 
 }  // namespace artgen
