@@ -22,7 +22,7 @@
 #include "support/wave_bytes.h"
 #include "support/pipe_unsticker.h"
 #include "support/process_memory.h"
-#include "support/window_driver.h"
+#include "support/window_fixture.h"
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "windows/frm_velmora.h"
@@ -149,15 +149,15 @@ TEST_P(BadTheme, OpensSilentlyOrPlays) {
   EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
 
   const auto commandsStarted = std::chrono::steady_clock::now();
-  robustness::chooseMenu(form, "MNUPlay");
+  windows_test::chooseMenu(form, "MNUPlay");
   EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Playing : Mode::NotOpen);
-  robustness::chooseMenu(form, "MNUStop");
-  robustness::chooseMenu(form, "MNURewind");
+  windows_test::chooseMenu(form, "MNUStop");
+  windows_test::chooseMenu(form, "MNURewind");
   EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
   EXPECT_EQ(form.MMControl1.positionFrames(), 0u);
 
   // The rest of the window works as if the music were fine.
-  robustness::clickListRow(form, 2);
+  windows_test::clickItem(form, 2);
   EXPECT_EQ(form.LBLName.caption(), "Name - " + std::string(catalogue::Catalogue::entry(3).name));
   EXPECT_TRUE(dialogs.calls.empty()) << "the music device spoke: " << dialogs.calls.front().prompt;
 

@@ -23,7 +23,7 @@
 #include "support/bad_bytes.h"
 #include "support/pipe_unsticker.h"
 #include "support/process_memory.h"
-#include "support/window_driver.h"
+#include "support/window_fixture.h"
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/dialogs.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-using robustness::Shown;
+using windows_test::Shown;
 using testing_support::DataFolder;
 
 constexpr int kBefore = 4;  // shown first, from a good file
@@ -154,10 +154,11 @@ TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
   FRMVelmora form;
   form.show();
 
-  robustness::clickListRow(form, kBefore - 1);
+  windows_test::clickItem(form, kBefore - 1);
   ASSERT_EQ(form.LBLName.caption(), nameCaption(kBefore));
   ASSERT_TRUE(dialogs.calls.empty());
-  const Shown before = robustness::shown(form);
+  const Shown before = windows_test::shownOn(form);
+  const QImage* pictureBefore = form.PICQuorrel.picture().image();
 
   const bool peakReset = robustness::resetPeakMemory();
   const long residentBefore = robustness::statusKb(peakReset ? "VmRSS" : "VmHWM");
@@ -170,7 +171,7 @@ TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
       ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
     }
     robustness::PipeUnsticker unsticker(brokenPath_);
-    robustness::clickListRow(form, kBroken - 1);
+    windows_test::clickItem(form, kBroken - 1);
     EXPECT_FALSE(unsticker.finish()) << "the display waited on the file until it was let go";
   }
   const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
@@ -195,11 +196,16 @@ TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
     const std::string number = "'" + std::to_string(c.error) + "'";
     EXPECT_NE(messages[0].prompt.find(number), std::string::npos) << messages[0].prompt;
     EXPECT_NE(messages[0].prompt.find("007.jpg"), std::string::npos) << messages[0].prompt;
-    EXPECT_EQ(robustness::shown(form), before) << "the failed display wrote over the previous one";
+    // Only the list follows the click.
+    Shown want = before;
+    want.listIndex = kBroken - 1;
+    want.listText = std::string(catalogue::Catalogue::entry(kBroken).name);
+    EXPECT_EQ(windows_test::shownOn(form), want) << "the failed display wrote over the previous one";
+    EXPECT_EQ(form.PICQuorrel.picture().image(), pictureBefore) << "the previous picture was loaded again";
   }
 
   dialogs.calls.clear();
-  robustness::clickListRow(form, kAfter - 1);
+  windows_test::clickItem(form, kAfter - 1);
   EXPECT_TRUE(dialogs.calls.empty());
   EXPECT_EQ(form.LBLName.caption(), nameCaption(kAfter));
   EXPECT_TRUE(form.isVisible());

@@ -11,7 +11,9 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "catalogue/catalogue.h"
 #include "toolkit/error.h"
@@ -23,8 +25,6 @@ namespace {
 using testing_support::DataFolder;
 using testing_support::looksLikePicture;
 
-std::string nameOf(int number) { return std::string(catalogue::Catalogue::entry(number).name); }
-
 QImage shownPicture(const FRMVelmora& form) {
   auto* box = static_cast<QFrame*>(form.PICQuorrel.widget());
   return box->grab().toImage().copy(box->contentsRect());
@@ -32,45 +32,174 @@ QImage shownPicture(const FRMVelmora& form) {
 
 // --- the whole display, as a click in the list makes it
 
-struct PositionRow {
-  const char* name;
-  int position;
-  friend void PrintTo(const PositionRow& row, std::ostream* out) { *out << row.name; }
+// What the labels show for a few entries, written out by hand from the
+// catalogue's data files: the first two, a description with a line break,
+// both halves' ends and the border between them, each edition group in each
+// half, a name with an apostrophe, and attacks written with a leading blank.
+struct DisplayRow {
+  const char* test;
+  int number;
+  std::string name;
+  std::array<std::string, 9> captions;  // as kShownLabels
+  int check1, check2;                   // a box is enabled exactly when it is checked
+  friend void PrintTo(const DisplayRow& row, std::ostream* out) { *out << row.test; }
 };
 
-class DisplayThroughList : public WindowTest, public ::testing::WithParamInterface<PositionRow> {};
+const DisplayRow kDisplayRows[] = {
+    {"first_entry", 1, "Tendrel",
+     {"# 1", "Name - Tendrel", "Kind of Quorrel - Seed Newt", "Height - 1'04''", "Weight - 11.5 lb",
+      "Descrption - A clover sprouts from its spine and drinks the sun.  It naps in puddles to keep its roots moist.",
+      "Type - Bramble", "Attacks - \rLeaf Flick\rRoot Grip\rLVL07 Sap Spit\rLVL13 Thorn Volley",
+      "Evolution - LVL16-TENDRASK"},
+     1, 1},
+    {"second_entry", 2, "Tendrask",
+     {"# 2", "Name - Tendrask", "Kind of Quorrel - Vine Newt", "Height - 2'09''", "Weight - 31.0 lb",
+      "Descrption - Its clover has grown into a coil of vines that lash out on their own.  It hums when rain comes.",
+      "Type - Bramble", "Attacks - \rLeaf Flick\rRoot Grip\rSap Spit\rLVL20 Thorn Volley\rLVL28 Creeper Snare",
+      "Evolution - LVL32-TENDRAGOR"},
+     1, 1},
+    {"carriage_return_in_the_description", 9, "Brinmaw",
+     {"# 9", "Name - Brinmaw", "Kind of Quorrel - Tusk Seal", "Height - 8'02''", "Weight - 688.4 lb",
+      "Descrption - Its twin tusks can break pack ice a hand thick.\r It bellows once at dawn, and the whole coast "
+      "hears.",
+      "Type - Tide/Rime",
+      "Attacks - \rBrine Jet\rUndertow\rSurf Slam\rLVL38 Floe Breaker\rLVL46 Glacier Drop\rLVL55 Tidal Crash",
+      "Evolution - None"},
+     1, 1},
+    {"karn_only", 23, "Smogget",
+     {"# 23", "Name - Smogget", "Kind of Quorrel - Fume Toad", "Height - 1'03''", "Weight - 15.7 lb",
+      "Descrption - It puffs up its throat sac and breathes out a yellow fog.  Even flies refuse to land on its back.",
+      "Type - Miasma", "Attacks - \rBog Croak\rFume Cloud\rLVL10 Toxic Drip\rLVL17 Bile Spit",
+      "Evolution - LVL26-SMOGBELLOW"},
+     0, 1},
+    {"vesh_only", 27, "Tunnick",
+     {"# 27", "Name - Tunnick", "Kind of Quorrel - Mud Mole", "Height - 0'10''", "Weight - 7.7 lb",
+      "Descrption - Its paws are as broad as spades, and it can dig a burrow faster than the rain is able to flood "
+      "it.",
+      "Type - Loam", "Attacks - \rClaw Swipe\rMud Sling\rLVL08 Dig Under\rLVL16 Sand Toss",
+      "Evolution - LVL24-TUNNIMAUL"},
+     1, 0},
+    {"last_of_the_first_half", 75, "Lodestub",
+     {"# 75", "Name - Lodestub", "Kind of Quorrel - Lodestone", "Height - 1'01''", "Weight - 44.1 lb",
+      "Descrption - It clings to anything made of iron.  Miners follow a crowd of them to find the richest veins of "
+      "ore.",
+      "Type - Shale/Galvan", "Attacks - \rPebble Toss\rStatic Nip\rLVL10 Magnet Pull\rLVL19 Scree Fall",
+      "Evolution - Trade-LODESTACK"},
+     1, 1},
+    {"first_of_the_second_half", 76, "Lodestack",
+     {"# 76", "Name - Lodestack", "Kind of Quorrel - Lode Cairn", "Height - 4'10''", "Weight - 668.0 lb",
+      "Descrption - A tower of magnet stones that hums in storms.  Compasses spin wildly anywhere within a mile of "
+      "it.",
+      "Type - Shale/Galvan",
+      "Attacks - \rPebble Toss\rStatic Nip\rMagnet Pull\rScree Fall\rLVL34 Slab Slam\rLVL43 Storm Lance",
+      "Evolution - None"},
+     1, 1},
+    {"second_half_in_both_apostrophe_in_the_name", 80, "Tam O'Brass",
+     {"# 80", "Name - Tam O'Brass", "Kind of Quorrel - Brass Crab", "Height - 3'02''", "Weight - 241.7 lb",
+      "Descrption - It wears a dented helmet that it found on a wreck, and it salutes every ship that passes its "
+      "rock.",
+      "Type - Ferric/Tide", "Attacks - \rIron Ram\rBrine Jet\rLVL20 Plate Guard\rLVL30 Anvil Drop\rLVL40 Claw Hammer",
+      "Evolution - None"},
+     1, 1},
+    {"second_half_karn_only", 125, "Stormgander",
+     {"# 125", "Name - Stormgander", "Kind of Quorrel - Arc Goose", "Height - 3'09''", "Weight - 66.0 lb",
+      "Descrption - It flies straight into thunderheads and honks back at the thunder.  Its down crackles when "
+      "ruffled.",
+      "Type - Galvan", "Attacks - \rBeak Tap\rStatic Nip\rLVL20 Arc Jolt\rLVL32 Spark Coil\rLVL44 Thunder Maul",
+      "Evolution - None"},
+     0, 1},
+    {"second_half_vesh_only", 127, "Twiglimb",
+     {"# 127", "Name - Twiglimb", "Kind of Quorrel - Stick Bug", "Height - 4'06''", "Weight - 9.7 lb",
+      "Descrption - It stands so still among the branches that birds build their nests on it.  It is careful not to "
+      "mind.",
+      "Type - Chitin", "Attacks - \rLeaf Nibble\rSilk Toss\rLVL21 Twig Snare\rLVL33 Still Mind\rLVL45 Mandible Snap",
+      "Evolution - None"},
+     1, 0},
+    {"next_to_last", 150, "Glowbloom",
+     {"# 150", "Name - Glowbloom", "Kind of Quorrel - Star Bloom", "Height - 3'07''", "Weight - 42.0 lb",
+      "Descrption - Its petals are so bright that night gardens planted around it never see a true dark.",
+      "Type - Bramble/Lumen",
+      "Attacks - \rLeaf Flick\rGlass Glint\rLamp Glow\rPollen Haze\rLVL35 Halo Beam\rLVL45 Old Growth",
+      "Evolution - None"},
+     1, 1},
+    {"last_in_neither_edition_attacks_with_leading_blanks", 151, "Aurethis",
+     {"# 151", "Name - Aurethis", "Kind of Quorrel - Dawn Myth", "Height - 2'00''", "Weight - 4.0 lb",
+      "Descrption - Some say it lit the first morning.  It shows itself only to those who have given up looking for "
+      "it.",
+      "Type - Lumen/Reverie",
+      "Attacks - \rGlass Glint\r Hush Song\r LVL05 Lamp Glow\r LVL20 Mind Tickle\r LVL40 Halo Beam\r LVL60 Reverie "
+      "Wave\r LVL81 Dawn of All",
+      "Evolution - None"},
+     0, 0},
+};
+
+const DisplayRow& displayRow(int number) {
+  for (const DisplayRow& row : kDisplayRows) {
+    if (row.number == number) return row;
+  }
+  throw std::logic_error("no display row for entry " + std::to_string(number));
+}
+
+// `rest` with the display of `row` written over it.
+Shown withDisplay(Shown rest, const DisplayRow& row) {
+  rest.listIndex = static_cast<std::int16_t>(row.number - 1);
+  rest.listText = row.name;
+  rest.captions = row.captions;
+  rest.hover = row.name;
+  rest.picture = row.number;
+  rest.check1 = row.check1;
+  rest.check2 = row.check2;
+  rest.check1Enabled = row.check1 == 1;
+  rest.check2Enabled = row.check2 == 1;
+  return rest;
+}
+
+class DisplayThroughList : public WindowTest, public ::testing::WithParamInterface<DisplayRow> {};
 
 TEST_P(DisplayThroughList, ShowsTheEntryInFull) {
-  const int position = GetParam().position;
-  const int number = position + 1;
-  SKIP_UNLESS_IN_CATALOGUE(number);
+  const DisplayRow& row = GetParam();
   // Start from another entry, so that every write of this one shows.
-  clickItem(position == 2 ? 3 : 2);
-  clickItem(position);
+  clickItem(row.number == 3 ? 3 : 2);
+  const Shown before = shownOn(form);
+  clickItem(row.number - 1);
 
-  EXPECT_EQ(shownOn(form), expectedShown(number));
+  EXPECT_EQ(shownOn(form), withDisplay(before, row));
   ASSERT_NE(form.PICQuorrel.picture().image(), nullptr);
-  EXPECT_TRUE(looksLikePicture(*form.PICQuorrel.picture().image(), number));
-  EXPECT_TRUE(looksLikePicture(shownPicture(form), number)) << "the picture on screen";
-  EXPECT_EQ(form.PICQuorrel.widget()->toolTip().toStdString(), nameOf(number));
+  EXPECT_TRUE(looksLikePicture(*form.PICQuorrel.picture().image(), row.number));
+  EXPECT_TRUE(looksLikePicture(shownPicture(form), row.number)) << "the picture on screen";
+  EXPECT_EQ(form.PICQuorrel.widget()->toolTip().toStdString(), row.name);
   EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, DisplayThroughList,
-    ::testing::Values(PositionRow{"first_entry", 0}, PositionRow{"second_entry", 1}, PositionRow{"karn_only", 22},
-                      PositionRow{"vesh_only", 26}, PositionRow{"last_of_the_first_half", 74},
-                      PositionRow{"first_of_the_second_half", 75}, PositionRow{"second_half_in_both", 79},
-                      PositionRow{"second_half_karn_only", 124}, PositionRow{"second_half_vesh_only", 126},
-                      PositionRow{"next_to_last", 149}, PositionRow{"last_in_neither_edition", 150}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, DisplayThroughList, ::testing::ValuesIn(kDisplayRows),
+                         [](const auto& info) { return std::string(info.param.test); });
 
 using DisplayTest = WindowTest;
 
-TEST_F(DisplayTest, EveryEntryOfTheCatalogueShowsAsStored) {
-  for (int number = 1; number <= catalogueCount(); ++number) {
-    form.List1.setListIndex(static_cast<std::int16_t>(number - 1));
-    ASSERT_EQ(shownOn(form), expectedShown(number)) << "entry " << number;
+// Every entry shows its own data, whatever the half it is in: its number,
+// name, facts and attacks each close their captions, and its own picture
+// shows. How a caption is laid out, the rows above say; the edition boxes
+// of every entry, version_test.cpp.
+TEST_F(DisplayTest, EveryEntryOfTheCatalogueShowsItsOwnData) {
+  for (const catalogue::CatalogueEntry& entry : catalogue::Catalogue::entries()) {
+    SCOPED_TRACE("entry " + std::to_string(entry.number));
+    form.List1.setListIndex(static_cast<std::int16_t>(entry.number - 1));
+    const Shown shown = shownOn(form);
+    const std::string_view ends[] = {entry.name,        entry.kind, entry.height,    entry.weight,
+                                     entry.description, entry.type, entry.attacks.back(), entry.evolution};
+    EXPECT_EQ(shown.captions[0], "# " + std::to_string(entry.number));
+    for (std::size_t i = 0; i < std::size(ends); ++i) {
+      EXPECT_TRUE(std::string_view(shown.captions[i + 1]).ends_with(ends[i]))
+          << kShownLabels[i + 1] << " \"" << visible(shown.captions[i + 1]) << "\"";
+    }
+    std::size_t from = 0;
+    for (std::string_view attack : entry.attacks) {
+      from = shown.captions[7].find("\r" + std::string(attack), from);
+      ASSERT_NE(from, std::string::npos) << "attack \"" << attack << "\" not in order";
+    }
+    EXPECT_EQ(shown.listText, entry.name);
+    EXPECT_EQ(shown.hover, entry.name);
+    EXPECT_EQ(shown.picture, entry.number);
   }
 }
 
@@ -94,7 +223,7 @@ TEST_P(OneHalfAlone, WritesOnlyWhatItsHalfOwns) {
   SKIP_UNLESS_IN_CATALOGUE(row.position + 1);
   form.List1.setListIndex(2);  // entry 3 shown in full
   const Shown before = shownOn(form);
-  ASSERT_EQ(before, expectedShown(3));
+  ASSERT_EQ(before, shownAfterListClick(3));
 
   selectQuietly(static_cast<std::int16_t>(row.position));
   if (row.step == Step::FirstHalf) {
@@ -109,9 +238,9 @@ TEST_P(OneHalfAlone, WritesOnlyWhatItsHalfOwns) {
   want.captions[0] = "# " + std::to_string(row.position + 1);
   want.hover = want.listText;
   if (row.writes == Writes::Entry) {
-    const Shown entry = expectedShown(row.position + 1);
+    const DisplayRow& entry = displayRow(row.position + 1);
     std::copy(entry.captions.begin() + 1, entry.captions.end(), want.captions.begin() + 1);
-    want.pictureCentre = entry.pictureCentre;
+    want.picture = entry.number;
   } else if (row.writes == Writes::Reset) {
     want.captions = {"# 0",           "Name - ", "Kind of Quorrel - ", "Height - ",   "Weight - ",
                      "Descrption - ", "Type - ", "Attacks - \r",       "Evolution - "};
@@ -155,7 +284,7 @@ TEST_P(ShowEntry, WritesThePictureAndTheEightLabels) {
   Shown want = before;
   want.captions[1] = "Name - " + nameOf(1);
   std::copy(row.captions.begin(), row.captions.end(), want.captions.begin() + 2);
-  want.pictureCentre = expectedShown(row.entry.number).pictureCentre;
+  want.picture = row.entry.number;
   EXPECT_EQ(shownOn(form), want);
   EXPECT_TRUE(looksLikePicture(*form.PICQuorrel.picture().image(), row.entry.number));
 }
@@ -199,7 +328,7 @@ TEST_P(BrokenPicture, ReportsBeforeAnyLabelIsWrittenAndGoesOn) {
 
   clickItem(2);
   const Shown before = shownOn(form);
-  ASSERT_EQ(before, expectedShown(3));
+  ASSERT_EQ(before, shownAfterListClick(3));
   std::optional<Shown> atReport;
   dialogs.onCall = [&](const testing_support::DialogCall&) { atReport = shownOn(form); };
 
@@ -225,7 +354,7 @@ TEST_P(BrokenPicture, ReportsBeforeAnyLabelIsWrittenAndGoesOn) {
   // The program goes on.
   dialogs.onCall = nullptr;
   clickItem(0);
-  EXPECT_EQ(shownOn(form), expectedShown(1));
+  EXPECT_EQ(shownOn(form), withDisplay(before, displayRow(1)));
   EXPECT_EQ(dialogs.messages().size(), 1u);
 }
 

@@ -6,10 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "selection/search_window.h"
+#include "support/window_fixture.h"
 
-namespace search_window {
+namespace windows_test {
 namespace {
+
+using SearchWindowTest = WindowTest;
 
 constexpr const char* kPrompt =
     "Enter the name of the Quorrel you would like to search for.  Don't forget to check the spelling.";
@@ -77,7 +79,7 @@ const MenuRow kMenuRows[] = {
 
 void PrintTo(const MenuRow& row, std::ostream* os) { *os << row.name; }
 
-class MenuSearch : public SearchWindowTest, public ::testing::WithParamInterface<MenuRow> {};
+class MenuSearch : public WindowTest, public ::testing::WithParamInterface<MenuRow> {};
 
 TEST_P(MenuSearch, FindsOnlyTheListedSpelling) {
   const MenuRow& row = GetParam();
@@ -89,22 +91,22 @@ TEST_P(MenuSearch, FindsOnlyTheListedSpelling) {
   }
 
   select(kPreselected);
-  const WindowState before = state();
+  const Shown before = shown();
   dialogs.inputAnswers = {answer};
-  testing_support::chooseMenu(form, "MNUSearch");
+  chooseMenu(form, "MNUSearch");
 
   ASSERT_EQ(dialogs.calls.size(), row.found ? 1u : 2u);
   EXPECT_EQ(dialogs.calls[0].kind, testing_support::DialogCall::Kind::Input);
   EXPECT_EQ(dialogs.calls[0].prompt, kPrompt);
   EXPECT_EQ(dialogs.calls[0].title, "Quorrel Search");
   if (row.found) {
-    EXPECT_EQ(state(), stateAfterListClick(number)) << "typed \"" << answer << "\"";
+    EXPECT_EQ(shown(), shownAfterListClick(number)) << "typed \"" << answer << "\"";
     EXPECT_EQ(form.LBLName.caption(), "Name - " + nameOf(number));
     EXPECT_EQ(form.LBLNum.caption(), "# " + std::to_string(number));
-    EXPECT_EQ(state().pictureNumber, number);
+    EXPECT_EQ(shown().picture, number);
   } else {
     EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound}) << "typed \"" << answer << "\"";
-    EXPECT_EQ(state(), before);
+    EXPECT_EQ(shown(), before);
   }
 }
 
@@ -115,16 +117,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, MenuSearch, ::testing::ValuesIn(kMenuRows),
 // anything, and the entry shown before stays.
 TEST_F(SearchWindowTest, MenuSearchCancelAndEmptyAnswerFindNothing) {
   select(7);
-  const WindowState before = state();
+  const Shown before = shown();
   for (const std::optional<std::string>& answer : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
     SCOPED_TRACE(answer ? "OK on empty" : "Cancel");
     dialogs.calls.clear();
     dialogs.inputAnswers = {answer};
-    testing_support::chooseMenu(form, "MNUSearch");
+    chooseMenu(form, "MNUSearch");
     EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
-    EXPECT_EQ(state(), before);
+    EXPECT_EQ(shown(), before);
   }
 }
 
 }  // namespace
-}  // namespace search_window
+}  // namespace windows_test

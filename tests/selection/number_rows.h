@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-namespace search_window {
+namespace windows_test {
 
 constexpr int kNoEntry = 0;    // "Quorrel not Found"
 constexpr int kNoNumber = -1;  // "You Must Type a Number"
@@ -18,4 +18,4 @@ struct NumberRow {
 
 inline void PrintTo(const NumberRow& row, std::ostream* os) { *os << row.name; }
 
-}  // namespace search_window
+}  // namespace windows_test

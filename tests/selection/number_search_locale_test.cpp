@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "selection/number_rows.h"
-#include "selection/search_window.h"
+#include "support/window_fixture.h"
 
-namespace search_window {
+namespace windows_test {
 namespace {
 
 const NumberRow kRows[] = {
@@ -24,7 +24,7 @@ const NumberRow kRows[] = {
     {"comma_only_after_digits", "7,", kNoNumber},
 };
 
-class CommaLocaleNumberSearch : public SearchWindowTest, public ::testing::WithParamInterface<NumberRow> {
+class CommaLocaleNumberSearch : public WindowTest, public ::testing::WithParamInterface<NumberRow> {
  protected:
   void SetUp() override {
     // QApplication took the C library's locale from the environment.
@@ -32,25 +32,26 @@ class CommaLocaleNumberSearch : public SearchWindowTest, public ::testing::WithP
       GTEST_SKIP() << "LC_ALL=de_DE.UTF-8 gave no comma decimal mark; is the locale installed?";
     }
     ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    WindowTest::SetUp();
   }
 };
 
 TEST_P(CommaLocaleNumberSearch, ReadsTheFullStop) {
   const NumberRow& row = GetParam();
   select(42);
-  const WindowState before = state();
+  const Shown before = shown();
   type(form.Text2, row.typed);
   pressEnter(form.Text2);
   EXPECT_EQ(form.Text2.text(), "");
   if (row.outcome == kNoEntry) {
     EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
-    EXPECT_EQ(state(), before);
+    EXPECT_EQ(shown(), before);
   } else if (row.outcome == kNoNumber) {
     EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotANumber});
-    EXPECT_EQ(state(), before);
+    EXPECT_EQ(shown(), before);
   } else {
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_EQ(state(), stateAfterListClick(row.outcome));
+    EXPECT_EQ(shown(), shownAfterListClick(row.outcome));
   }
 }
 
@@ -58,4 +59,4 @@ INSTANTIATE_TEST_SUITE_P(Rows, CommaLocaleNumberSearch, ::testing::ValuesIn(kRow
                          [](const ::testing::TestParamInfo<NumberRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace search_window
+}  // namespace windows_test

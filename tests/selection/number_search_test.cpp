@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "selection/number_rows.h"
-#include "selection/search_window.h"
+#include "support/window_fixture.h"
 
-namespace search_window {
+namespace windows_test {
 namespace {
+
+using SearchWindowTest = WindowTest;
 
 constexpr int kPreselected = 42;
 // Longer texts are put into the box at once; typing them key by key would
@@ -58,12 +60,12 @@ const NumberRow kRows[] = {
     {"long_digits_then_letters", "7" + std::string(30000, 'x'), kNoNumber},
 };
 
-class NumberSearch : public SearchWindowTest, public ::testing::WithParamInterface<NumberRow> {};
+class NumberSearch : public WindowTest, public ::testing::WithParamInterface<NumberRow> {};
 
 TEST_P(NumberSearch, ShowsTheEntryOrSaysWhy) {
   const NumberRow& row = GetParam();
   select(kPreselected);
-  const WindowState before = state();
+  const Shown before = shown();
   if (row.typed.size() <= kLongestTyped) {
     type(form.Text2, row.typed);
     ASSERT_EQ(form.Text2.text(), row.typed);
@@ -80,17 +82,17 @@ TEST_P(NumberSearch, ShowsTheEntryOrSaysWhy) {
   EXPECT_EQ(form.Text2.text(), "");
   switch (row.outcome) {
     case kNoEntry:
-      EXPECT_EQ(messages(), std::vector<MessageSeen>{search_window::kNotFound});
-      EXPECT_EQ(state(), before);
+      EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
+      EXPECT_EQ(shown(), before);
       break;
     case kNoNumber:
-      EXPECT_EQ(messages(), std::vector<MessageSeen>{search_window::kNotANumber});
-      EXPECT_EQ(state(), before);
+      EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotANumber});
+      EXPECT_EQ(shown(), before);
       break;
     default:
       EXPECT_TRUE(dialogs.calls.empty());
-      EXPECT_EQ(state(), stateAfterListClick(row.outcome));
-      EXPECT_EQ(state().pictureNumber, row.outcome);
+      EXPECT_EQ(shown(), shownAfterListClick(row.outcome));
+      EXPECT_EQ(shown().picture, row.outcome);
       EXPECT_EQ(form.LBLNum.caption(), "# " + std::to_string(row.outcome));
   }
 }
@@ -102,26 +104,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, NumberSearch, ::testing::ValuesIn(kRows),
 // zeros) and read as that.
 TEST_F(SearchWindowTest, NumberBoxPasteBeyondItsLimit) {
   select(kPreselected);
-  const WindowState before = state();
+  const Shown before = shown();
   form.Text2.setText(std::string(100000, '0') + "7");
   ASSERT_LT(form.Text2.text().size(), 100000u);
   pressEnter(form.Text2);
-  EXPECT_EQ(messages(), std::vector<MessageSeen>{search_window::kNotFound});
-  EXPECT_EQ(state(), before);
+  EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
+  EXPECT_EQ(shown(), before);
 }
 
 // A number below one half names no entry: with nothing selected before,
 // nothing is selected or shown after.
 TEST_F(SearchWindowTest, NumberBelowOneHalfSelectsNothing) {
-  const WindowState start = state();
+  const Shown start = shown();
   for (const char* typed : {"0.4", "-5", "-32767"}) {
     SCOPED_TRACE(typed);
     dialogs.calls.clear();
     type(form.Text2, typed);
     pressEnter(form.Text2);
-    EXPECT_EQ(messages(), std::vector<MessageSeen>{search_window::kNotFound});
+    EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
     EXPECT_EQ(form.List1.listIndex(), -1);
-    EXPECT_EQ(state(), start);
+    EXPECT_EQ(shown(), start);
   }
 }
 
@@ -130,35 +132,35 @@ TEST_F(SearchWindowTest, NumberBelowOneHalfSelectsNothing) {
 // display keeps what it showed before the failing step.
 TEST_F(SearchWindowTest, NumberSearchFailingDisplayStepSaysTypeANumber) {
   select(kPreselected);
-  const WindowState before = state();
+  const Shown before = shown();
   for (int missing : {12, 140}) {
     SCOPED_TRACE(missing);
     dialogs.calls.clear();
-    data.removePicture(missing);
+    removePicture(missing);
     type(form.Text2, std::to_string(missing));
     pressEnter(form.Text2);
-    EXPECT_EQ(messages(), std::vector<MessageSeen>{search_window::kNotANumber});
+    EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotANumber});
     EXPECT_EQ(form.Text2.text(), "");
-    WindowState expected = before;
+    Shown expected = before;
     expected.listIndex = static_cast<std::int16_t>(missing - 1);
     expected.listText = nameOf(missing);
     if (missing > catalogue::Catalogue::kFirstHalfLast) {
       // The first half's step found nothing to load and wrote the number
       // label and hover text before the second half's step failed.
-      expected.toolTip = nameOf(missing);
+      expected.hover = nameOf(missing);
       for (std::string& caption : expected.captions) {
         if (caption == "# " + std::to_string(kPreselected)) caption = "# " + std::to_string(missing);
       }
     }
-    EXPECT_EQ(state(), expected);
+    EXPECT_EQ(shown(), expected);
   }
   // The window goes on working: an entry whose picture is there is shown.
   dialogs.calls.clear();
   type(form.Text2, "13");
   pressEnter(form.Text2);
   EXPECT_TRUE(dialogs.calls.empty());
-  EXPECT_EQ(state(), stateAfterListClick(13));
+  EXPECT_EQ(shown(), shownAfterListClick(13));
 }
 
 }  // namespace
-}  // namespace search_window
+}  // namespace windows_test

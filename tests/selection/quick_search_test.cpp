@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "selection/search_window.h"
+#include "support/window_fixture.h"
 
-namespace search_window {
+namespace windows_test {
 namespace {
+
+using SearchWindowTest = WindowTest;
 
 TEST_F(SearchWindowTest, NameBoxShowsTheFoundEntryAndEmptiesTheBox) {
   struct Row {
@@ -30,8 +32,8 @@ TEST_F(SearchWindowTest, NameBoxShowsTheFoundEntryAndEmptiesTheBox) {
     pressEnter(form.Text1);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(form.Text1.text(), "");
-    EXPECT_EQ(state(), stateAfterListClick(row.number));
-    EXPECT_EQ(state().pictureNumber, row.number);
+    EXPECT_EQ(shown(), shownAfterListClick(row.number));
+    EXPECT_EQ(shown().picture, row.number);
   }
 }
 
@@ -41,7 +43,7 @@ TEST_F(SearchWindowTest, NameBoxNotFoundKeepsTheDisplay) {
   std::string capitals = nameOf(12);
   for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   select(42);
-  const WindowState before = state();
+  const Shown before = shown();
   for (const std::string& typed : {std::string(), capitals, nameOf(12) + " ", std::string("Nobody")}) {
     SCOPED_TRACE("typed \"" + typed + "\"");
     dialogs.calls.clear();
@@ -51,47 +53,47 @@ TEST_F(SearchWindowTest, NameBoxNotFoundKeepsTheDisplay) {
     pressEnter(form.Text1);
     EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
     EXPECT_EQ(boxWhileShown, "");
-    EXPECT_EQ(state(), before);
+    EXPECT_EQ(shown(), before);
   }
 }
 
 TEST_F(SearchWindowTest, NumberBoxNotFoundKeepsTheDisplay) {
   select(42);
-  const WindowState before = state();
+  const Shown before = shown();
   std::string boxWhileShown = "(no message)";
   dialogs.onCall = [&](const testing_support::DialogCall&) { boxWhileShown = form.Text2.text(); };
   type(form.Text2, "152");
   pressEnter(form.Text2);
   EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
   EXPECT_EQ(boxWhileShown, "");
-  EXPECT_EQ(state(), before);
+  EXPECT_EQ(shown(), before);
 }
 
 // Every key but Enter goes into the box as typed and searches nothing,
 // even when the box then holds a name or a number that would be found.
 TEST_F(SearchWindowTest, KeysOtherThanEnterOnlyType) {
   select(42);
-  WindowState expected = state();
+  Shown expected = shown();
   type(form.Text1, nameOf(12) + "x");
   QTest::keyClick(form.Text1.widget(), Qt::Key_Backspace);
   type(form.Text2, "7");
   expected.text1 = nameOf(12);
   expected.text2 = "7";
   EXPECT_TRUE(dialogs.calls.empty());
-  EXPECT_EQ(state(), expected);
+  EXPECT_EQ(shown(), expected);
 
   // The keypad's Enter is Enter too.
   QTest::keyClick(form.Text2.widget(), Qt::Key_Enter);
-  WindowState shown = stateAfterListClick(7);
-  shown.text1 = nameOf(12);
-  EXPECT_EQ(state(), shown);
+  Shown found = shownAfterListClick(7);
+  found.text1 = nameOf(12);
+  EXPECT_EQ(shown(), found);
 }
 
 // The name search traps nothing: a picture that cannot be loaded goes to the
 // default error report, and the run ends before the box is cleared.
 TEST_F(SearchWindowTest, NameBoxMissingPictureGoesToTheErrorReport) {
   select(42);
-  data.removePicture(12);
+  removePicture(12);
   type(form.Text1, nameOf(12));
   pressEnter(form.Text1);
   const auto seen = messages();
@@ -99,8 +101,8 @@ TEST_F(SearchWindowTest, NameBoxMissingPictureGoesToTheErrorReport) {
   EXPECT_EQ(seen[0].style, toolkit::style::kCritical);
   EXPECT_NE(seen[0].prompt.find("53"), std::string::npos) << seen[0].prompt;
   EXPECT_EQ(form.Text1.text(), nameOf(12));
-  EXPECT_EQ(state().pictureNumber, 42);
+  EXPECT_EQ(shown().picture, 42);
 }
 
 }  // namespace
-}  // namespace search_window
+}  // namespace windows_test

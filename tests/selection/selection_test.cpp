@@ -83,7 +83,7 @@ TEST_P(RandomPick, ShowsOneWholeEntryAndGivesTheListTheFocus) {
   EXPECT_EQ(listWidget()->currentRow(), k);
   ASSERT_EQ(listWidget()->selectedItems().size(), 1);
   EXPECT_EQ(listWidget()->selectedItems().front()->text().toStdString(), catalogue::Catalogue::entry(k + 1).name);
-  EXPECT_EQ(shownOn(form), expectedShown(k + 1));
+  EXPECT_EQ(shownOn(form), shownAfterListClick(k + 1));
   EXPECT_EQ(QApplication::focusWidget(), form.List1.widget());
   EXPECT_TRUE(dialogs.calls.empty());
 }
@@ -101,7 +101,7 @@ TEST_F(RandomPickTest, PickOfTheEntryShownKeepsItShown) {
   const Shown before = shownOn(form);
   pickFromTheMenu();
   EXPECT_EQ(shownOn(form), before);
-  EXPECT_EQ(shownOn(form), expectedShown(1));
+  EXPECT_EQ(shownOn(form), shownAfterListClick(1));
 }
 
 TEST_F(RandomPickTest, ReseedsFromTheTimeOfDayAtEveryPick) {
@@ -159,7 +159,7 @@ TEST_P(KeyboardMove, ShowsTheEntryAsAClickDoes) {
   QTest::keyClick(listWidget(), row.key);
   ASSERT_EQ(form.List1.listIndex(), to);
   const Shown byKey = shownOn(form);
-  EXPECT_EQ(byKey, expectedShown(to + 1));
+  EXPECT_EQ(byKey, shownAfterListClick(to + 1));
 
   clickItem(to == 0 ? 1 : 0);
   clickItem(to);
@@ -189,7 +189,7 @@ TEST_F(ListFocus, TakingTheFocusSelectsNothing) {
   QTest::keyClick(listWidget(), Qt::Key_Down);
   ASSERT_GE(form.List1.listIndex(), 0);
   EXPECT_EQ(listWidget()->currentRow(), form.List1.listIndex());
-  EXPECT_EQ(shownOn(form), expectedShown(form.List1.listIndex() + 1));
+  EXPECT_EQ(shownOn(form), shownAfterListClick(form.List1.listIndex() + 1));
 }
 
 }  // namespace

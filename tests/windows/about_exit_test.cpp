@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "windows/shell_window.h"
+#include "support/window_fixture.h"
 
-namespace shell {
+namespace windows_test {
 namespace {
 
 const MessageSeen kAbout{
@@ -21,31 +21,32 @@ const MessageSeen kThankYou{"Thank you for using Velmora 1.0!", 0, "Velmora"};
 
 // Something to disturb: an entry shown, both quick-search boxes holding
 // text, the tune played for a moment and stopped part-way.
-class ShellInUse : public ShellTest {
+class ShellInUse : public WindowTest {
  protected:
-  ShellInUse() {
+  void SetUp() override {
+    WindowTest::SetUp();
     select(23);
     QTest::keyClicks(form.Text1.widget(), "Tend");
     QTest::keyClicks(form.Text2.widget(), "9");
-    testing_support::chooseMenu(form, "MNUPlay");
+    chooseMenu(form, "MNUPlay");
     QThread::msleep(30);
-    testing_support::chooseMenu(form, "MNUStop");
+    chooseMenu(form, "MNUStop");
   }
 };
 
 TEST_F(ShellInUse, AboutShowsItsThreeLinesAndChangesNothing) {
-  const WindowState before = state();
+  const Shown before = shown();
   const auto* picture = form.PICQuorrel.picture().image();
   const auto commands = deviceCommands(form.MMControl1);
   const auto position = form.MMControl1.positionFrames();
 
-  testing_support::chooseMenu(form, "MNUAbout");
+  chooseMenu(form, "MNUAbout");
 
   ASSERT_EQ(messages(), std::vector<MessageSeen>{kAbout});
   const std::string prompt = messages()[0].prompt;
   EXPECT_EQ(std::count(prompt.begin(), prompt.end(), '\r'), 2);
   EXPECT_EQ(prompt.find('\n'), std::string::npos);
-  EXPECT_EQ(state(), before);
+  EXPECT_EQ(shown(), before);
   EXPECT_EQ(form.PICQuorrel.picture().image(), picture) << "the picture was loaded again";
   EXPECT_EQ(deviceCommands(form.MMControl1), commands);
   EXPECT_EQ(form.MMControl1.positionFrames(), position);
@@ -54,17 +55,17 @@ TEST_F(ShellInUse, AboutShowsItsThreeLinesAndChangesNothing) {
 
 TEST_F(ShellInUse, ExitNoChangesNothing) {
   ASSERT_EQ(form.MMControl1.mode(), audio::MMControl::Mode::Stopped) << "the test tune did not open";
-  const WindowState before = state();
+  const Shown before = shown();
   const auto* picture = form.PICQuorrel.picture().image();
   const auto commands = deviceCommands(form.MMControl1);
   const auto position = form.MMControl1.positionFrames();
   dialogs.messageAnswers = {toolkit::answer::kNo};
 
-  testing_support::chooseMenu(form, "MNUExit");
+  chooseMenu(form, "MNUExit");
 
   EXPECT_EQ(messages(), std::vector<MessageSeen>{kAreYouSure});
   EXPECT_EQ(programEnds, 0);
-  EXPECT_EQ(state(), before);
+  EXPECT_EQ(shown(), before);
   EXPECT_EQ(form.PICQuorrel.picture().image(), picture);
   EXPECT_EQ(deviceCommands(form.MMControl1), commands);
   EXPECT_EQ(form.MMControl1.mode(), audio::MMControl::Mode::Stopped);
@@ -72,7 +73,7 @@ TEST_F(ShellInUse, ExitNoChangesNothing) {
   EXPECT_TRUE(form.isVisible());
 
   // And the window goes on: the next choice of the menu works as before.
-  testing_support::chooseMenu(form, "MNUPlay");
+  chooseMenu(form, "MNUPlay");
   EXPECT_EQ(deviceCommands(form.MMControl1).back(), "Play");
 }
 
@@ -82,7 +83,7 @@ TEST_F(ShellInUse, ExitYesThanksThenEndsWithoutUnloading) {
   const auto commands = deviceCommands(form.MMControl1);
   dialogs.messageAnswers = {toolkit::answer::kYes};
 
-  testing_support::chooseMenu(form, "MNUExit");
+  chooseMenu(form, "MNUExit");
 
   EXPECT_EQ(messages(), (std::vector<MessageSeen>{kAreYouSure, kThankYou}));
   EXPECT_EQ(programEnds, 1);
@@ -94,4 +95,4 @@ TEST_F(ShellInUse, ExitYesThanksThenEndsWithoutUnloading) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace windows_test

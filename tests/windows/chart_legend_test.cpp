@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "windows/shell_window.h"
+#include "support/window_fixture.h"
 #include "windows/frm_chart.h"
 
-namespace shell {
+namespace windows_test {
 namespace {
 
 struct LegendItem {
@@ -44,9 +44,12 @@ std::vector<LegendItem> splitRow(const std::string& row, std::vector<std::size_t
   return items;
 }
 
-class ChartText : public ShellTest {
+class ChartText : public WindowTest {
  protected:
-  ChartText() { testing_support::chooseMenu(form, "MNUChart"); }
+  void SetUp() override {
+    WindowTest::SetUp();
+    chooseMenu(form, "MNUChart");
+  }
   FRMChart& chart() { return *form.chartWindow(); }
 };
 
@@ -144,4 +147,4 @@ TEST_F(ChartText, ChartPictureAndIcon) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace windows_test

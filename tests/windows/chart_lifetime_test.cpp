@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/shell_window.h"
+#include "support/window_fixture.h"
 #include "windows/frm_chart.h"
 
-namespace shell {
+namespace windows_test {
 namespace {
 
 constexpr int kWhileRunningMs = 300;
@@ -28,7 +28,7 @@ struct Timeline {
   qint64 loopEndedAfterChartCloseMs = -1;
 };
 
-class Lifetime : public ShellTest {
+class Lifetime : public WindowTest {
  protected:
   // Runs the event loop until it ends, with the steps queued as timers.
   int runLoop() {
@@ -39,7 +39,7 @@ class Lifetime : public ShellTest {
 
 TEST_F(Lifetime, MainClosedWithChartOpenRunsUntilTheChartIsClosed) {
   ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
-  testing_support::chooseMenu(form, "MNUChart");
+  chooseMenu(form, "MNUChart");
   ASSERT_NE(form.chartWindow(), nullptr);
   const QPointer<QWidget> chart = form.chartWindow()->window();
 
@@ -87,4 +87,4 @@ TEST_F(Lifetime, MainClosedAloneEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace windows_test

@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "windows/shell_window.h"
+#include "support/window_fixture.h"
 #include "windows/frm_chart.h"
 
-namespace shell {
+namespace windows_test {
 namespace {
 
 constexpr int kClientWidth = 373;
 constexpr int kClientHeight = 453;
 
-class ChartTest : public ShellTest {
+class ChartTest : public WindowTest {
  protected:
   FRMChart& chooseChart() {
-    testing_support::chooseMenu(form, "MNUChart");
+    chooseMenu(form, "MNUChart");
     FRMChart* chart = form.chartWindow();
     if (chart == nullptr) throw std::logic_error("Chart opened no window");
     return *chart;
@@ -115,19 +115,19 @@ TEST_F(ChartTest, MainWindowKeepsWorkingWhileItIsOpen) {
   ASSERT_NE(list, nullptr);
   list->scrollToItem(list->item(9));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(9)).center());
-  EXPECT_EQ(state(), testing_support::stateAfterListClick(10));
+  EXPECT_EQ(shown(), shownAfterListClick(10));
 
   QTest::keyClicks(form.Text1.widget(), QString::fromUtf8(catalogue::Catalogue::entry(88).name.data()));
   QTest::keyClick(form.Text1.widget(), Qt::Key_Return);
-  EXPECT_EQ(state(), testing_support::stateAfterListClick(88));
+  EXPECT_EQ(shown(), shownAfterListClick(88));
 
   QTest::keyClicks(form.Text2.widget(), "120");
   QTest::keyClick(form.Text2.widget(), Qt::Key_Return);
-  EXPECT_EQ(state(), testing_support::stateAfterListClick(120));
+  EXPECT_EQ(shown(), shownAfterListClick(120));
 
-  testing_support::chooseMenu(form, "MNUPlay");
+  chooseMenu(form, "MNUPlay");
   EXPECT_EQ(form.MMControl1.mode(), audio::MMControl::Mode::Playing);
-  testing_support::chooseMenu(form, "MNUStop");
+  chooseMenu(form, "MNUStop");
 
   EXPECT_TRUE(dialogs.calls.empty());
   EXPECT_TRUE(chart.isVisible());
@@ -176,4 +176,4 @@ TEST_F(ChartTest, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace windows_test

@@ -7,14 +7,16 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include "windows/shell_window.h"
+#include "support/data_folder.h"
+#include "support/wave_bytes.h"
 
-namespace shell {
+namespace windows_test {
 namespace {
 
 TEST(ExitForReal, EndsAtOnceWithStatusZeroAndNoUnload) {
   testing_support::DataFolder data(false);
-  audio::testing::writeFile(data.path("Data/Quorreltheme.wav").toStdString(), shortTune());
+  audio::testing::writeFile(data.path("Data/Quorreltheme.wav").toStdString(),
+                            audio::testing::waveBytes({}, audio::testing::rampSamples(8000)));
   QProcess child;
   child.setWorkingDirectory(data.dir().path());
   child.setProcessChannelMode(QProcess::SeparateChannels);
@@ -39,4 +41,4 @@ TEST(ExitForReal, EndsAtOnceWithStatusZeroAndNoUnload) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace windows_test

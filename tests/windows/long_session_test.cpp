@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "support/window_driver.h"
+#include "support/window_fixture.h"
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
 #include "windows/frm_velmora.h"
@@ -21,7 +21,7 @@ TEST(LongSession, MusicCommandsDoNotPileUpInTheDevice) {
 
   const char* const items[] = {"MNUPlay", "MNUStop", "MNURewind"};
   constexpr int kCommands = 5000;
-  for (int i = 0; i < kCommands; ++i) robustness::chooseMenu(form, items[i % 3]);
+  for (int i = 0; i < kCommands; ++i) windows_test::chooseMenu(form, items[i % 3]);
 
   const auto& log = form.MMControl1.log();
   EXPECT_LT(log.size(), 1000u) << "the device keeps every command it was given";

@@ -138,15 +138,12 @@ QAction* menuAction(const FRMVelmora& form, const char* name) {
 }
 
 std::optional<std::string> lastCommand(const FRMVelmora& form) {
-  const auto& log = form.MMControl1.log();
-  for (auto it = log.rbegin(); it != log.rend(); ++it) {
-    if (it->property == "Command") return std::get<std::string>(it->value);
-  }
-  return std::nullopt;
+  const std::vector<std::string> commands = deviceCommands(form.MMControl1);
+  if (commands.empty()) return std::nullopt;
+  return commands.back();
 }
 
 TEST_F(MainWindowTest, MenuItemsRunTheirHandlers) {
-  toolkit::setEndProgramHandler([] { throw toolkit::ProgramEnded{}; });
   struct Row {
     const char* item;
     std::function<void()> prepare;
@@ -189,7 +186,6 @@ TEST_F(MainWindowTest, MenuItemsRunTheirHandlers) {
     action->trigger();
     row.check();
   }
-  toolkit::setEndProgramHandler({});
   if (form.chartWindow()) form.chartWindow()->close();
 }
 
