@@ -42,7 +42,10 @@ void applyAnatomy(Design& d) {
   d.plan = planOf(d.anatomy);
   switch (d.anatomy) {
     case A::Newt: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Round; break;
-    case A::Lizard: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Flat; break;
+    // The frilled lizards of the storm climb the window glass they nap on.
+    case A::Lizard: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Flat;
+      if (d.feature == Feature::Frill) { d.tilt = 68 - 18 * d.growth; d.tiltPivotX = 100; }
+      break;
     case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; break;
     case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub; break;
     case A::Badger: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Stub;

@@ -470,6 +470,22 @@ void drawQuadruped(QPainter& p, const Design& design) {
     }
     p.restore();
   };
+  if (a == Anatomy::Lizard && d.feature == Feature::Frill) {
+    // The window it clings to, upright whatever the lizard's tilt.
+    p.save();
+    p.translate(d.tiltPivotX, 0);
+    p.rotate(-d.tilt);
+    p.translate(-d.tiltPivotX, 0);
+    const QPointF centre = QPointF(d.tiltPivotX, 0) + rotated(bc - QPointF(d.tiltPivotX, 0), d.tilt);
+    // A pane of a glass door, standing on the ground.
+    const double paneTop = centre.y() - W * 1.05;
+    const QRectF pane(centre.x() - W * 0.75, paneTop, W * 1.5, -paneTop);
+    flat(p, roundedPolygon({pane.topLeft(), pane.topRight(), pane.bottomRight(), pane.bottomLeft()}, 0.02), QColor(214, 232, 244), Outline::Thin);
+    stroke(p, smoothOpen({QPointF(pane.center().x(), pane.top()), QPointF(pane.center().x(), pane.bottom())}), QColor(150, 120, 90), 3.0);
+    stroke(p, smoothOpen({QPointF(pane.left(), pane.center().y()), QPointF(pane.right(), pane.center().y())}), QColor(150, 120, 90), 3.0);
+    stroke(p, roundedPolygon({pane.topLeft(), pane.topRight(), pane.bottomRight(), pane.bottomLeft()}, 0.02), QColor(150, 120, 90), 3.5);
+    p.restore();
+  }
   if (a == Anatomy::Newt)
     // The puddle it naps in.
     shaded(p, ellipsePath(QPointF(bc.x() + W * 0.1, -1), W * 0.85, 5 + H * 0.08), QColor(120, 176, 224), Outline::Thin);
