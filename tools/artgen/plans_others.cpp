@@ -152,6 +152,17 @@ void drawFish(QPainter& p, const Design& d) {
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   QColor fin = mix(d.pal.second, d.pal.belly, 0.2);
   if (fry) {
+    // The weed it hides in, rising behind it from the pond bed.
+    for (int i = 0; i < 3; ++i) {
+      const double x = -W * 0.62 + i * W * 0.6, top = bc.y() - H * (1.0 + 0.35 * (i % 2));
+      std::vector<QPointF> blade;
+      std::vector<double> widths;
+      for (int k = 0; k <= 8; ++k) {
+        blade.push_back(QPointF(x + 7 * std::sin(k * 0.8 + i), top * k / 8.0));
+        widths.push_back(3.6 - 0.3 * k);
+      }
+      shaded(p, tube(blade, widths), i == 1 ? QColor(96, 150, 84) : QColor(118, 170, 96), Outline::Thin);
+    }
     // Two of its shoal, smaller and paler, behind it.
     for (int i = 0; i < 2; ++i) {
       const QPointF c = at(0.5 + 0.12 * i, -1.25 + 2.4 * i);
