@@ -220,7 +220,6 @@ class OneHalfAlone : public WindowTest, public ::testing::WithParamInterface<Hal
 
 TEST_P(OneHalfAlone, WritesOnlyWhatItsHalfOwns) {
   const HalfRow& row = GetParam();
-  SKIP_UNLESS_IN_CATALOGUE(row.position + 1);
   form.List1.setListIndex(2);  // entry 3 shown in full
   const Shown before = shownOn(form);
   ASSERT_EQ(before, shownAfterListClick(3));
@@ -320,7 +319,6 @@ class BrokenPicture : public WindowTest, public ::testing::WithParamInterface<Br
 TEST_P(BrokenPicture, ReportsBeforeAnyLabelIsWrittenAndGoesOn) {
   const BrokenRow& row = GetParam();
   const int number = row.position + 1;
-  SKIP_UNLESS_IN_CATALOGUE(number);
   DataFolder data(false);
   data.writePicture(1);
   data.writePicture(3);

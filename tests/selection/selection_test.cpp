@@ -49,7 +49,7 @@ float drawValue(Draw draw) {
     case Draw::Half:
       return 0.5f;
     case Draw::BelowAStep:
-      return drawBelowAStep(catalogueCount());
+      return drawBelowAStep(catalogue::Catalogue::kCount);
   }
   return 0.0f;
 }
@@ -63,8 +63,8 @@ class RandomPick : public RandomPickTest, public ::testing::WithParamInterface<R
 
 TEST_P(RandomPick, ShowsOneWholeEntryAndGivesTheListTheFocus) {
   const float r = drawValue(GetParam().draw);
-  if (GetParam().draw == Draw::BelowAStep && r == 0.0f) GTEST_SKIP() << "no such draw for this count";
-  const int count = catalogueCount();
+  if (GetParam().draw == Draw::BelowAStep) ASSERT_NE(r, 0.0f) << "no draw below a step for 151 entries";
+  const int count = catalogue::Catalogue::kCount;
   const int k = pickFor(r, count);
   ASSERT_GE(k, 0);
   ASSERT_LT(k, count);
@@ -105,7 +105,7 @@ TEST_F(RandomPickTest, PickOfTheEntryShownKeepsItShown) {
 }
 
 TEST_F(RandomPickTest, ReseedsFromTheTimeOfDayAtEveryPick) {
-  const int count = catalogueCount();
+  const int count = catalogue::Catalogue::kCount;
   int checked = 0;
   for (int round = 0; round < 100 && checked < 10; ++round) {
     QTest::qWait(9);  // the clock moves on between picks
@@ -154,7 +154,7 @@ class KeyboardMove : public WindowTest, public ::testing::WithParamInterface<Key
 
 TEST_P(KeyboardMove, ShowsTheEntryAsAClickDoes) {
   const KeyRow& row = GetParam();
-  const int to = row.to < 0 ? catalogueCount() - 1 : row.to;
+  const int to = row.to < 0 ? catalogue::Catalogue::kCount - 1 : row.to;
   clickItem(row.from);
   QTest::keyClick(listWidget(), row.key);
   ASSERT_EQ(form.List1.listIndex(), to);

@@ -99,8 +99,6 @@ std::vector<MessageSeen> messagesSeen(const testing_support::ScriptedDialogHost&
 
 std::string nameOf(int number) { return std::string(catalogue::Catalogue::entry(number).name); }
 
-int catalogueCount() { return static_cast<int>(catalogue::Catalogue::entries().size()); }
-
 void clickItem(FRMVelmora& form, int position) {
   auto* list = qobject_cast<QListWidget*>(form.List1.widget());
   if (list == nullptr || position < 0 || position >= list->count()) {

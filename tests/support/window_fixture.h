@@ -118,14 +118,4 @@ class WindowTest : public ::testing::Test {
   std::vector<int> removed_;
 };
 
-// How many entries the catalogue holds (151 once complete).
-int catalogueCount();
-
-// Skips a row whose entry the catalogue does not hold yet.
-#define SKIP_UNLESS_IN_CATALOGUE(number)                                                        \
-  do {                                                                                          \
-    if ((number) > ::windows_test::catalogueCount())                                            \
-      GTEST_SKIP() << "the catalogue holds " << ::windows_test::catalogueCount() << " entries"; \
-  } while (0)
-
 }  // namespace windows_test

@@ -44,7 +44,7 @@ TEST_F(CaptionFit, DesignTimeCaptionsFit) {
 
 TEST_F(CaptionFit, EveryEntrysCaptionsFitTheirLabels) {
   std::vector<std::string> misfits;
-  for (int number = 1; number <= catalogueCount(); ++number) {
+  for (int number = 1; number <= catalogue::Catalogue::kCount; ++number) {
     form.List1.setListIndex(static_cast<std::int16_t>(number - 1));
     for (const char* name : kShownLabels) {
       const std::string problem = overflow(form.control<toolkit::Label>(name));

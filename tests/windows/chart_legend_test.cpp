@@ -128,12 +128,10 @@ TEST_F(ChartText, KeyExplainsTheChartWithTypesThreeAndTwo) {
   EXPECT_LE(needed.height(), area.height()) << "the key is cut off";
 }
 
-// The pictures come from the art generator; until it has made them there
-// is nothing to hold them against.
+// The pictures come from the art generator, built into the program.
 TEST_F(ChartText, ChartPictureAndIcon) {
-  if (!QFile::exists(QStringLiteral(":/velmora/chart.gif")) || !QFile::exists(QStringLiteral(":/velmora/chart.ico"))) {
-    GTEST_SKIP() << "the generated chart picture and icon are not built into this program yet";
-  }
+  ASSERT_TRUE(QFile::exists(QStringLiteral(":/velmora/chart.gif")));
+  ASSERT_TRUE(QFile::exists(QStringLiteral(":/velmora/chart.ico")));
   const toolkit::Picture& picture = chart().Picture1.picture();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.width(), 343);

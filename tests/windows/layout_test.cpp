@@ -277,10 +277,6 @@ TEST_F(LayoutTest, ListHoldsTheCatalogueNamesInOrderAndNothingSelected) {
   EXPECT_EQ(list->indexAt(QPoint(5, 2)).row(), 0) << "the first name at the top";
   EXPECT_EQ(form.List1.listIndex(), -1);
   EXPECT_TRUE(list->selectedItems().isEmpty());
-  if (catalogueCount() < catalogue::Catalogue::kCount) {
-    GTEST_SKIP() << "the catalogue holds " << catalogueCount() << " of its " << catalogue::Catalogue::kCount
-                 << " entries";
-  }
   EXPECT_EQ(form.List1.listCount(), 151);
 }
 
