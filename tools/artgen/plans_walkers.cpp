@@ -499,8 +499,9 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (d.feature == Feature::Spades) {
     // The heap of earth thrown up from its burrow.
     const double hx = bc.x() + W * 0.35;
-    QPainterPath heap = smoothClosed({QPointF(hx - R * 0.4, 0), QPointF(hx + R * 0.2, -R * 2.6), QPointF(hx + R * 0.9, -R * 4.3),
-                                      QPointF(hx + R * 1.7, -R * 2.4), QPointF(hx + R * 2.4, 0)});
+    QPainterPath heap = smoothClosed({QPointF(hx - R * 0.7, 0), QPointF(hx - R * 0.3, -R * 2.7), QPointF(hx + R * 0.5, -R * 4.5),
+                                      QPointF(hx + R * 1.3, -R * 5.0), QPointF(hx + R * 2.2, -R * 3.9), QPointF(hx + R * 2.8, -R * 1.8),
+                                      QPointF(hx + R * 3.0, 0)});
     shaded(p, heap, QColor(120, 90, 60), Outline::Thin);
   }
 
@@ -654,10 +655,10 @@ void drawQuadruped(QPainter& p, const Design& design) {
   leg(at(0.26, 0).x(), Side::Near, true);
   if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Flame))) {
     // It wades knee-deep in a pool of lava.
-    QPainterPath pool = ellipsePath(QPointF(bc.x(), -legLen * 0.1), W * 0.85, legLen * 0.8 + 4);
+    QPainterPath pool = ellipsePath(QPointF(bc.x(), -legLen * 0.1), W * 0.66, legLen * 0.8 + 4);
     shaded(p, pool, QColor(240, 110, 40), Outline::Thin);
     for (int i = 0; i < 4; ++i)
-      stroke(p, smoothOpen({QPointF(bc.x() - W * 0.6 + W * 0.35 * i, -legLen * 0.1), QPointF(bc.x() - W * 0.45 + W * 0.35 * i, -legLen * 0.25)}),
+      stroke(p, smoothOpen({QPointF(bc.x() - W * 0.48 + W * 0.3 * i, -legLen * 0.1), QPointF(bc.x() - W * 0.36 + W * 0.3 * i, -legLen * 0.25)}),
              QColor(255, 220, 110), 1.6);
   }
   // The near haunch.
