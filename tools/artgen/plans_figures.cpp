@@ -21,7 +21,7 @@ void drawBiped(QPainter& p, const Design& d) {
   const bool soot = a == Anatomy::Imp && !slag && !acorn;
   const bool chimney = soot && d.growth < 0.5;
   const bool dancing = soot && !chimney;
-  const double legLen = robed ? 0 : (10 + 14 * d.legLength) * (0.75 + 0.4 * g) * (slim ? 1.5 : 1.0) * (slag ? 0.45 : soot ? 1.3 : 1.0);
+  const double legLen = robed ? 0 : (10 + 14 * d.legLength) * (0.75 + 0.4 * g) * (slim ? 1.5 : 1.0) * (slag ? 0.45 : dancing ? 0.9 : soot ? 1.3 : 1.0);
   const double W = (40 + 18 * d.bulk + 8 * g) * (slim ? 0.75 : 1.0) * (a == Anatomy::Knight ? 1.15 : 1.0) *
                    (slag ? 1.45 : soot ? 0.72 : acorn ? 1.15 : 1.0);
   const double H = (42 + 16 * d.stretch + 14 * g) * (robed ? 1.6 : 1.0) * (slag ? 0.9 : acorn ? 0.85 : 1.0);
@@ -67,8 +67,9 @@ void drawBiped(QPainter& p, const Design& d) {
   }
   if (dancing) {
     // The embers of a dying hearth it dances in.
-    for (int i = 0; i < 7; ++i) {
-      QPointF at(-W * 0.9 + W * 1.8 * i / 6, -3 - (i % 2) * 3);
+    for (int i = 0; i < 3; ++i) drawFlame(p, QPointF(-W * 0.8 + W * 0.8 * i, -4), H * (0.35 + 0.12 * (i % 2)), 0, d.seed + i);
+    for (int i = 0; i < 9; ++i) {
+      QPointF at(-W * 1.3 + W * 2.6 * i / 8, -3 - (i % 2) * 3);
       shaded(p, ellipsePath(at, W * 0.16, 5), i % 2 ? QColor(200, 70, 40) : QColor(120, 60, 50), Outline::Thin);
       flat(p, ellipsePath(at + QPointF(0, -1), W * 0.07, 2), QColor(255, 190, 80), Outline::None);
     }
@@ -77,8 +78,10 @@ void drawBiped(QPainter& p, const Design& d) {
     for (int s : {-1, 1}) {
       double x = s * W * 0.24;
       // A dancer kicks one foot up behind it.
-      QPointF foot = dancing && s > 0 ? QPointF(x + W * 0.55, -legLen * 0.55) : QPointF(x, -limb * 0.7);
-      QPointF knee = dancing && s > 0 ? QPointF(x + W * 0.1, -legLen * 0.45) : (QPointF(x, bc.y() + H * 0.3) + foot) / 2;
+      // A squatting dance: one leg kicked out level, the other knee bent wide.
+      QPointF foot = dancing ? (s > 0 ? QPointF(x - W * 1.3, -legLen * 0.75) : QPointF(x + W * 0.3, -limb * 0.7)) : QPointF(x, -limb * 0.7);
+      QPointF knee = dancing ? (s > 0 ? QPointF(x - W * 0.6, -legLen * 0.85) : QPointF(x + W * 0.7, -legLen * 0.55))
+                             : (QPointF(x, bc.y() + H * 0.3) + foot) / 2;
       shaded(p, tube({QPointF(x, bc.y() + H * 0.3), knee, foot}, {limb, limb * 0.95, limb * 0.9}), body);
       shaded(p, ellipsePath(foot + QPointF(s * 2 - 2, limb * 0.15), limb * 1.35, limb * 0.62), mix(body, d.pal.belly, 0.3));
     }
@@ -151,10 +154,12 @@ void drawBiped(QPainter& p, const Design& d) {
   for (int s : {-1, 1}) {
     QPointF shoulder = at(s * 0.4, -0.3);
     QPointF hand = a == Anatomy::Loris ? QPointF(s * W * 0.95, bc.y() - H * 0.18)
-                   : dancing ? (s > 0 ? at(0.55, -1.05) : at(-0.95, -0.2))
+                   : a == Anatomy::Oracle && s > 0 ? at(0.62, -0.05)
+                   : dancing ? (s > 0 ? at(0.55, -1.05) : at(-1.0, -0.55))
                    : chimney ? at(s * 0.75, 0.0)
                    : slag ? at(s * 0.7, 0.45)
                    : a == Anatomy::Elf && s < 0 ? at(-0.75, -0.55)
+                   : acorn && s < 0 ? at(-0.7, -0.45)
                    : (s < 0 && d.variant % 2 == 1) ? at(-0.72, -0.6) : at(s * 0.62, 0.16);
     shaded(p, capsule(shoulder, hand, limb * 0.85, limb * 0.72), body);
     shaded(p, ellipsePath(hand, limb * 0.9, limb * 0.85), mix(body, d.pal.belly, 0.25));
@@ -188,10 +193,25 @@ void drawBiped(QPainter& p, const Design& d) {
       flat(p, ellipsePath(sh + QPointF(0, -limb * 2.0), limb * 0.35, limb * 0.35), QColor(255, 250, 210, 220), Outline::None);
     }
     if (a == Anatomy::Oracle && s > 0) {
-      // A seer's tall staff crooked at the top.
+      // A seer's tall staff, taller than it is, a crescent moon at its head.
       const QPointF grip = hand;
-      stroke(p, smoothOpen({grip + QPointF(W * 0.02, H * 0.45), grip + QPointF(0, -H * 0.55), grip + QPointF(-W * 0.12, -H * 0.72),
-                            grip + QPointF(-W * 0.22, -H * 0.6)}), QColor(110, 80, 56), 3.6);
+      const QPointF tip = QPointF(grip.x() + W * 0.1, head.y() - R * 2.2);
+      stroke(p, smoothOpen({QPointF(grip.x() + W * 0.02, -1), grip, tip}), QColor(110, 80, 56), 3.6);
+      QPainterPath moon = ellipsePath(tip + QPointF(0, -R * 0.45), R * 0.55, R * 0.55)
+                              .subtracted(ellipsePath(tip + QPointF(R * 0.28, -R * 0.6), R * 0.5, R * 0.5));
+      shaded(p, moon, QColor(250, 236, 170));
+    }
+    if (acorn && s < 0) {
+      // An oak leaf held up over its cap like a sunshade.
+      const QPointF stem = hand + QPointF(0, -limb * 0.5);
+      const QPointF leafAt = QPointF(hand.x() + W * 0.35, head.y() - R * 1.55);
+      stroke(p, smoothOpen({stem, leafAt + QPointF(-W * 0.05, R * 0.2)}), QColor(110, 80, 46), 2.2);
+      // Lobed down both edges, as an oak's is.
+      QPainterPath oak = leafPath(leafAt + QPointF(-R * 1.2, R * 0.1), leafAt + QPointF(R * 1.2, -R * 0.1), R * 0.32);
+      for (int i = 0; i < 3; ++i)
+        for (int e : {-1, 1}) oak = oak.united(ellipsePath(leafAt + QPointF(-R * 0.6 + R * 0.6 * i, e * R * 0.3), R * 0.24, R * 0.2));
+      shaded(p, oak, QColor(110, 160, 64));
+      stroke(p, smoothOpen({leafAt + QPointF(-R * 1.1, 0), leafAt + QPointF(R * 1.1, -R * 0.05)}), QColor(70, 110, 40), 1.2);
     }
     if (acorn && s > 0) {
       // The little spade it buries its friends' names with.

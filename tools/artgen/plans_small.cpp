@@ -62,6 +62,50 @@ void drawInsect(QPainter& p, const Design& d) {
   const QColor body = d.pal.body;
   const QColor legC = shade(body, -0.35);
 
+  if (a == A::Spider && g < 0.9) {
+    // A web weaver waits at the hub of its orb web, seen face on, legs
+    // spread along the threads, the web strung between two grass stems.
+    const double R = 16 + 6 * d.bulk + 4 * g;
+    const QPointF hub(0, -R * 5.2);
+    const QColor grass(96, 140, 70), silk(170, 170, 196, 200);
+    for (int s2 : {-1, 1})
+      stroke(p, smoothOpen({QPointF(s2 * R * 4.2, 0), QPointF(s2 * R * 4.4, -R * 5), QPointF(s2 * R * 4.0, -R * 9.6)}), grass, 2.6);
+    for (int i = 0; i < 12; ++i) {
+      QPointF dir = rotated(QPointF(0, -1), 30.0 * i);
+      stroke(p, smoothOpen({hub, hub + QPointF(dir.x() * R * 4.2, dir.y() * R * 4.3)}), silk, 0.9);
+    }
+    for (int k = 1; k <= 5; ++k) {
+      QPainterPath ring;
+      for (int i = 0; i <= 12; ++i) {
+        QPointF dir = rotated(QPointF(0, -1), 30.0 * i);
+        QPointF pt = hub + QPointF(dir.x() * R * 0.82 * k, dir.y() * R * 0.84 * k);
+        if (i == 0) ring.moveTo(pt); else ring.lineTo(pt);
+      }
+      stroke(p, ring, silk, 0.8);
+    }
+    // Dew that glitters on the threads at twilight.
+    for (int i = 0; i < 6; ++i)
+      flat(p, ellipsePath(hub + rotated(QPointF(0, -R * (1.7 + 0.8 * (i % 3))), 17 + 61.0 * i), 1.6, 1.6), QColor(236, 232, 255), Outline::Thin);
+    // Eight legs along the spokes, bent at the knee.
+    for (int s2 : {-1, 1})
+      for (int i = 0; i < 4; ++i) {
+        double ang = s2 * (35 + 36.0 * i);
+        QPointF root = hub + rotated(QPointF(0, -R * 0.5), ang);
+        QPointF knee = hub + rotated(QPointF(0, -R * 1.8), ang - s2 * 12);
+        QPointF foot = hub + rotated(QPointF(0, -R * 3.0), ang + s2 * 4);
+        jointedLeg(p, root, knee, foot, 2.6, legC);
+      }
+    QPainterPath abdomen = ellipsePath(hub + QPointF(0, R * 0.95), R * 0.85, R * 1.05);
+    shaded(p, abdomen, body);
+    clippedFill(p, abdomen, leafPath(hub + QPointF(0, R * 0.2), hub + QPointF(0, R * 1.8), R * 0.3), d.pal.second);
+    shaded(p, ellipsePath(hub + QPointF(0, -R * 0.2), R * 0.62, R * 0.55), shade(body, 0.08));
+    for (int i = 0; i < 4; ++i)
+      eye(p, hub + QPointF((i % 2 ? 0.22 : -0.22) * R, (i / 2 ? -0.5 : -0.22) * R), R * (i / 2 ? 0.1 : 0.15), d.eyes, d.pal.iris, {0, 0});
+    for (int s2 : {-1, 1})
+      shaded(p, hornPath(hub + QPointF(s2 * R * 0.15, R * 0.05), hub + QPointF(s2 * R * 0.1, R * 0.4), R * 0.07, 0), d.pal.horn, Outline::Thin);
+    drawTypeMotifs(p, d, hub + QPointF(-R * 3.2, -R * 3.6), hub + QPointF(R * 3.2, -R * 3.4), 11 + 5 * g);
+    return;
+  }
   if (a == A::Mite || a == A::Spider) {
     const bool spider = a == A::Spider;
     const bool amber = d.feature == Feature::Amber;

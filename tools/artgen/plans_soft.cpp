@@ -413,6 +413,21 @@ void drawTitan(QPainter& p, const Design& d) {
       gloss(p, QRectF(base.x() - 3, tip.y(), 6, base.y() - tip.y()), 0.8);
     }
   }
+  if (d.feature == Feature::Embers) {
+    // Volcanic cones on its shoulders, their craters glowing; a titan's smoke.
+    for (int s : {-1, 1}) {
+      const QPointF base = bc + QPointF(s * W * 0.36, -H * 0.42);
+      const double cw = W * (0.12 + 0.06 * g), ch = H * (0.2 + 0.25 * g);
+      QPainterPath cone = roundedPolygon({base + QPointF(-cw, ch * 0.3), base + QPointF(-cw * 0.35, -ch), base + QPointF(cw * 0.35, -ch),
+                                          base + QPointF(cw, ch * 0.3)}, 0.15);
+      shaded(p, cone, shade(stone, -0.15));
+      flat(p, ellipsePath(base + QPointF(0, -ch), cw * 0.35, cw * 0.12), QColor(255, 190, 70), Outline::Thin);
+      if (g > 0.9)
+        for (int k = 0; k < 2; ++k)
+          shaded(p, ellipsePath(base + QPointF(s * cw * 0.3 * k, -ch - cw * (0.5 + 0.6 * k)), cw * (0.3 + 0.12 * k), cw * (0.26 + 0.1 * k)),
+                 QColor(120, 112, 110), Outline::Thin);
+    }
+  }
   shaded(p, rounded, stone);
   if (metal) {
     for (double x : {-0.32, 0.32})
@@ -433,7 +448,20 @@ void drawTitan(QPainter& p, const Design& d) {
     for (int i = 0; i <= 10; ++i) m.push_back(bc + QPointF(W * (0.6 - 1.2 * i / 10.0), -H * 0.12 + (i % 2 ? H * 0.12 : 0)));
     clippedFill(p, rounded, roundedPolygon(m, 0.3), d.pal.body);
   }
-  if (d.feature == Feature::Embers) drawEmberCracks(p, rounded, bc, W, H, d.seed);
+  if (d.feature == Feature::Embers) {
+    drawEmberCracks(p, rounded, bc, W, H, d.seed);
+    if (g > 0.9) {
+      // Rivers of molten rock run down channels from its shoulders.
+      for (int s : {-1, 1}) {
+        QPainterPath river = tube({bc + QPointF(s * W * 0.3, -H * 0.5), bc + QPointF(s * W * 0.42, -H * 0.1), bc + QPointF(s * W * 0.36, H * 0.3)},
+                                  {W * 0.05, W * 0.045, W * 0.03});
+        p.save();
+        p.setClipPath(rounded, Qt::IntersectClip);
+        flat(p, river, QColor(255, 170, 50), Outline::Thin);
+        p.restore();
+      }
+    }
+  }
   // Boulder fists.
   for (int s : {-1, 1}) {
     // Arms hang longer and fists grow heavier in later stages.
@@ -545,8 +573,8 @@ void drawPebble(QPainter& p, const Design& d) {
   const double g = d.growth;
   const bool mossy = d.feature == Feature::Grove;
   // A lodestone stands up as a rough block; a mossy pebble spreads into a hillock.
-  const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 1.0 + 0.25 * g : 0.78);
-  const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.05 - 0.15 * g : 1.3);
+  const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 0.9 + 0.35 * g : 0.78);
+  const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.2 - 0.3 * g : 1.3);
   const QPointF c(0, -(6 + H * 0.5));
   Rng rng(d.seed + 61);
   const QColor stone = mossy ? mix(QColor(146, 142, 136), d.pal.body, 0.12) : d.pal.body;
@@ -614,9 +642,6 @@ void drawPebble(QPainter& p, const Design& d) {
     // Nails it has picked up, stuck fast.
     drawNail(p, c + QPointF(W * 0.18, H * 0.35), c + QPointF(W * 0.42, H * 0.62), W * 0.025);
     drawNail(p, c + QPointF(-W * 0.22, -H * 0.42), c + QPointF(-W * 0.38, -H * 0.78), W * 0.025);
-  } else {
-    for (int s : {-1, 1})
-      shaded(p, ellipsePath(c + QPointF(s * W * 0.52, H * 0.1), W * 0.1, H * 0.12), shade(stone, -0.05));
   }
   if (g > 0.3) {
     // It gathers ferns as it rolls.
@@ -674,28 +699,48 @@ void drawCairn(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, QPointF(-W * 0.75, -W * 0.9), QPointF(W * 0.75, -W * 0.6), 13 + 5 * g);
 }
 
-// A geode: a plain grey shell split open on a hollow of crystals.
+// A hollow of crystals growing in from a rim towards a dark middle.
+void crystalHollow(QPainter& p, const Design& d, QPointF mid, double rx, double ry, std::uint64_t seed) {
+  QPainterPath hollow = ellipsePath(mid, rx, ry);
+  flat(p, hollow, QColor(60, 40, 80), Outline::Thin);
+  p.save();
+  p.setClipPath(hollow, Qt::IntersectClip);
+  Rng crystals(seed);
+  for (int i = 0; i < 18; ++i) {
+    const double ang = 20.0 * i + crystals.range(-6, 6);
+    const double a = ang * 3.14159265 / 180;
+    QPointF base = mid + QPointF(std::cos(a) * rx, std::sin(a) * ry);
+    QPointF tip = mid + (base - mid) * crystals.range(0.2, 0.5);
+    const QColor col = i % 3 == 0 ? QColor(214, 190, 246) : i % 3 == 1 ? QColor(150, 96, 210) : mix(d.pal.second, QColor(120, 70, 190), 0.5);
+    shaded(p, hornPath(base, tip, std::min(rx, ry) * crystals.range(0.14, 0.22), 0), col, Outline::Thin);
+  }
+  p.restore();
+}
+
+// A geode: a plain grey stone split in two, its lower half an open bowl of
+// crystals with the face on its front, the top half lying tipped beside it.
 void drawGeode(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double R = 40 + 12 * d.bulk;
-  const QPointF c(0, -R * 0.85);
-  QPainterPath shell = roundedPolygon({c + QPointF(-R, R * 0.2), c + QPointF(-R * 0.75, -R * 0.7), c + QPointF(0, -R * 0.85),
-                                       c + QPointF(R * 0.8, -R * 0.6), c + QPointF(R, R * 0.3), c + QPointF(R * 0.5, R * 0.85),
-                                       c + QPointF(-R * 0.55, R * 0.85)}, 0.3);
-  shaded(p, shell, QColor(150, 146, 150));
-  QPainterPath hollow = ellipsePath(c + QPointF(R * 0.15, -R * 0.05), R * 0.55, R * 0.5);
-  flat(p, hollow, QColor(60, 40, 80), Outline::Thin);
+  const QColor shellC(150, 146, 150);
+  const QPointF c(0, -R * 0.62);
+  // The top half, lifted like a lid.
   p.save();
-  p.setClipPath(hollow);
-  for (int i = 0; i < 9; ++i) {
-    QPointF base = c + QPointF(R * 0.15, -R * 0.05) + rotated(QPointF(R * 0.55, 0), 40.0 * i);
-    shaded(p, hornPath(base, c + QPointF(R * 0.15, -R * 0.05) + rotated(QPointF(R * 0.12, 0), 40.0 * i), R * 0.12, 0),
-           i % 2 ? d.pal.second : QColor(170, 120, 220), Outline::Thin);
-  }
+  // The lid propped open on the bowl's rim, crystals facing out.
+  p.translate(c + QPointF(R * 0.95, -R * 0.45));
+  p.rotate(-100);
+  QPainterPath cap = roundedPolygon({QPointF(-R * 0.75, 0), QPointF(-R * 0.6, -R * 0.5), QPointF(0, -R * 0.7), QPointF(R * 0.62, -R * 0.45),
+                                     QPointF(R * 0.75, 0)}, 0.3);
+  shaded(p, cap, shade(shellC, -0.08));
+  crystalHollow(p, d, QPointF(0, 0), R * 0.72, R * 0.22, d.seed + 69);
   p.restore();
+  QPainterPath bowl = roundedPolygon({c + QPointF(-R, -R * 0.12), c + QPointF(R, -R * 0.12), c + QPointF(R * 0.9, R * 0.45),
+                                      c + QPointF(R * 0.45, R * 0.62), c + QPointF(-R * 0.45, R * 0.62), c + QPointF(-R * 0.9, R * 0.45)}, 0.3);
+  shaded(p, bowl, shellC);
+  crystalHollow(p, d, c + QPointF(0, -R * 0.12), R * 0.9, R * 0.3, d.seed + 67);
   for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * R * 0.45, -5), R * 0.18, 6), QColor(130, 126, 130));
-  for (int s : {-1, 1}) eye(p, c + QPointF(-R * 0.62 + s * R * 0.16, -R * 0.3), R * 0.1 * eyeScale(d), d.eyes, d.pal.iris);
-  stroke(p, smoothOpen({c + QPointF(-R * 0.75, R * 0.05), c + QPointF(-R * 0.6, R * 0.12), c + QPointF(-R * 0.45, R * 0.05)}),
+  for (int s : {-1, 1}) eye(p, c + QPointF(-R * 0.1 + s * R * 0.2, R * 0.2), R * 0.11 * eyeScale(d), d.eyes, d.pal.iris);
+  stroke(p, smoothOpen({c + QPointF(-R * 0.25, R * 0.42), c + QPointF(-R * 0.1, R * 0.48), c + QPointF(R * 0.05, R * 0.42)}),
          QColor(50, 40, 50), 1.2);
   drawTypeMotifs(p, d, c + QPointF(-R * 0.9, -R * 0.95), c + QPointF(R * 0.75, -R * 1.0), 13 + 5 * g);
 }

@@ -63,8 +63,10 @@ void drawPolyp(QPainter& p, const Design& d, int arms, double stalkK, double arm
   shaded(p, roundedPolygon({QPointF(-R * 1.3, 0), QPointF(-R * 1.0, -R * 0.45), QPointF(R * 0.9, -R * 0.5), QPointF(R * 1.3, 0)}, 0.35),
          QColor(150, 140, 140));
   const QPointF base(0, -R * 0.4);
-  const QPointF crown = base + QPointF(0, -R * stalkK);
-  QPainterPath column = capsule(base, crown, R * 0.55, R * 0.5);
+  // A polyp's long stalk bends with the tide; an anemone sits squat and upright.
+  const double bend = stalkK > 1.2 ? R * 0.45 : 0;
+  const QPointF crown = base + QPointF(bend, -R * stalkK);
+  QPainterPath column = tube({base, base + QPointF(-bend * 0.3, -R * stalkK * 0.5), crown}, {R * 0.55, R * 0.5, R * 0.5});
   for (int i = 0; i < arms; ++i) {
     double a = -80 + 160.0 * i / (arms - 1);
     shaded(p, tentacle(crown + QPointF(0, -R * 0.2), R * armLen, 180 + a, i * 0.9, R * armWidth), i % 2 ? d.pal.second : shade(d.pal.second, 0.15),
@@ -72,7 +74,7 @@ void drawPolyp(QPainter& p, const Design& d, int arms, double stalkK, double arm
   }
   shaded(p, column, d.pal.body);
   clippedFill(p, column, ellipsePath(base + QPointF(R * 0.2, -R * stalkK * 0.5), R * 0.2, R * stalkK * 0.6), d.pal.belly);
-  drawFace(p, d, (base + crown) / 2 + QPointF(0, -R * 0.1), R * 0.5);
+  drawFace(p, d, (base + crown) / 2 + QPointF(-bend * 0.1, -R * 0.1), R * 0.5);
   drawTypeMotifs(p, d, crown + QPointF(-R * 1.6, -R * 0.9), crown + QPointF(R * 1.6, -R * 0.8), 12 + 5 * g);
 }
 
@@ -101,11 +103,31 @@ void drawHydra(QPainter& p, const Design& d) {
 void drawSquid(QPainter& p, const Design& d) {
   const double R = 24 + 6 * d.bulk;
   const QPointF c(0, -(R * 3.2));
+  const bool lava = d.hasType(typeOf(Motif::Flame));
+  if (lava) {
+    // The lava pool it swims in; its arms trail into the molten rock.
+    QPainterPath pool = ellipsePath(c + QPointF(0, R * 2.5), R * 2.4, R * 0.45);
+    QRadialGradient heat(c + QPointF(0, R * 2.5), R * 2.4);
+    heat.setColorAt(0, QColor(255, 226, 110));
+    heat.setColorAt(0.6, QColor(250, 130, 40));
+    heat.setColorAt(1, QColor(190, 60, 30));
+    p.setPen(QPen(QColor(110, 40, 20), 1.4));
+    p.setBrush(heat);
+    p.drawPath(pool);
+  }
   // Ten arms trailing below, two of them long.
   for (int i = 0; i < 10; ++i) {
     double x = -R * 0.6 + R * 1.2 * i / 9;
     double len = R * (i == 2 || i == 7 ? 2.6 : 1.6);
-    shaded(p, tentacle(c + QPointF(x, R * 0.7), len, (x < 0 ? 12 : -12), i * 0.8, R * 0.12), shade(d.pal.body, -0.1), Outline::Thin);
+    QPainterPath arm = tentacle(c + QPointF(x, R * 0.7), len * (lava ? 0.8 : 1.0), (x < 0 ? 12 : -12), i * 0.8, R * 0.12);
+    shaded(p, arm, shade(d.pal.body, -0.1), Outline::Thin);
+    if (lava) {
+      // The arms glow orange towards their tips and drip sparks.
+      QPainterPath hot;
+      hot.addRect(QRectF(c.x() - R * 3, c.y() + R * 1.6, R * 6, R * 3));
+      clippedFill(p, arm, hot, QColor(255, 170, 60));
+      if (i % 3 == 0) flat(p, ellipsePath(c + QPointF(x * 1.2, R * (0.8 + len / R * 0.85)), 2.2, 2.6), QColor(255, 210, 80), Outline::None);
+    }
   }
   // The mantle points up, with fins at its tip.
   for (int s : {-1, 1})
