@@ -16,6 +16,7 @@
 #include "support/wave_bytes.h"
 #include "support/data_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/window_fixture.h"
 #include "windows/frm_velmora.h"
 
 namespace {
@@ -30,17 +31,12 @@ std::vector<std::uint8_t> themeBytes() {
   return audio::testing::waveBytes({}, audio::testing::rampSamples(8000));
 }
 
-void chooseMenu(FRMVelmora& form, const char* name) {
-  auto* action = form.window()->findChild<QAction*>(name);
-  ASSERT_NE(action, nullptr) << name;
-  action->trigger();
-}
+using windows_test::chooseMenu;
 
 class ThemeWindowTest : public ::testing::Test {
  protected:
   void writeTheme(const std::vector<std::uint8_t>& bytes) {
-    data_.writeFile("Data/Quorreltheme.wav", QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<qsizetype>(bytes.size())));
+    audio::testing::writeFile(data_.path("Data/Quorreltheme.wav").toStdString(), bytes);
   }
   DataFolder data_{false};
   ScriptedDialogHost dialogs_;

@@ -7,21 +7,16 @@
 #include <string>
 
 #include "support/window_fixture.h"
-#include "support/data_folder.h"
-#include "support/scripted_dialogs.h"
-#include "windows/frm_velmora.h"
 
+namespace windows_test {
 namespace {
 
-TEST(LongSession, MusicCommandsDoNotPileUpInTheDevice) {
-  testing_support::DataFolder data;
-  testing_support::ScriptedDialogHost dialogs;
-  FRMVelmora form;
-  form.show();
+using LongSession = WindowTest;
 
+TEST_F(LongSession, MusicCommandsDoNotPileUpInTheDevice) {
   const char* const items[] = {"MNUPlay", "MNUStop", "MNURewind"};
   constexpr int kCommands = 5000;
-  for (int i = 0; i < kCommands; ++i) windows_test::chooseMenu(form, items[i % 3]);
+  for (int i = 0; i < kCommands; ++i) chooseMenu(form, items[i % 3]);
 
   const auto& log = form.MMControl1.log();
   EXPECT_LT(log.size(), 1000u) << "the device keeps every command it was given";
@@ -32,3 +27,4 @@ TEST(LongSession, MusicCommandsDoNotPileUpInTheDevice) {
 }
 
 }  // namespace
+}  // namespace windows_test
