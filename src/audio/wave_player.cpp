@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "audio/sound_convert.h"
 #include "toolkit/regular_file.h"
@@ -48,6 +49,10 @@ Uint16 bufferFrames(int freq) {
   while (frames < 4096 && frames * 2 <= freq / 30) frames *= 2;
   return frames;
 }
+
+using Ticks = std::chrono::steady_clock::rep;
+constexpr Ticks kTicksPerMs = std::chrono::steady_clock::duration(std::chrono::milliseconds(1)).count();
+Ticks now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
 
 // SDL's audio start and stop and its wave hints are not made for several
 // threads at once. Recursive: a failed open closes its half-made player.
@@ -94,6 +99,7 @@ std::unique_ptr<WavePlayer> WavePlayer::open(OpenWave file) {
   SDL_AudioSpec obtained{};
   player->device_ = sdl->OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (player->device_ == 0) return nullptr;
+  player->changedAt_ = now();  // the device answered its open just now
   player->spec_ = obtained;
   player->spec_.callback = &WavePlayer::fill;
   player->spec_.userdata = player.get();
@@ -124,6 +130,7 @@ WavePlayer::~WavePlayer() {
 }
 
 void WavePlayer::play() {
+  if (stalled()) lost_ = true;
   if (lost() && !reopen()) return;
   bool start = false;
   {
@@ -131,33 +138,79 @@ void WavePlayer::play() {
     start = cursor_ < lengthBytes_;
     playing_ = start;
   }
-  sdl_->PauseAudioDevice(device_, start ? 0 : 1);
+  if (!start) return pause();
+  // A device that ran a moment ago was calling back then; one paused for
+  // longer may have lost its server meanwhile.
+  const bool known = running_ || now() - changedAt_ <= kQuietDevice.count() * kTicksPerMs;
+  const std::uint64_t fillsBefore = fills_;
+  resume();
+  if (known || callsBack(fillsBefore)) return;
+  // Gone without SDL noticing: opened again, the sound goes on from the cursor.
+  if (reopen()) return resume();
+  DeviceLock lock(*sdl_, device_);
+  playing_ = false;
 }
 
 void WavePlayer::stop() {
+  if (stalled()) lost_ = true;
   {
     DeviceLock lock(*sdl_, device_);
     playing_ = false;
   }
-  if (device_ != 0) sdl_->PauseAudioDevice(device_, 1);
+  pause();
 }
 
 void WavePlayer::rewind() {
+  if (stalled()) lost_ = true;
   {
     DeviceLock lock(*sdl_, device_);
     playing_ = false;
     cursor_ = 0;
   }
+  pause();
+}
+
+void WavePlayer::pause() {
+  if (running_) changedAt_ = now();
+  running_ = false;
   if (device_ != 0) sdl_->PauseAudioDevice(device_, 1);
+}
+
+void WavePlayer::resume() {
+  changedAt_ = now();
+  running_ = true;
+  sdl_->PauseAudioDevice(device_, 0);
 }
 
 // SDL disables a device whose server or card went away and never enables it
 // again; it reports such a device as stopped, a working one as paused or
 // playing.
-bool WavePlayer::lost() const { return device_ == 0 || sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }
+bool WavePlayer::lost() const {
+  return device_ == 0 || lost_ || sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+}
+
+// A running device calls back every buffer, tens of milliseconds apart.
+// SDL's PipeWire driver never reports a server that went away: its device
+// just stops calling back, and that is how it is told.
+bool WavePlayer::stalled() const {
+  return running_ && now() - std::max(lastFill_.load(), changedAt_) > kQuietDevice.count() * kTicksPerMs;
+}
+
+// A paused device does not call back, so whether it still plays is known
+// only once it runs again.
+bool WavePlayer::callsBack(std::uint64_t fillsBefore) const {
+  const auto end = std::chrono::steady_clock::now() + kQuietDevice;
+  while (fills_ == fillsBefore) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 bool WavePlayer::reopen() {
   const std::lock_guard<std::recursive_mutex> serial(sdlAudioMutex());
+  lost_ = false;
+  running_ = false;
   // SDL's driver keeps the connection it made when the audio started, dead
   // with its server: only starting the audio again finds a server that is
   // back, or another driver. The device is the program's only one, so the
@@ -173,10 +226,12 @@ bool WavePlayer::reopen() {
   // device differs. Opened paused, as at the open.
   SDL_AudioSpec desired = spec_;
   device_ = sdl_->OpenAudioDevice(nullptr, 0, &desired, nullptr, 0);
+  changedAt_ = now();
   return device_ != 0;
 }
 
 bool WavePlayer::playing() const {
+  if (stalled()) return false;  // nothing is heard
   DeviceLock lock(*sdl_, device_);
   return playing_;
 }
@@ -207,6 +262,8 @@ std::size_t WavePlayer::copySound(Uint8* to, std::size_t count) const {
 // Runs on SDL's audio thread with the device lock held.
 void SDLCALL WavePlayer::fill(void* self, Uint8* stream, int length) {
   auto& player = *static_cast<WavePlayer*>(self);
+  player.lastFill_ = now();
+  ++player.fills_;
   const std::size_t wanted = static_cast<std::size_t>(length);
   std::size_t copied = 0;
   // A lost device goes on calling us so that timing holds, but nothing

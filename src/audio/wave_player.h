@@ -5,6 +5,9 @@
 // holds it is read from the file as it plays, not kept in memory: the
 // theme is megabytes that most sessions never play.
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "audio/sdl_library.h"
@@ -25,8 +28,9 @@ class WavePlayer {
   WavePlayer& operator=(const WavePlayer&) = delete;
 
   // From the cursor; at the end it stays stopped. A device that was lost
-  // (its sound server went away, its card was unplugged) is opened again
-  // first; while none answers, Play does nothing.
+  // (its sound server went away, its card was unplugged), whether SDL said
+  // so or it just stopped calling back, is opened again first; while none
+  // answers, Play does nothing.
   void play();
   void stop();    // keeps the cursor
   void rewind();  // cursor to the start, stopped
@@ -40,9 +44,19 @@ class WavePlayer {
   WavePlayer() = default;
   static void SDLCALL fill(void* self, Uint8* stream, int length);
   bool lost() const;
+  // Running, but no callback for longer than any buffer takes.
+  bool stalled() const;
+  // Whether the callback ran since it had run fillsBefore times, waiting
+  // up to kQuietDevice.
+  bool callsBack(std::uint64_t fillsBefore) const;
   // Restarts SDL's audio and opens the device as it was; false while no
   // driver or device answers.
   bool reopen();
+  void pause();
+  void resume();
+
+  // Far longer than a callback takes to come, short enough for a click.
+  static constexpr std::chrono::milliseconds kQuietDevice{250};
   // Up to `count` bytes of sound from the cursor on, whole frames only; fewer
   // when the file has lost them since it was opened.
   std::size_t copySound(Uint8* to, std::size_t count) const;
@@ -60,6 +74,14 @@ class WavePlayer {
   // Shared with the audio thread; guarded by the device lock.
   std::size_t cursor_ = 0;  // bytes
   bool playing_ = false;
+  // Whether the device runs (not paused), since when it runs, is paused or
+  // was opened (steady clock ticks), and when and how many times the
+  // callback last ran: a device that stopped calling back is lost.
+  bool running_ = false;
+  std::chrono::steady_clock::rep changedAt_ = 0;
+  std::atomic<std::chrono::steady_clock::rep> lastFill_ = 0;
+  std::atomic<std::uint64_t> fills_ = 0;
+  bool lost_ = false;  // until opened again
 };
 
 }  // namespace audio

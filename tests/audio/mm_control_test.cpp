@@ -316,24 +316,41 @@ TEST_F(DiskDevice, EveryFailedOpenLeavesADeviceThatDoesNothing) {
 // A pipe that the disk driver writes into and the test reads, the way a
 // sound server takes a client's sound: when the reading end is closed, the
 // driver's next write fails and SDL takes the device for lost.
+// A server can also hang, or vanish without the driver noticing (SDL's
+// PipeWire driver never does): the device just stops calling back. Once the
+// pipe stops being read, the driver's writes fill it and then block.
 class PipeServer {
  public:
   explicit PipeServer(const std::filesystem::path& path) {
+    // The driver's threads block SIGPIPE; should a write land elsewhere, it
+    // must fail, not end the test.
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &savedSigpipe_);
     EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
     // Opened first and without waiting, so that the driver's open of the
     // writing end does not wait for a reader.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     EXPECT_GE(fd_, 0);
+    fcntl(fd_, F_SETPIPE_SZ, 4096);  // the smallest: a hang comes soon
     reader_ = std::thread([this] {
-      while (!ending_) drain(10);
-      drain(0);
+      while (!ending_) {
+        if (!hanging_) drain(10);
+        else std::this_thread::sleep_for(10ms);
+      }
+      if (!hanging_) drain(0);
       ::close(fd_);
     });
   }
-  ~PipeServer() { goAway(); }
+  ~PipeServer() {
+    goAway();
+    sigaction(SIGPIPE, &savedSigpipe_, nullptr);
+  }
   PipeServer(const PipeServer&) = delete;
   PipeServer& operator=(const PipeServer&) = delete;
 
+  // Stops reading, the pipe left open.
+  void hang() { hanging_ = true; }
   // Closes the reading end; what was read until then.
   std::vector<std::uint8_t> goAway() {
     ending_ = true;
@@ -351,8 +368,10 @@ class PipeServer {
     if (got == 0 && waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));  // no writer yet
   }
 
+  struct sigaction savedSigpipe_{};
   int fd_ = -1;
   std::atomic<bool> ending_ = false;
+  std::atomic<bool> hanging_ = false;
   std::vector<std::uint8_t> received_;
   std::thread reader_;
 };
@@ -365,12 +384,6 @@ class PipeServer {
 TEST_F(DiskDevice, ALostDeviceIsOpenedAgainByPlayAndGoesOnFromTheCut) {
   constexpr int kLong = 16000;  // two seconds: room for the driver's buffered writes
   testing::writeFile("Data/theme.wav", testing::waveBytes({}, testing::rampSamples(kLong)));
-  // The driver's threads block SIGPIPE; should a write land elsewhere, it
-  // must fail, not end the test.
-  struct sigaction ignore{}, saved{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, &saved);
-
   const std::filesystem::path pipePath = dir_.path() / "server";
   PipeServer server(pipePath);
   setenv("SDL_DISKAUDIOFILE", pipePath.c_str(), 1);
@@ -419,7 +432,51 @@ TEST_F(DiskDevice, ALostDeviceIsOpenedAgainByPlayAndGoesOnFromTheCut) {
   std::this_thread::sleep_for(100ms);
   const int secondStop = static_cast<int>(interruptWith("Stop"));
   EXPECT_THAT(heard(), ElementsAre(Piece{cut + 1, stoppedAt}, kSilence, Piece{1, secondStop}, kSilence));
-  sigaction(SIGPIPE, &saved, nullptr);
+}
+
+// The output hangs, SDL none the wiser: while playing, the sound stops where
+// the callbacks stopped; stopped, the hang shows only once Play runs the
+// device again. Either way Play opens the device again and goes on from
+// there.
+TEST_F(DiskDevice, ADeviceThatStopsCallingBackIsOpenedAgainByPlay) {
+  constexpr int kLong = 16000;
+  for (const bool playingAtTheHang : {true, false}) {
+    SCOPED_TRACE(playingAtTheHang ? "hangs while playing" : "hangs while stopped");
+    testing::writeFile("Data/theme.wav", testing::waveBytes({}, testing::rampSamples(kLong)));
+    std::filesystem::remove(output_);
+    const std::filesystem::path pipePath = dir_.path() / "server";
+    std::filesystem::remove(pipePath);
+    PipeServer server(pipePath);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", pipePath.c_str(), 1);
+    open();
+    ASSERT_EQ(control.mode(), Mode::Stopped);
+    command("Play");
+    ASSERT_TRUE(waitFor([&] { return control.positionFrames() > 1000; }));
+    if (!playingAtTheHang) command("Stop");
+    server.hang();
+    // Long enough for the pipe and the driver's buffer to fill.
+    std::this_thread::sleep_for(1200ms);
+    const int cut = static_cast<int>(control.positionFrames());
+    ASSERT_LT(cut, kLong);
+    EXPECT_EQ(control.mode(), Mode::Stopped) << "nothing is heard from a device that hangs";
+    std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(control.positionFrames(), static_cast<std::size_t>(cut)) << "the device did not hang";
+
+    // Closing the hung device waits for its thread, which the server's end
+    // lets go; the end must come after Play has seen the hang by itself.
+    setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    std::thread ending([&] {
+      std::this_thread::sleep_for(600ms);
+      server.goAway();
+    });
+    command("Play");
+    ending.join();
+    EXPECT_EQ(control.mode(), Mode::Playing);
+    ASSERT_TRUE(waitFor([&] { return control.positionFrames() >= static_cast<std::size_t>(cut) + 512; }));
+    const int stoppedAt = static_cast<int>(interruptWith("Stop"));
+    EXPECT_THAT(heard(), ElementsAre(Piece{cut + 1, stoppedAt}, kSilence));
+  }
 }
 
 }  // namespace
