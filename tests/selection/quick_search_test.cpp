@@ -39,34 +39,30 @@ TEST_F(SearchWindowTest, NameBoxShowsTheFoundEntryAndEmptiesTheBox) {
 
 // Nothing found: the message, with the box already empty while it shows,
 // and the entry shown before still shown.
-TEST_F(SearchWindowTest, NameBoxNotFoundKeepsTheDisplay) {
+TEST_F(SearchWindowTest, NotFoundKeepsTheDisplay) {
   std::string capitals = nameOf(12);
   for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  struct Row {
+    toolkit::TextBox& box;
+    std::string typed;
+  };
+  const Row rows[] = {
+      {form.Text1, ""}, {form.Text1, capitals}, {form.Text1, nameOf(12) + " "}, {form.Text1, "Nobody"},
+      {form.Text2, "152"},
+  };
   select(42);
   const Shown before = shown();
-  for (const std::string& typed : {std::string(), capitals, nameOf(12) + " ", std::string("Nobody")}) {
-    SCOPED_TRACE("typed \"" + typed + "\"");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.box.name()) + " typed \"" + row.typed + "\"");
     dialogs.calls.clear();
     std::string boxWhileShown = "(no message)";
-    dialogs.onCall = [&](const testing_support::DialogCall&) { boxWhileShown = form.Text1.text(); };
-    type(form.Text1, typed);
-    pressEnter(form.Text1);
+    dialogs.onCall = [&](const testing_support::DialogCall&) { boxWhileShown = row.box.text(); };
+    type(row.box, row.typed);
+    pressEnter(row.box);
     EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
     EXPECT_EQ(boxWhileShown, "");
     EXPECT_EQ(shown(), before);
   }
-}
-
-TEST_F(SearchWindowTest, NumberBoxNotFoundKeepsTheDisplay) {
-  select(42);
-  const Shown before = shown();
-  std::string boxWhileShown = "(no message)";
-  dialogs.onCall = [&](const testing_support::DialogCall&) { boxWhileShown = form.Text2.text(); };
-  type(form.Text2, "152");
-  pressEnter(form.Text2);
-  EXPECT_EQ(messages(), std::vector<MessageSeen>{kNotFound});
-  EXPECT_EQ(boxWhileShown, "");
-  EXPECT_EQ(shown(), before);
 }
 
 // Every key but Enter goes into the box as typed and searches nothing,
