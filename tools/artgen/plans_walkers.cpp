@@ -408,13 +408,17 @@ void drawQuadruped(QPainter& p, const Design& design) {
 
   // Legs: only what shows below the body is seen.
   const bool plantFeet = a == Anatomy::Hound && g < 0.3 && d.tilt != 0;
+  const bool stride = a == Anatomy::Lynx && g > 0.5;
   auto leg = [&](double x, Side side, bool hind) {
     QColor c = sided(body, side);
     double splay = d.feet == Feet::Splayed ? (hind ? limb * 1.2 : -limb * 1.2) : 0;
     // A bowing pup is drawn tilted; its feet reach down to where the ground
     // falls once the tilt is applied.
     const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(d.tilt * 3.14159265 / 180) : 0.0;
-    QPointF top(x, bc.y() + H * 0.1), foot(x - 1 + splay, -limb * 0.6 + drop);
+    // A striding lynx lifts its near forepaw.
+    const bool lifted = stride && side == Side::Near && !hind;
+    const double reach = lifted ? -limb * 2.2 : 0.0, lift = lifted ? -legLen * 0.5 : 0.0;
+    QPointF top(x, bc.y() + H * 0.1), foot(x - 1 + splay + reach, -limb * 0.6 + drop + lift);
     double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
     if (a == Anatomy::Hare && hind) footR *= 1.8;
     QPainterPath limbPath = capsule(top, foot, limb * (hind ? 1.15 : 1.0), limb * 0.78);
@@ -445,8 +449,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
       return;
     }
     p.save();
-    p.translate(0, drop);
-    foot.ry() -= drop;
+    p.translate(reach, drop + lift);
+    foot -= QPointF(reach, drop + lift);
     if (d.feet == Feet::Hooves) {
       QPainterPath hoof = roundedPolygon({foot + QPointF(-limb * 0.85, -limb * 0.3), foot + QPointF(limb * 0.85, -limb * 0.3),
                                           QPointF(foot.x() + limb * 0.95, 0), QPointF(foot.x() - limb * 1.05, 0)}, 0.2);
@@ -635,6 +639,11 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (a == Anatomy::Wolverine) {
     // The pale band along each side, shoulder to rump, and a pale brow.
     clippedFill(p, torso, leafPath(at(-0.58, -0.25), at(0.64, -0.05), H * 0.26), QColor(236, 222, 196));
+  }
+  if (a == Anatomy::Hog) {
+    // A saddleback's pale band over the shoulders.
+    clippedFill(p, torso, roundedPolygon({at(-0.3, -0.8), at(-0.06, -0.8), at(-0.02, 0.8), at(-0.34, 0.8)}, 0.2),
+                mix(d.pal.belly, QColor(240, 226, 214), 0.5));
   }
   if (a == Anatomy::Bovine && d.feature != Feature::Mound) {
     // Broad white patches, a calf's as much as a bull's.
