@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-#include "toolkit/error.h"
 #include "support/window_fixture.h"
+#include "toolkit/error.h"
 
 namespace windows_test {
 namespace {
@@ -46,83 +46,118 @@ struct DisplayRow {
 };
 
 const DisplayRow kDisplayRows[] = {
-    {"first_entry", 1, "Tendrel",
+    {"first_entry",
+     1,
+     "Tendrel",
      {"# 1", "Name - Tendrel", "Kind of Quorrel - Seed Newt", "Height - 1'04''", "Weight - 11.5 lb",
       "Descrption - A clover sprouts from its spine and drinks the sun.  It naps in puddles to keep its roots moist.",
       "Type - Bramble", "Attacks - \rLeaf Flick\rRoot Grip\rLVL07 Sap Spit\rLVL13 Thorn Volley",
       "Evolution - LVL16-TENDRASK"},
-     1, 1},
-    {"second_entry", 2, "Tendrask",
+     1,
+     1},
+    {"second_entry",
+     2,
+     "Tendrask",
      {"# 2", "Name - Tendrask", "Kind of Quorrel - Vine Newt", "Height - 2'09''", "Weight - 31.0 lb",
       "Descrption - Its clover has grown into a coil of vines that lash out on their own.  It hums when rain comes.",
       "Type - Bramble", "Attacks - \rLeaf Flick\rRoot Grip\rSap Spit\rLVL20 Thorn Volley\rLVL28 Creeper Snare",
       "Evolution - LVL32-TENDRAGOR"},
-     1, 1},
-    {"carriage_return_in_the_description", 9, "Brinmaw",
+     1,
+     1},
+    {"carriage_return_in_the_description",
+     9,
+     "Brinmaw",
      {"# 9", "Name - Brinmaw", "Kind of Quorrel - Tusk Seal", "Height - 8'02''", "Weight - 688.4 lb",
       "Descrption - Its twin tusks can break pack ice a hand thick.\r It bellows once at dawn, and the whole coast "
       "hears.",
       "Type - Tide/Rime",
       "Attacks - \rBrine Jet\rUndertow\rSurf Slam\rLVL38 Floe Breaker\rLVL46 Glacier Drop\rLVL55 Tidal Crash",
       "Evolution - None"},
-     1, 1},
-    {"karn_only", 23, "Smogget",
+     1,
+     1},
+    {"karn_only",
+     23,
+     "Smogget",
      {"# 23", "Name - Smogget", "Kind of Quorrel - Fume Toad", "Height - 1'03''", "Weight - 15.7 lb",
       "Descrption - It puffs up its throat sac and breathes out a yellow fog.  Even flies refuse to land on its back.",
       "Type - Miasma", "Attacks - \rBog Croak\rFume Cloud\rLVL10 Toxic Drip\rLVL17 Bile Spit",
       "Evolution - LVL26-SMOGBELLOW"},
-     0, 1},
-    {"vesh_only", 27, "Tunnick",
+     0,
+     1},
+    {"vesh_only",
+     27,
+     "Tunnick",
      {"# 27", "Name - Tunnick", "Kind of Quorrel - Mud Mole", "Height - 0'10''", "Weight - 7.7 lb",
       "Descrption - Its paws are as broad as spades, and it can dig a burrow faster than the rain is able to flood "
       "it.",
       "Type - Loam", "Attacks - \rClaw Swipe\rMud Sling\rLVL08 Dig Under\rLVL16 Sand Toss",
       "Evolution - LVL24-TUNNIMAUL"},
-     1, 0},
-    {"last_of_the_first_half", 75, "Lodestub",
+     1,
+     0},
+    {"last_of_the_first_half",
+     75,
+     "Lodestub",
      {"# 75", "Name - Lodestub", "Kind of Quorrel - Lodestone", "Height - 1'01''", "Weight - 44.1 lb",
       "Descrption - It clings to anything made of iron.  Miners follow a crowd of them to find the richest veins of "
       "ore.",
       "Type - Shale/Galvan", "Attacks - \rPebble Toss\rStatic Nip\rLVL10 Magnet Pull\rLVL19 Scree Fall",
       "Evolution - Trade-LODESTACK"},
-     1, 1},
-    {"first_of_the_second_half", 76, "Lodestack",
+     1,
+     1},
+    {"first_of_the_second_half",
+     76,
+     "Lodestack",
      {"# 76", "Name - Lodestack", "Kind of Quorrel - Lode Cairn", "Height - 4'10''", "Weight - 668.0 lb",
       "Descrption - A tower of magnet stones that hums in storms.  Compasses spin wildly anywhere within a mile of "
       "it.",
       "Type - Shale/Galvan",
       "Attacks - \rPebble Toss\rStatic Nip\rMagnet Pull\rScree Fall\rLVL34 Slab Slam\rLVL43 Storm Lance",
       "Evolution - None"},
-     1, 1},
-    {"second_half_in_both_apostrophe_in_the_name", 80, "Tam O'Brass",
+     1,
+     1},
+    {"second_half_in_both_apostrophe_in_the_name",
+     80,
+     "Tam O'Brass",
      {"# 80", "Name - Tam O'Brass", "Kind of Quorrel - Brass Crab", "Height - 3'02''", "Weight - 241.7 lb",
       "Descrption - It wears a dented helmet that it found on a wreck, and it salutes every ship that passes its "
       "rock.",
       "Type - Ferric/Tide", "Attacks - \rIron Ram\rBrine Jet\rLVL20 Plate Guard\rLVL30 Anvil Drop\rLVL40 Claw Hammer",
       "Evolution - None"},
-     1, 1},
-    {"second_half_karn_only", 125, "Stormgander",
+     1,
+     1},
+    {"second_half_karn_only",
+     125,
+     "Stormgander",
      {"# 125", "Name - Stormgander", "Kind of Quorrel - Arc Goose", "Height - 3'09''", "Weight - 66.0 lb",
       "Descrption - It flies straight into thunderheads and honks back at the thunder.  Its down crackles when "
       "ruffled.",
       "Type - Galvan", "Attacks - \rBeak Tap\rStatic Nip\rLVL20 Arc Jolt\rLVL32 Spark Coil\rLVL44 Thunder Maul",
       "Evolution - None"},
-     0, 1},
-    {"second_half_vesh_only", 127, "Twiglimb",
+     0,
+     1},
+    {"second_half_vesh_only",
+     127,
+     "Twiglimb",
      {"# 127", "Name - Twiglimb", "Kind of Quorrel - Stick Bug", "Height - 4'06''", "Weight - 9.7 lb",
       "Descrption - It stands so still among the branches that birds build their nests on it.  It is careful not to "
       "mind.",
       "Type - Chitin", "Attacks - \rLeaf Nibble\rSilk Toss\rLVL21 Twig Snare\rLVL33 Still Mind\rLVL45 Mandible Snap",
       "Evolution - None"},
-     1, 0},
-    {"next_to_last", 150, "Glowbloom",
+     1,
+     0},
+    {"next_to_last",
+     150,
+     "Glowbloom",
      {"# 150", "Name - Glowbloom", "Kind of Quorrel - Star Bloom", "Height - 3'07''", "Weight - 42.0 lb",
       "Descrption - Its petals are so bright that night gardens planted around it never see a true dark.",
       "Type - Bramble/Lumen",
       "Attacks - \rLeaf Flick\rGlass Glint\rLamp Glow\rPollen Haze\rLVL35 Halo Beam\rLVL45 Old Growth",
       "Evolution - None"},
-     1, 1},
-    {"last_in_neither_edition_attacks_with_leading_blanks", 151, "Aurethis",
+     1,
+     1},
+    {"last_in_neither_edition_attacks_with_leading_blanks",
+     151,
+     "Aurethis",
      {"# 151", "Name - Aurethis", "Kind of Quorrel - Dawn Myth", "Height - 2'00''", "Weight - 4.0 lb",
       "Descrption - Some say it lit the first morning.  It shows itself only to those who have given up looking for "
       "it.",
@@ -130,7 +165,8 @@ const DisplayRow kDisplayRows[] = {
       "Attacks - \rGlass Glint\r Hush Song\r LVL05 Lamp Glow\r LVL20 Mind Tickle\r LVL40 Halo Beam\r LVL60 Reverie "
       "Wave\r LVL81 Dawn of All",
       "Evolution - None"},
-     0, 0},
+     0,
+     0},
 };
 
 const DisplayRow& displayRow(int number) {
@@ -185,7 +221,7 @@ TEST_F(DisplayTest, EveryEntryOfTheCatalogueShowsItsOwnData) {
     SCOPED_TRACE("entry " + std::to_string(entry.number));
     form.List1.setListIndex(static_cast<std::int16_t>(entry.number - 1));
     const Shown shown = shownOn(form);
-    const std::string_view ends[] = {entry.name,        entry.kind, entry.height,    entry.weight,
+    const std::string_view ends[] = {entry.name,        entry.kind, entry.height,         entry.weight,
                                      entry.description, entry.type, entry.attacks.back(), entry.evolution};
     EXPECT_EQ(shown.captions[0], "# " + std::to_string(entry.number));
     for (std::size_t i = 0; i < std::size(ends); ++i) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "toolkit/controls.h"
 #include "support/window_fixture.h"
+#include "toolkit/controls.h"
 
 namespace windows_test {
 namespace {
@@ -91,10 +91,17 @@ TEST_F(VersionTest, EveryEntryShowsItsEditionsFromTheCatalogue) {
     form.List1.setListIndex(static_cast<std::int16_t>(number - 1));
     Boxes want = kBoth;
     switch (catalogue::editionOf(number)) {
-      case catalogue::Edition::VeshOnly: want = kVeshOnly; break;
-      case catalogue::Edition::KarnOnly: want = kKarnOnly; break;
-      case catalogue::Edition::Neither: want = kNeither; break;
-      case catalogue::Edition::Both: break;
+      case catalogue::Edition::VeshOnly:
+        want = kVeshOnly;
+        break;
+      case catalogue::Edition::KarnOnly:
+        want = kKarnOnly;
+        break;
+      case catalogue::Edition::Neither:
+        want = kNeither;
+        break;
+      case catalogue::Edition::Both:
+        break;
     }
     ASSERT_EQ(boxesOn(form), want) << "entry " << number;
   }

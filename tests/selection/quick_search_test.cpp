@@ -47,8 +47,8 @@ TEST_F(SearchWindowTest, NotFoundKeepsTheDisplay) {
     std::string typed;
   };
   const Row rows[] = {
-      {form.Text1, ""}, {form.Text1, capitals}, {form.Text1, nameOf(12) + " "}, {form.Text1, "Nobody"},
-      {form.Text2, "152"},
+      {form.Text1, ""},       {form.Text1, capitals}, {form.Text1, nameOf(12) + " "},
+      {form.Text1, "Nobody"}, {form.Text2, "152"},
   };
   select(42);
   const Shown before = shown();
