@@ -30,11 +30,11 @@ void drawEel(QPainter& p, const Design& d) {
     QPointF dir = c[std::min(i + 1, c.size() - 1)] - c[i > 0 ? i - 1 : 0];
     return rotated(dir, -90) / std::hypot(dir.x(), dir.y());
   };
-  const QColor fin = withAlpha(shade(mix(d.pal.body, d.pal.second, 0.6), 0.15), 215);
+  const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
   // The fins: the back fin from behind the head, the belly fin from midway, both round the tail.
   for (int side : {1, -1}) {
     std::vector<QPointF> edge;
-    const std::size_t from = side > 0 ? 4 : 8;
+    const std::size_t from = side > 0 ? 5 : 9;
     for (std::size_t i = from; i < c.size(); ++i) {
       double t = static_cast<double>(i) / n;
       double h = (3 + 5 * std::sin(std::min(1.0, (t - 0.2) / 0.7) * 3.14159 * 0.6)) * thick;
@@ -104,7 +104,7 @@ void drawEel(QPainter& p, const Design& d) {
       stroke(p, smoothOpen({s, s + QPointF(-4, -5), s + QPointF(2, -6), s + QPointF(-2, -12)}), spark, 1.8);
     }
   }
-  drawTypeMotifs(p, d, h + QPointF(-R * 1.2, -R * 3.0), c[n * 3 / 4] + QPointF(0, 30 * thick), 12 + 5 * g);
+  drawTypeMotifs(p, d, h + QPointF(R * 0.4, -R * 2.6), c[n * 3 / 4] + QPointF(0, 30 * thick), 12 + 5 * g);
 }
 
 }  // namespace
@@ -213,27 +213,40 @@ void drawSerpent(QPainter& p, const Design& d) {
 
 namespace {
 
-// The copper coil: a turret of green-copper whorls, raw copper at their
-// edges, crackling.
+// The copper coil: a whelk's shell of green copper, a broad round body
+// whorl and a pointed spire leaning back over the tail, raw copper along
+// every seam of the coil.
 void coilShell(QPainter& p, const Design& d, QPointF base, double SR) {
   const QColor copper = mix(QColor(70, 170, 130), d.pal.second, 0.3);
-  const QColor raw(214, 128, 66);
-  const int whorls = 4 + (d.growth > 0.5 ? 1 : 0);
-  // The top first, so each lower, nearer whorl overlaps the one above it.
-  QPointF apex = base + QPointF(SR * 0.3, -SR * 0.2 - whorls * SR * 0.36);
-  shaded(p, hornPath(apex + QPointF(0, SR * 0.2), apex + QPointF(SR * 0.12, -SR * 0.35), SR * 0.16, 0), copper, Outline::Thin);
-  for (int i = whorls - 1; i >= 0; --i) {
-    double t = static_cast<double>(i) / whorls;
-    double w = SR * (1.0 - 0.74 * t), h = SR * (0.36 - 0.12 * t);
-    QPointF c = base + QPointF(SR * 0.3 * t, -SR * 0.2 - i * SR * 0.36);
-    QPainterPath whorl = ellipsePath(c, w, h);
-    shaded(p, whorl, i % 2 ? copper : shade(copper, -0.1));
-    p.save();
-    p.setClipPath(whorl, Qt::IntersectClip);
-    stroke(p, smoothOpen({c + QPointF(-w * 0.9, -h * 0.1), c + QPointF(0, -h * 0.85), c + QPointF(w * 0.9, -h * 0.1)}), raw, 1.6);
-    p.restore();
+  const QColor raw(222, 140, 72);
+  const int spire = 3 + (d.growth > 0.5 ? 1 : 0);
+  // The spire's whorls, smallest at the top: drawn first, the body whorl over them.
+  for (int k = spire; k >= 1; --k) {
+    const double t = static_cast<double>(k) / (spire + 1);
+    const QPointF c = base + QPointF(SR * (0.25 + 0.45 * t), -SR * (0.95 + 1.1 * t));
+    const double w = SR * (0.72 - 0.5 * t), h = SR * (0.36 - 0.18 * t);
+    QPainterPath whorl = smoothClosed({c + QPointF(-w, h * 0.3), c + QPointF(-w * 0.6, -h), c + QPointF(w * 0.7, -h * 0.9), c + QPointF(w, h * 0.2),
+                                       c + QPointF(0, h)});
+    shaded(p, whorl, k % 2 ? copper : shade(copper, -0.08));
+    stroke(p, smoothOpen({c + QPointF(-w * 0.9, h * 0.35), c + QPointF(0, h * 0.95), c + QPointF(w * 0.95, h * 0.25)}), withAlpha(raw, 230), 1.5);
   }
-  gloss(p, QRectF(base.x() - SR, apex.y(), SR * 2, base.y() - apex.y()), 0.7);
+  const QPointF tip = base + QPointF(SR * (0.25 + 0.45 * spire / (spire + 1.0)) + SR * 0.05, -SR * (0.95 + 1.1 * spire / (spire + 1.0)) - SR * 0.2);
+  shaded(p, hornPath(tip + QPointF(-SR * 0.02, SR * 0.14), tip + QPointF(SR * 0.14, -SR * 0.2), SR * 0.1, 0), copper, Outline::Thin);
+  // The body whorl, with the coil's seam winding round it.
+  const QPointF bw = base + QPointF(0, -SR * 0.5);
+  QPainterPath body = smoothClosed({bw + QPointF(-SR * 1.0, SR * 0.3), bw + QPointF(-SR * 0.85, -SR * 0.4), bw + QPointF(-SR * 0.1, -SR * 0.68),
+                                    bw + QPointF(SR * 0.8, -SR * 0.45), bw + QPointF(SR * 1.0, SR * 0.15), bw + QPointF(SR * 0.3, SR * 0.5)});
+  shaded(p, body, copper);
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  for (int k = 0; k < 3; ++k) {
+    const double y = -SR * 0.4 + k * SR * 0.32;
+    QPainterPath seam = smoothOpen({bw + QPointF(-SR * 1.1, y + SR * 0.25), bw + QPointF(0, y - SR * 0.02), bw + QPointF(SR * 1.1, y - SR * 0.2)});
+    stroke(p, seam, shade(copper, -0.4), 1.6);
+    stroke(p, seam.translated(0, -2.0), withAlpha(raw, 230), 1.5);
+  }
+  p.restore();
+  gloss(p, body.boundingRect(), 0.9);
 }
 
 void coiledCopper(QPainter& p, const Design& d, QPointF base, double SR) {
@@ -369,7 +382,7 @@ void drawSnail(QPainter& p, const Design& d) {
   const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
   const double stalk = (0.7 + 0.6 * d.legLength + 0.3 * g) * (glass ? 1.25 : copper ? 0.75 : 1.0);
   // Glass snails glide long and low; copper ones are short and stout.
-  const double len = glass ? 1.3 : copper ? 0.85 : 1.0;
+  const double len = glass ? 1.3 : copper ? 0.7 : 1.0;
   auto at = [&](double x, double y) { return QPointF(x * S * (x > 0 ? len : 1.0), y * S); };
   QTransform turn;
   if (climbing) {
@@ -401,7 +414,7 @@ void drawSnail(QPainter& p, const Design& d) {
     coilBase = at(6, -14);
     primary = coilBase + QPointF(-SR * 0.9, -SR * 1.5);
     secondary = coilBase + QPointF(SR * 1.2, -SR * 1.6);
-    if (!climbing) coiledCopper(p, d, coilBase, SR);
+    if (!climbing) coiledCopper(p, d, coilBase, SR * 1.15);
   } else if (glass) {
     glassShell(p, d, shell + QPointF(0, SR * 0.25), SR * 0.95);
     primary = shell + QPointF(-SR * 0.2, -SR * 1.05);
