@@ -2,6 +2,8 @@
 // shows it: the colour most of the creature's pixels carry, judged by hue
 // and lightness from the generated picture, is the one the words name.
 
+#include "described_colour.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -13,7 +15,6 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "described_colour.h"
 #include "picture_signature.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 enum class Tone { Ink, White, Grey, Pink, Red, Orange, Sand, Amber, Yellow, Green, Blue, Purple };
 
 const char* toneName(Tone t) {
-  static constexpr std::array<const char*, 12> names{"ink",  "white", "grey",  "pink",   "red",  "orange",
+  static constexpr std::array<const char*, 12> names{"ink",  "white", "grey",   "pink",  "red",  "orange",
                                                      "sand", "amber", "yellow", "green", "blue", "purple"};
   return names[static_cast<std::size_t>(t)];
 }
@@ -77,21 +78,21 @@ struct Row {
 // the generator's table beside the colour. Amber reads from gold to a deep
 // orange, as the block a mite cracks out of does.
 constexpr Row kRows[] = {
-    {25, Tone::White, Tone::White},    // Rime Stoat: white coat
-    {29, Tone::Sand, Tone::Sand},      // Dune Gecko: pale scales match the sand
-    {31, Tone::Green, Tone::Green},    // Bog Gecko: green and sticky
-    {47, Tone::Green, Tone::Green},    // Ooze Slug: a sack of green ooze
-    {73, Tone::Red, Tone::Red},        // Anemone: soft red tentacles
-    {98, Tone::Grey, Tone::Grey},      // Storm Puff: a small grey cloud
-    {124, Tone::White, Tone::White},   // Snow Hare: white fur
-    {126, Tone::Orange, Tone::Orange}, // Lava Squid: arms glow orange
-    {129, Tone::Pink, Tone::Pink},     // Shrimp: pink clouds
-    {134, Tone::Grey, Tone::Grey},     // Geode: plain grey shell
-    {136, Tone::Amber, Tone::Orange},  // Amber Mite
-    {137, Tone::Amber, Tone::Amber},   // Amber Wasp: golden resin
-    {147, Tone::Grey, Tone::Grey},     // Tin Kite: hammered tin
-    {148, Tone::Grey, Tone::Grey},     // Tin Falcon: tin feathers
-    {149, Tone::Amber, Tone::Amber},   // Lamp Bud: soft gold
+    {25, Tone::White, Tone::White},     // Rime Stoat: white coat
+    {29, Tone::Sand, Tone::Sand},       // Dune Gecko: pale scales match the sand
+    {31, Tone::Green, Tone::Green},     // Bog Gecko: green and sticky
+    {47, Tone::Green, Tone::Green},     // Ooze Slug: a sack of green ooze
+    {73, Tone::Red, Tone::Red},         // Anemone: soft red tentacles
+    {98, Tone::Grey, Tone::Grey},       // Storm Puff: a small grey cloud
+    {124, Tone::White, Tone::White},    // Snow Hare: white fur
+    {126, Tone::Orange, Tone::Orange},  // Lava Squid: arms glow orange
+    {129, Tone::Pink, Tone::Pink},      // Shrimp: pink clouds
+    {134, Tone::Grey, Tone::Grey},      // Geode: plain grey shell
+    {136, Tone::Amber, Tone::Orange},   // Amber Mite
+    {137, Tone::Amber, Tone::Amber},    // Amber Wasp: golden resin
+    {147, Tone::Grey, Tone::Grey},      // Tin Kite: hammered tin
+    {148, Tone::Grey, Tone::Grey},      // Tin Falcon: tin feathers
+    {149, Tone::Amber, Tone::Amber},    // Lamp Bud: soft gold
 };
 
 TEST(DescribedColour, ThePictureShowsTheColourTheWordsName) {
@@ -124,10 +125,10 @@ TEST(DescribedColour, EveryColouringPhraseIsInItsEntry) {
 // the table above.
 TEST(DescribedColour, TonesGiveTheKnownAnswers) {
   const std::pair<QRgb, Tone> cases[] = {
-      {qRgb(20, 20, 24), Tone::Ink},      {qRgb(240, 242, 246), Tone::White}, {qRgb(128, 130, 134), Tone::Grey},
-      {qRgb(244, 150, 170), Tone::Pink},  {qRgb(200, 40, 40), Tone::Red},     {qRgb(236, 120, 40), Tone::Orange},
-      {qRgb(222, 196, 146), Tone::Sand},  {qRgb(226, 152, 36), Tone::Amber},  {qRgb(60, 150, 60), Tone::Green},
-      {qRgb(47, 127, 193), Tone::Blue},   {qRgb(140, 79, 163), Tone::Purple},
+      {qRgb(20, 20, 24), Tone::Ink},     {qRgb(240, 242, 246), Tone::White}, {qRgb(128, 130, 134), Tone::Grey},
+      {qRgb(244, 150, 170), Tone::Pink}, {qRgb(200, 40, 40), Tone::Red},     {qRgb(236, 120, 40), Tone::Orange},
+      {qRgb(222, 196, 146), Tone::Sand}, {qRgb(226, 152, 36), Tone::Amber},  {qRgb(60, 150, 60), Tone::Green},
+      {qRgb(47, 127, 193), Tone::Blue},  {qRgb(140, 79, 163), Tone::Purple},
   };
   for (auto [rgb, tone] : cases) EXPECT_EQ(toneOf(rgb), tone) << std::hex << rgb;
 }

@@ -1,12 +1,12 @@
 #include "picture_signature.h"
 
-#include "catalogue/catalogue.h"
-
 #include <QRect>
 #include <QString>
 #include <algorithm>
 #include <bit>
 #include <cmath>
+
+#include "catalogue/catalogue.h"
 
 namespace art_test {
 
@@ -250,7 +250,8 @@ double structureLikeness(const Signature& a, const Signature& b) {
 }
 
 AverageHash averageHash(const QImage& image) {
-  QImage small = image.convertToFormat(QImage::Format_Grayscale8).scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage small =
+      image.convertToFormat(QImage::Format_Grayscale8).scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   double mean = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) mean += small.constScanLine(y)[x];

@@ -41,7 +41,8 @@ const std::vector<Outline>& outlines() {
     std::vector<Outline> out;
     for (const catalogue::CatalogueEntry& e : Catalogue::entries()) {
       const QImage& img = art_test::generatedPictures()[e.number - 1];
-      out.push_back({e.number, catalogue::familyOf(e.number).first, art_test::signature(img), art_test::averageHash(img)});
+      out.push_back(
+          {e.number, catalogue::familyOf(e.number).first, art_test::signature(img), art_test::averageHash(img)});
     }
     return out;
   }();
@@ -67,7 +68,8 @@ TEST(PictureSilhouette, StrangersDoNotShareADrawing) {
       EXPECT_LE(o, kMaxOverlap) << "pictures " << all[i].number << " and " << all[j].number << " overlap by " << o;
       EXPECT_LE(s, kMaxStructure) << "pictures " << all[i].number << " and " << all[j].number
                                   << " share a drawing: structure " << s;
-      EXPECT_GE(bits, kMinHashBits) << "pictures " << all[i].number << " and " << all[j].number << " hash " << bits << " bits apart";
+      EXPECT_GE(bits, kMinHashBits) << "pictures " << all[i].number << " and " << all[j].number << " hash " << bits
+                                    << " bits apart";
     }
   }
   RecordProperty("worst_overlap_per_mille", static_cast<int>(worstOverlap * 1000 + 0.5));
@@ -166,7 +168,8 @@ TEST_P(KnownTwins, RecolouredAndMirroredCopiesAreOverTheLimits) {
   const art_test::Signature mirror = art_test::signature(art_test::mirrored(original));
   const art_test::Signature both = art_test::signature(art_test::mirrored(recoloured(original)));
   // A recolour changes the colours a lot, or the test below would prove nothing.
-  EXPECT_GT(art_test::distance(art_test::colourHistogram(original), art_test::colourHistogram(recoloured(original))), 0.8);
+  EXPECT_GT(art_test::distance(art_test::colourHistogram(original), art_test::colourHistogram(recoloured(original))),
+            0.8);
   EXPECT_GT(art_test::structureLikeness(a, recolour), kMaxStructure);
   EXPECT_GT(art_test::structureLikeness(a, recolour), 0.95);
   EXPECT_GT(art_test::outlineOverlap(a, mirror), kMaxOverlap);
