@@ -17,7 +17,7 @@ void drawEel(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double len = 150 + 30 * d.stretch + 40 * g;
   const double amp = len * (0.15 + 0.03 * d.bulk);
-  const double thick = 1.0 + 0.3 * d.bulk + 0.35 * g;
+  const double thick = 1.3 + 0.3 * d.bulk + 0.45 * g;
   const int n = 18;
   std::vector<QPointF> c;
   std::vector<double> r;
