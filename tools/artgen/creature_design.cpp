@@ -46,7 +46,8 @@ void applyAnatomy(Design& d) {
     case A::Lizard: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Flat;
       if (d.feature == Feature::Frill) { d.tilt = 68 - 18 * d.growth; d.tiltPivotX = 100; }
       break;
-    case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; break;
+    // A shrew rears a little to sniff the air.
+    case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; d.tilt = 14; break;
     case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub; break;
     case A::Badger: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Stub;
       d.marking = Marking::Stripes; break;

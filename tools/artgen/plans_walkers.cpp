@@ -291,6 +291,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Boar: legK *= 0.62; hK *= 1.05; break;
     case Anatomy::Hog: legK *= 0.6; wK *= 0.82; hK *= 1.45; headK *= 1.3; break;
     case Anatomy::Newt: hK *= 1.3; headK *= 1.2; wK *= 0.9; break;
+    // A sand gecko stands tall on the hot sand, head up.
+    case Anatomy::Lizard: if (d.feature == Feature::Dune) { hK *= 1.3; legK *= 1.4; headK *= 1.15; } break;
     case Anatomy::Badger: legK *= 0.55; wK *= 0.92; hK *= 1.05; headK *= 1.3; break;
     case Anatomy::Mole: legK *= 0.3; wK *= 0.8; hK *= 1.7; headK *= 1.35; limbK *= 1.3; break;
     case Anatomy::Fox: hK *= 0.85; limbK *= 0.75; if (g < 0.3) { headK *= 1.2; legK *= 0.8; } break;
@@ -349,8 +351,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (d.feature == Feature::Dune) {
     // It basks on the crest of a dune, the sand its own pale colour.
     const double h = H * 0.9;
-    QPainterPath dune = smoothClosed({QPointF(-W * 1.0, 0), QPointF(-W * 0.4, -h * 0.8), QPointF(W * 0.1, -h), QPointF(W * 0.7, -h * 0.6),
-                                      QPointF(W * 1.2, 0)});
+    QPainterPath dune = smoothClosed({QPointF(-W * 0.7, 0), QPointF(-W * 0.35, -h * 0.8), QPointF(W * 0.1, -h * 1.1), QPointF(W * 0.6, -h * 0.7),
+                                      QPointF(W * 0.95, 0)});
     shaded(p, dune, QColor(204, 172, 112), Outline::Thin);
     p.translate(0, -h * 0.92);
   }
@@ -377,6 +379,10 @@ void drawQuadruped(QPainter& p, const Design& design) {
     std::vector<QPointF> c{at(0.38, 0.0), at(0.66, 0.3), at(0.9, 0.2), at(1.04, -0.6), at(0.98, -1.6)};
     shaded(p, leafPath(at(0.62, 0.1), at(1.02, -1.64), H * 0.18), shade(d.pal.second, 0.1), Outline::Thin);
     shaded(p, tube(c, {H * 0.3, H * 0.22, H * 0.16, H * 0.1, H * 0.04}), body);
+  } else if (d.feature == Feature::Dune) {
+    // A sand gecko's thick tail trails down the dune behind it.
+    shaded(p, tube({at(0.38, -0.02), at(0.62, 0.2), at(0.82, 0.5), at(0.9, 0.85), at(0.8, 1.1)},
+                   {H * 0.34, H * 0.3, H * 0.24, H * 0.16, H * 0.06}), body);
   } else if (d.build == Build::Low && d.tail == Tail::Long) {
     // A lizard's long tail sweeps out and curls up over its back.
     const double up = 1.6 + 0.5 * d.variant / 3.0 + 0.3 * g;
@@ -763,10 +769,10 @@ void drawQuadruped(QPainter& p, const Design& design) {
       shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), coat, Outline::Thin);
   }
   drawHorns(p, d, head + QPointF(R * 0.05, -R * 0.82),
-            R * (d.horns == Horns::Antlers ? 0.9 : a == Anatomy::Bovine || a == Anatomy::Goat || a == Anatomy::Ram ? 1.05 : 0.7));
+            R * (d.horns == Horns::Antlers ? (elk ? 1.15 : 0.9) : a == Anatomy::Bovine || a == Anatomy::Goat || a == Anatomy::Ram ? 1.05 : 0.7));
   if (d.feature == Feature::StoneCairns && d.horns == Horns::Antlers)
     // Cairns of stacked stones on the antlers' tips.
-    for (QPointF tip : {head + QPointF(-R * 0.22, -R * 2.2), head + QPointF(R * 1.4, -R * 2.2)})
+    for (QPointF tip : {head + QPointF(-R * 0.3, -R * 2.6), head + QPointF(R * 1.75, -R * 2.6)})
       for (int i = 0; i < 3; ++i)
         shaded(p, ellipsePath(tip + QPointF(R * 0.04 * (i % 2), -R * (0.05 + 0.3 * i)), R * (0.34 - 0.08 * i), R * (0.17 - 0.03 * i)),
                i % 2 ? QColor(170, 164, 156) : QColor(138, 134, 128), Outline::Thin);
@@ -806,6 +812,13 @@ void drawQuadruped(QPainter& p, const Design& design) {
       QPointF base = head + QPointF(R * 0.55, 0);
       shaded(p, leafPath(base, base + rotated(QPointF(R * (0.8 + 0.6 * g), 0), -80 + 40 * i), R * 0.22), frill, Outline::Thin);
     }
+  }
+  if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Frost))) {
+    // Its breath freezes as it leaves its jaws: a plume of frost ahead of it.
+    QPainterPath plume;
+    for (int i = 0; i < 4; ++i)
+      plume = plume.united(ellipsePath(head + QPointF(-R * (1.6 + 0.75 * i), R * (0.3 - 0.12 * i)), R * (0.45 + 0.15 * i), R * (0.35 + 0.12 * i)));
+    flat(p, plume, QColor(226, 244, 252, 230), Outline::Thin);
   }
   if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Spark))) {
     // The thundercloud that follows it, a bolt striking down.
