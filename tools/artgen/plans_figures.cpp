@@ -64,6 +64,12 @@ void drawBiped(QPainter& p, const Design& d) {
   if (a == Anatomy::Loris) {
     // It clings to a branch, held out level.
     shaded(p, capsule(QPointF(-W * 1.2, bc.y() - H * 0.15), QPointF(W * 1.25, bc.y() - H * 0.2), 5, 4), QColor(120, 86, 60));
+    // Leaves hang from the branch's ends: it is a long way up a tree.
+    for (int s : {-1, 1})
+      for (int k = 0; k < 2; ++k) {
+        QPointF at(s * W * (1.05 - 0.25 * k), bc.y() - H * (0.17 + 0.02 * s) + 3);
+        shaded(p, leafPath(at, at + QPointF(s * W * 0.12, H * (0.45 + 0.15 * k)), W * 0.09), k ? QColor(100, 150, 70) : QColor(80, 130, 60), Outline::Thin);
+      }
   }
   if (dancing) {
     // The embers of a dying hearth it dances in.
@@ -215,11 +221,14 @@ void drawBiped(QPainter& p, const Design& d) {
     }
     if (acorn && s > 0) {
       // The little spade it buries its friends' names with.
+      // Digging: the spade's blade is down in the earth beside it, a heap of soil by it.
       const QPointF grip = hand + QPointF(0, -limb * 0.2);
-      stroke(p, smoothOpen({grip + QPointF(0, H * 0.3), grip + QPointF(W * 0.05, -H * 0.6)}), QColor(130, 92, 54), 3.2);
-      const QPointF b = grip + QPointF(W * 0.06, -H * 0.6);
-      shaded(p, smoothClosed({b + QPointF(-limb * 0.9, 0), b + QPointF(limb * 0.9, 0), b + QPointF(limb * 0.8, -H * 0.3),
-                              b + QPointF(0, -H * 0.45), b + QPointF(-limb * 0.8, -H * 0.3)}), QColor(170, 176, 186), Outline::Thin);
+      const QPointF blade(grip.x() + W * 0.28, -H * 0.12);
+      stroke(p, smoothOpen({grip + QPointF(-W * 0.08, -H * 0.2), blade}), QColor(130, 92, 54), 3.2);
+      shaded(p, smoothClosed({blade + QPointF(-limb * 0.9, -limb * 0.2), blade + QPointF(limb * 0.9, -limb * 0.2), blade + QPointF(limb * 0.8, H * 0.1),
+                              blade + QPointF(0, H * 0.12), blade + QPointF(-limb * 0.8, H * 0.1)}), QColor(170, 176, 186), Outline::Thin);
+      shaded(p, smoothClosed({QPointF(blade.x() - W * 0.1, 0), QPointF(blade.x() + W * 0.1, -H * 0.16), QPointF(blade.x() + W * 0.3, -H * 0.05),
+                              QPointF(blade.x() + W * 0.34, 0)}), QColor(130, 96, 64), Outline::Thin);
     }
     if (a == Anatomy::Knight && s > 0) {
       // A round shield on the near arm.

@@ -149,19 +149,22 @@ void drawInsect(QPainter& p, const Design& d) {
       for (int i = 0; i < 8; ++i) stroke(p, smoothOpen({c, c + rotated(QPointF(R * 2.4, 0), i * 45.0)}), QColor(150, 150, 170, 170), 0.9);
       for (int k = 1; k <= 3; ++k) stroke(p, ellipsePath(c, R * 0.75 * k, R * 0.75 * k), QColor(150, 150, 170, 150), 0.8);
     } else if (amber) {
-      // The block of amber it was sealed in, cracked open behind it.
-      const QPointF ac = abd + QPointF(R * 0.9, -R * 0.3);
-      QPainterPath block = roundedPolygon({ac + QPointF(-R * 1.1, R * 1.3), ac + QPointF(-R * 1.3, -R * 1.0), ac + QPointF(-R * 0.4, -R * 2.6),
-                                           ac + QPointF(R * 0.8, -R * 2.2), ac + QPointF(R * 1.3, -R * 0.4), ac + QPointF(R * 1.0, R * 1.3)}, 0.1);
+      // The block of amber it was sealed in, split open; it climbs out on top.
+      const double bw = R * 2.6, bh = R * 1.5;
+      const QPointF ac(abd.x() - R * 0.5, 0);
+      QPainterPath block = roundedPolygon({ac + QPointF(-bw * 0.55, 0), ac + QPointF(-bw * 0.62, -bh * 0.7), ac + QPointF(-bw * 0.3, -bh),
+                                           ac + QPointF(bw * 0.45, -bh * 0.95), ac + QPointF(bw * 0.6, -bh * 0.4), ac + QPointF(bw * 0.5, 0)}, 0.1);
       p.save();
-      p.setOpacity(0.85);
+      p.setOpacity(0.88);
       shaded(p, block, QColor(180, 92, 22));
       p.restore();
-      stroke(p, smoothOpen({ac + QPointF(-R * 0.4, -R * 2.6), ac + QPointF(-R * 0.1, -R * 1.2), ac + QPointF(-R * 0.6, 0), ac + QPointF(-R * 0.3, R * 1.3)}),
+      stroke(p, smoothOpen({ac + QPointF(-bw * 0.1, -bh), ac + QPointF(bw * 0.05, -bh * 0.55), ac + QPointF(-bw * 0.12, -bh * 0.2), ac + QPointF(0, 0)}),
              QColor(120, 60, 20), 1.6);
       gloss(p, block.boundingRect(), 1.3);
-      // A broken-off chip of it at its feet.
-      shaded(p, roundedPolygon({QPointF(-R * 1.9, 0), QPointF(-R * 1.7, -R * 0.5), QPointF(-R * 1.2, 0)}, 0.1), QColor(190, 100, 26), Outline::Thin);
+      // The empty hollow its body left in the amber.
+      stroke(p, ellipsePath(ac + QPointF(bw * 0.2, -bh * 0.45), R * 0.5, R * 0.3), QColor(130, 66, 20), 1.2);
+      p.save();
+      p.translate(0, -bh * 0.92);
     }
     for (Side side : {Side::Far, Side::Near}) {
       double off = side == Side::Far ? 6 : 0;
@@ -172,8 +175,8 @@ void drawInsect(QPainter& p, const Design& d) {
         QPointF foot(root.x() + sp * legLen * 0.75 + off, -1);
         if (!spider && !amber && i == 0) {
           // A dusk mite feels ahead with its forelegs raised, testing the light.
-          knee = root + QPointF(-R * 0.5 - off, -R * 0.9);
-          foot = knee + QPointF(-R * 0.7, -R * 0.5 + off * 0.5);
+          knee = root + QPointF(-R * (0.35 + 0.25 * (side == Side::Far)), -R * (0.95 + 0.35 * (side == Side::Far)));
+          foot = knee + QPointF(-R * (0.85 - 0.3 * (side == Side::Far)), -R * (0.15 + 0.55 * (side == Side::Far)));
         }
         jointedLeg(p, root, knee, foot, spider ? 2.6 : 3.4, sided(legC, side));
       }
@@ -214,6 +217,7 @@ void drawInsect(QPainter& p, const Design& d) {
       shaded(p, hornPath(face + QPointF(s * fr * 0.2 - fr * 0.3, fr * 0.5), face + QPointF(s * fr * 0.25 - fr * 0.45, fr * 1.0), fr * 0.12, 0),
              d.pal.horn, Outline::Thin);
     drawTypeMotifs(p, d, abd + QPointF(R * 0.2, -R * 1.05), ceph + QPointF(-R * 0.5, -R * 0.9), 11 + 5 * g);
+    if (amber) p.restore();
     return;
   }
 

@@ -717,27 +717,23 @@ void crystalHollow(QPainter& p, const Design& d, QPointF mid, double rx, double 
   p.restore();
 }
 
-// A geode: a plain grey stone split in two, its lower half an open bowl of
-// crystals with the face on its front, the top half lying tipped beside it.
+// A geode: a plain grey stone split open, a bowl of crystals with the face
+// on its front and the biggest crystals standing up out of it.
 void drawGeode(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double R = 40 + 12 * d.bulk;
   const QColor shellC(150, 146, 150);
   const QPointF c(0, -R * 0.62);
-  // The top half, lifted like a lid.
-  p.save();
-  // The lid propped open on the bowl's rim, crystals facing out.
-  p.translate(c + QPointF(R * 0.95, -R * 0.45));
-  p.rotate(-100);
-  QPainterPath cap = roundedPolygon({QPointF(-R * 0.75, 0), QPointF(-R * 0.6, -R * 0.5), QPointF(0, -R * 0.7), QPointF(R * 0.62, -R * 0.45),
-                                     QPointF(R * 0.75, 0)}, 0.3);
-  shaded(p, cap, shade(shellC, -0.08));
-  crystalHollow(p, d, QPointF(0, 0), R * 0.72, R * 0.22, d.seed + 69);
-  p.restore();
   QPainterPath bowl = roundedPolygon({c + QPointF(-R, -R * 0.12), c + QPointF(R, -R * 0.12), c + QPointF(R * 0.9, R * 0.45),
                                       c + QPointF(R * 0.45, R * 0.62), c + QPointF(-R * 0.45, R * 0.62), c + QPointF(-R * 0.9, R * 0.45)}, 0.3);
   shaded(p, bowl, shellC);
   crystalHollow(p, d, c + QPointF(0, -R * 0.12), R * 0.9, R * 0.3, d.seed + 67);
+  // The biggest crystals stand up out of the hollow in a cluster.
+  for (int i = 0; i < 5; ++i) {
+    QPointF base = c + QPointF(-R * 0.6 + R * 0.3 * i, -R * 0.08);
+    QPointF tip = base + QPointF(R * (0.12 * (i - 2)), -R * (0.55 + 0.45 * (i % 2 ? 0.5 : 1.0) * (i == 2 ? 1.2 : 1.0)));
+    shaded(p, hornPath(base, tip, R * 0.12, 0), i % 2 ? QColor(170, 120, 226) : QColor(214, 190, 246), Outline::Thin);
+  }
   for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * R * 0.45, -5), R * 0.18, 6), QColor(130, 126, 130));
   for (int s : {-1, 1}) eye(p, c + QPointF(-R * 0.1 + s * R * 0.2, R * 0.2), R * 0.11 * eyeScale(d), d.eyes, d.pal.iris);
   stroke(p, smoothOpen({c + QPointF(-R * 0.25, R * 0.42), c + QPointF(-R * 0.1, R * 0.48), c + QPointF(R * 0.05, R * 0.42)}),
