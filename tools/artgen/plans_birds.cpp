@@ -525,6 +525,12 @@ void drawSlidingChick(QPainter& p, const Design& d) {
   // The ice bank, sloping down the way it slides.
   QPainterPath bank = roundedPolygon({QPointF(-86, 0), QPointF(90, 0), QPointF(90, -62), QPointF(-86, -8)}, 0.04);
   shaded(p, bank, ice);
+  // Cracks in the ice, and a lip of snow overhanging the top with icicles under it.
+  for (double x : {-50.0, -10.0, 36.0})
+    stroke(p, smoothOpen({QPointF(x, -2), QPointF(x + 8, -12), QPointF(x + 4, -8 - 54 * (x + 86) / 176 + 6)}), QColor(160, 196, 222), 1.2);
+  shaded(p, roundedPolygon({QPointF(70, -58), QPointF(98, -64), QPointF(100, -56), QPointF(72, -52)}, 0.3), QColor(250, 252, 255), Outline::Thin);
+  for (int i = 0; i < 3; ++i)
+    shaded(p, hornPath(QPointF(92 + i * 3.5, -56), QPointF(93 + i * 3.5, -44 + 5 * (i % 2)), 1.8, 0), QColor(206, 230, 246), Outline::Thin);
   const double slope = -std::atan2(54.0, 176.0) * 180 / 3.14159;  // the surface's angle
   const QPointF bc(4, -54);
   auto at = [&](double x, double y) { return bc + rotated(QPointF(x, y), slope); };
