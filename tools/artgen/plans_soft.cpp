@@ -822,7 +822,7 @@ void drawWispCloud(QPainter& p, const Design& d) {
   std::vector<QPointF> c;
   std::vector<double> r;
   for (int i = 0; i <= 12; ++i) {
-    double phi = -125 + 250.0 * i / 12;
+    double phi = -108 + 216.0 * i / 12;
     c.push_back(along(phi));
     r.push_back(R * (0.12 + 0.78 * std::cos(phi * 0.72 * 3.14159265 / 180)));
   }
@@ -831,7 +831,7 @@ void drawWispCloud(QPainter& p, const Design& d) {
   for (std::size_t i = 2; i + 2 < c.size(); ++i) {
     QPointF out = c[i] - o;
     out /= std::hypot(out.x(), out.y());
-    wisp = wisp.united(ellipsePath(c[i] + out * r[i] * 0.45, r[i] * 0.7, r[i] * 0.7));
+    wisp = wisp.united(ellipsePath(c[i] + out * r[i] * 0.55, r[i] * 0.78, r[i] * 0.78));
   }
   p.save();
   p.setOpacity(0.92);
