@@ -506,14 +506,6 @@ void drawQuadruped(QPainter& p, const Design& design) {
              QColor(206, 196, 176), Outline::Thin);
   leg(at(-0.3, 0).x() + 6, Side::Far, false);
   leg(at(0.3, 0).x() + 6, Side::Far, true);
-  if (d.feature == Feature::Spades) {
-    // The heap of earth thrown up from its burrow.
-    const double hx = bc.x() + W * 0.35;
-    QPainterPath heap = smoothClosed({QPointF(hx - R * 0.7, 0), QPointF(hx - R * 0.3, -R * 2.7), QPointF(hx + R * 0.5, -R * 4.5),
-                                      QPointF(hx + R * 1.3, -R * 5.0), QPointF(hx + R * 2.2, -R * 3.9), QPointF(hx + R * 2.8, -R * 1.8),
-                                      QPointF(hx + R * 3.0, 0)});
-    shaded(p, heap, QColor(120, 90, 60), Outline::Thin);
-  }
 
   // The body: long and low, heavy and humped, or plain.
   std::vector<QPointF> bodyPts{at(-0.52, -0.02), at(-0.4, -0.46), at(-0.05, -0.52), at(0.3, -0.5),
@@ -678,6 +670,21 @@ void drawQuadruped(QPainter& p, const Design& design) {
   }
   // The near haunch.
   shaded(p, ellipsePath(at(0.28, 0.04), limb * (a == Anatomy::Hare ? 2.5 : 1.7), H * 0.36), coat, Outline::Thin);
+  if (d.feature == Feature::Spades) {
+    // It comes up out of its molehill, the heap hiding its hind end.
+    const double hx = bc.x() + W * 0.35;
+    QPainterPath heap = smoothClosed({QPointF(hx - R * 0.7, 0), QPointF(hx - R * 0.3, -R * 2.7), QPointF(hx + R * 0.5, -R * 4.5),
+                                      QPointF(hx + R * 1.3, -R * 5.0), QPointF(hx + R * 2.2, -R * 3.9), QPointF(hx + R * 2.8, -R * 1.8),
+                                      QPointF(hx + R * 3.0, 0)});
+    shaded(p, heap, QColor(120, 90, 60), Outline::Thin);
+  }
+  if (a == Anatomy::Mole && g > 0.5) {
+    // The buried boulder one blow of its claws has split.
+    const QPointF b(head.x() - R * 3.0, 0);
+    for (int s : {-1, 1})
+      shaded(p, roundedPolygon({b + QPointF(s * R * 0.12, 0), b + QPointF(s * R * 0.2, -R * 1.3), b + QPointF(s * R * 0.9, -R * 1.0),
+                                b + QPointF(s * R * 1.1, 0)}, 0.25), s < 0 ? QColor(150, 146, 150) : QColor(128, 124, 130), Outline::Thin);
+  }
   if (d.feature == Feature::CarriedStone)
     shaded(p, ellipsePath(at(-0.42, 0.35), W * 0.1, W * 0.07), QColor(150, 150, 160));
 
