@@ -256,7 +256,8 @@ void drawCorvid(QPainter& p, const Design& d) {
   stroke(p, smoothOpen({at(0.45, 0.0), at(raven ? 1.05 : 0.76, raven ? 0.06 : 0.12)}), withAlpha(glow, 150), 1.0);
   const QColor legC(48, 44, 52);
   for (double x : {0.12, -0.1}) {
-    QPointF hip = at(x, 0.3), foot(bc.x() + x * W - (raven ? 0 : 6 * x / 0.1), -perch - 1);
+    // A rook strides, one foot ahead of the other.
+    QPointF hip = at(x, 0.3), foot(bc.x() + x * W * (raven ? 1.0 : 1.8), -perch - 1);
     if (!raven) {
       // A rook's feathered thighs.
       shaded(p, ellipsePath(hip + QPointF(0, 5), 7, 9), x > 0 ? sided(black, Side::Far) : black, Outline::Thin);
