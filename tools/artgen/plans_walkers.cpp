@@ -295,7 +295,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Lizard: if (d.feature == Feature::Dune) { hK *= 1.3; legK *= 1.4; headK *= 1.15; } break;
     case Anatomy::Badger: legK *= 0.55; wK *= 0.92; hK *= 1.05; headK *= 1.3; break;
     case Anatomy::Mole: legK *= 0.3; wK *= 0.8; hK *= 1.7; headK *= 1.35; limbK *= 1.3; break;
-    case Anatomy::Fox: hK *= 0.85; limbK *= 0.75; if (g < 0.3) { headK *= 1.2; legK *= 0.8; } break;
+    case Anatomy::Fox: hK *= 0.85; limbK *= 0.75; if (g < 0.3) { headK *= 1.2; legK *= 0.8; } else { wK *= 1.1; legK *= 0.85; } break;
     // A cat arches its back, up on its toes.
     case Anatomy::Cat: legK *= 1.25; limbK *= 0.8; break;
     // Each ward its own: the storm ward lean and tall under its cloud, the
@@ -342,7 +342,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
                        : elk      ? QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.5 - R * 0.45)
                        : butting  ? QPointF(bc.x() - W * 0.55 - R * 0.8, bc.y() - H * 0.3)
                        : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
-                       : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1)
+                       : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45),
+                                            bc.y() - H * 0.05 - R * 0.1 + (a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : 0.0))
                        : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35))
                                   : QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
@@ -423,7 +424,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(d.tilt * 3.14159265 / 180) : 0.0;
     // A striding lynx lifts its near forepaw.
     const bool lifted = stride && side == Side::Near && !hind;
-    const double reach = lifted ? -limb * 2.2 : 0.0, lift = lifted ? -legLen * 0.5 : 0.0;
+    const double reach = lifted ? -limb * 3.0 : 0.0, lift = lifted ? -legLen * 0.55 : 0.0;
     QPointF top(x, bc.y() + H * 0.1), foot(x - 1 + splay + reach, -limb * 0.6 + drop + lift);
     double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
     if (a == Anatomy::Hare && hind) footR *= 1.8;
