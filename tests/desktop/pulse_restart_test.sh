@@ -83,6 +83,8 @@ play
 sleep 3
 stop_recording
 kill -0 "$velmora" 2>/dev/null || fail "the program ended while the music was driven"
+# The device fails silently, its reopens included.
+[ ! -s "$scratch/velmora.log" ] || fail "the program printed while its server went away and came back"
 
 # One recording of both servers, the silence of the outage left out: the
 # theme from its start, cut off by the kill; then from where it was cut off;
