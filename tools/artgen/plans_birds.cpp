@@ -592,12 +592,13 @@ void drawBird(QPainter& p, const Design& d) {
     const QColor bark(132, 100, 76);
     const double sill = 26;
     // A broken stump: the top jagged where the trunk snapped.
-    QPainterPath trunk = roundedPolygon({QPointF(-66, 0), QPointF(-60, -150), QPointF(-44, -176), QPointF(-26, -160), QPointF(-6, -184),
-                                         QPointF(18, -162), QPointF(40, -180), QPointF(62, -152), QPointF(72, 0)}, 0.08);
+    QPainterPath trunk = roundedPolygon({QPointF(-96, 0), QPointF(-72, -30), QPointF(-64, -140), QPointF(-44, -166), QPointF(-26, -152),
+                                         QPointF(-6, -172), QPointF(18, -154), QPointF(40, -170), QPointF(70, -140), QPointF(78, -30),
+                                         QPointF(104, 0)}, 0.08);
     shaded(p, trunk, bark);
     for (double x : {-50.0, 56.0})
       stroke(p, smoothOpen({QPointF(x, -8), QPointF(x + 4, -80), QPointF(x - 2, -150)}), shade(bark, -0.3), 1.4);
-    QPainterPath hollow = ellipsePath(QPointF(4, -sill - 64), 46, 72);
+    QPainterPath hollow = ellipsePath(QPointF(4, -sill - 60), 46, 64);
     flat(p, hollow, QColor(50, 34, 30), Outline::Normal);
     p.save();
     p.setClipPath(hollow, Qt::IntersectClip);
