@@ -336,10 +336,10 @@ void drawQuadruped(QPainter& p, const Design& design) {
   const bool charging = a == Anatomy::Bovine && g > 0.5 && d.feature != Feature::Mound;
   const bool elk = a == Anatomy::Deer && d.feature == Feature::StoneCairns;
   const bool butting = a == Anatomy::Goat && g < 0.3;
-  const bool headDown = charging || a == Anatomy::Wolverine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
+  const bool headDown = charging || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
   const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || a == Anatomy::Ram;
   const QPointF head = grazing    ? QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95)
-                       : elk      ? QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.5 - R * 0.45)
+                       : elk      ? QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.25 - R * 0.45)
                        : butting  ? QPointF(bc.x() - W * 0.55 - R * 0.8, bc.y() - H * 0.3)
                        : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
                        : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45),
@@ -415,14 +415,14 @@ void drawQuadruped(QPainter& p, const Design& design) {
 
   // Legs: only what shows below the body is seen.
   const bool plantFeet = a == Anatomy::Hound && g < 0.3 && d.tilt != 0;
-  const bool stride = a == Anatomy::Lynx && g > 0.5;
+  const bool stride = a == Anatomy::Lynx;
   auto leg = [&](double x, Side side, bool hind) {
     QColor c = sided(body, side);
     double splay = d.feet == Feet::Splayed ? (hind ? limb * 1.2 : -limb * 1.2) : 0;
     // A bowing pup is drawn tilted; its feet reach down to where the ground
     // falls once the tilt is applied.
     const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(d.tilt * 3.14159265 / 180) : 0.0;
-    // A striding lynx lifts its near forepaw.
+    // A striding lynx lifts its near forepaw; its kitten paws at a snowflake.
     const bool lifted = stride && side == Side::Near && !hind;
     const double reach = lifted ? -limb * 3.0 : 0.0, lift = lifted ? -legLen * 0.55 : 0.0;
     QPointF top(x, bc.y() + H * 0.1), foot(x - 1 + splay + reach, -limb * 0.6 + drop + lift);
@@ -586,7 +586,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     for (int i = 0; i <= n; ++i) {
       double t = static_cast<double>(i) / n;
       QPointF on = at(-0.5 + 0.75 * t, -0.72 + 0.3 * t * t);
-      double len = H * (0.34 - 0.22 * t) * (i % 2 ? 0.55 : 1.0);
+      double len = H * (0.5 - 0.3 * t) * (i % 2 ? 0.55 : 1.0);
       ridge.lineTo(on + rotated(QPointF(0, -len), 25));
       ridge.lineTo(at(-0.48 + 0.75 * t, -0.62 + 0.3 * t * t));
     }
