@@ -106,8 +106,8 @@ void drawSquid(QPainter& p, const Design& d) {
   const bool lava = d.hasType(typeOf(Motif::Flame));
   if (lava) {
     // The lava pool it swims in; its arms trail into the molten rock.
-    QPainterPath pool = ellipsePath(c + QPointF(0, R * 2.5), R * 2.4, R * 0.45);
-    QRadialGradient heat(c + QPointF(0, R * 2.5), R * 2.4);
+    QPainterPath pool = ellipsePath(c + QPointF(0, R * 2.2), R * 1.6, R * 0.5);
+    QRadialGradient heat(c + QPointF(0, R * 2.2), R * 1.6);
     heat.setColorAt(0, QColor(255, 226, 110));
     heat.setColorAt(0.6, QColor(250, 130, 40));
     heat.setColorAt(1, QColor(190, 60, 30));
@@ -115,11 +115,24 @@ void drawSquid(QPainter& p, const Design& d) {
     p.setBrush(heat);
     p.drawPath(pool);
   }
+  // The near rim of the pool, drawn over the arms so that they dip into it.
+  auto nearRim = [&] {
+    if (!lava) return;
+    QPainterPath front = ellipsePath(c + QPointF(0, R * 2.2), R * 1.6, R * 0.5);
+    QPainterPath top;
+    top.addRect(QRectF(c.x() - R * 3, c.y() + R * 1.4, R * 6, R * 0.8));
+    front = front.subtracted(top);
+    p.setPen(QPen(QColor(110, 40, 20), 1.4));
+    p.setBrush(QColor(250, 140, 44));
+    p.drawPath(front);
+    stroke(p, smoothOpen({c + QPointF(-R * 1.5, R * 2.2), c + QPointF(0, R * 2.36), c + QPointF(R * 1.5, R * 2.2)}), QColor(255, 214, 110), 1.6);
+  };
   // Ten arms trailing below, two of them long.
   for (int i = 0; i < 10; ++i) {
     double x = -R * 0.6 + R * 1.2 * i / 9;
-    double len = R * (i == 2 || i == 7 ? 2.6 : 1.6);
-    QPainterPath arm = tentacle(c + QPointF(x, R * 0.7), len * (lava ? 0.8 : 1.0), (x < 0 ? 12 : -12), i * 0.8, R * 0.12);
+    // In the lava all ten arms reach down into the pool alike.
+    double len = R * (lava ? 1.75 : i == 2 || i == 7 ? 2.6 : 1.6);
+    QPainterPath arm = tentacle(c + QPointF(x, R * 0.7), len, lava ? (x < 0 ? 30 : -30) : (x < 0 ? 12 : -12), i * 0.8, R * 0.12);
     shaded(p, arm, shade(d.pal.body, -0.1), Outline::Thin);
     if (lava) {
       // The arms glow orange towards their tips and drip sparks.
@@ -129,6 +142,7 @@ void drawSquid(QPainter& p, const Design& d) {
       if (i % 3 == 0) flat(p, ellipsePath(c + QPointF(x * 1.2, R * (0.8 + len / R * 0.85)), 2.2, 2.6), QColor(255, 210, 80), Outline::None);
     }
   }
+  nearRim();
   // The mantle points up, with fins at its tip.
   for (int s : {-1, 1})
     shaded(p, smoothClosed({c + QPointF(s * R * 0.3, -R * 1.5), c + QPointF(s * R * 1.0, -R * 1.75), c + QPointF(s * R * 0.4, -R * 0.9)}),
