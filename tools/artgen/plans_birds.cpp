@@ -652,6 +652,13 @@ void drawCommonBird(QPainter& p, const Design& d) {
   const QColor body = d.pal.body;
   const QColor wingC = mix(body, d.pal.second, 0.5);
 
+  if (d.wings && a == A::Vulture) {
+    // The fog a condor's wings spread, rolling off behind it.
+    QPainterPath fog;
+    for (int i = 0; i < 6; ++i)
+      fog = fog.united(ellipsePath(at(0.3 + 0.15 * i, -0.05 + 0.14 * (i % 2)), W * (0.2 - 0.015 * i), W * (0.14 - 0.01 * i)));
+    flat(p, fog, withAlpha(mix(d.pal.second, QColor(206, 206, 212), 0.55), 190), Outline::Thin);
+  }
   if (d.wings) drawWing(p, d, at(0.05, -0.35), 60 + 30 * g, -40 - 20 * g, Side::Far, WingKind::Feathered);
   // Tail feathers: forked on kites, fanned on others, sickles on a gamecock.
   const int feathers = 3 + static_cast<int>(std::lround(2 * g));
