@@ -344,7 +344,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
                        : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
                        : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45),
                                             bc.y() - H * 0.05 - R * 0.1 + (a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : 0.0))
-                       : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35))
+                       : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : a == Anatomy::Ram ? 1.75 : 1.35))
                                   : QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   const QColor body = d.pal.body;
@@ -683,8 +683,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
     // The buried boulder one blow of its claws has split.
     const QPointF b(head.x() - R * 3.0, 0);
     for (int s : {-1, 1})
-      shaded(p, roundedPolygon({b + QPointF(s * R * 0.12, 0), b + QPointF(s * R * 0.2, -R * 1.3), b + QPointF(s * R * 0.9, -R * 1.0),
-                                b + QPointF(s * R * 1.1, 0)}, 0.25), s < 0 ? QColor(150, 146, 150) : QColor(128, 124, 130), Outline::Thin);
+      shaded(p, roundedPolygon({b + QPointF(s * R * 0.12, 0), b + QPointF(s * R * 0.22, -R * 1.6), b + QPointF(s * R * 1.05, -R * 1.2),
+                                b + QPointF(s * R * 1.3, 0)}, 0.25), s < 0 ? QColor(150, 146, 150) : QColor(128, 124, 130), Outline::Thin);
   }
   if (d.feature == Feature::CarriedStone)
     shaded(p, ellipsePath(at(-0.42, 0.35), W * 0.1, W * 0.07), QColor(150, 150, 160));
@@ -830,7 +830,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
   }
   if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Spark))) {
     // The thundercloud that follows it, a bolt striking down.
-    const QPointF c = at(0.1, -1.75);
+    const QPointF c = at(0.2, -1.6);
     QPainterPath cloud;
     for (auto [x, y, r] : {std::tuple{-0.3, 0.05, 0.2}, {0.0, -0.08, 0.26}, {0.3, 0.04, 0.2}, {0.05, 0.12, 0.22}})
       cloud = cloud.united(ellipsePath(c + QPointF(x * W, y * H * 2), W * r, W * r * 0.75));
