@@ -39,6 +39,7 @@ TEST(Anatomy, EntriesAreDrawnAsTheAnimalTheirKindNames) {
       {23, Anatomy::Toad, P::Toad},          {81, Anatomy::Bat, P::Bat},         {9, Anatomy::Seal, P::Seal},
       {14, Anatomy::Raptor, P::Bird},        {147, Anatomy::ToyKite, P::Bird},   {130, Anatomy::Shrimp, P::Crustacean},
       {84, Anatomy::Penguin, P::Bird},       {74, Anatomy::Hydra, P::Tentacled}, {102, Anatomy::Mantis, P::Insect},
+      {148, Anatomy::Falcon, P::Bird},  // no longer the storm kite's body
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Catalogue::entry(c.number).kind));
