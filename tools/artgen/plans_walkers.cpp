@@ -288,7 +288,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (a == Anatomy::Hare) wK *= 0.9;
   // Each animal's own bearing on top of its build.
   switch (a) {
-    case Anatomy::Boar: legK *= 0.62; hK *= 1.05; break;
+    case Anatomy::Boar: legK *= 0.9; hK *= 1.05; break;
     case Anatomy::Hog: legK *= 0.6; wK *= 0.82; hK *= 1.45; headK *= 1.3; break;
     case Anatomy::Newt: hK *= 1.3; headK *= 1.2; wK *= 0.9; break;
     // A sand gecko stands tall on the hot sand, head up.
