@@ -6,11 +6,12 @@
 # within a second. The daemon is started again on the same socket, and the
 # next Play is heard from where the sound was cut off; Rewind then Play
 # starts the theme from its beginning. The recordings before and after are
-# held against the WAV. Run from the build folder.
-#   pulse_restart_test.sh PROGRAM CATALOGUE_DUMP SNAPSHOT
+# held against the WAV, and the window then closes cleanly. Run from the
+# build folder.
+#   pulse_restart_test.sh PROGRAM CATALOGUE_DUMP SNAPSHOT WM_CLOSE
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sound.sh"
-program=$1 catalogue=$2 snapshot=$3
+program=$1 catalogue=$2 snapshot=$3 wm_close=$4
 
 # The offscreen render of the entries the searches show.
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$snapshot" "$scratch/offscreen" >"$scratch/snapshot.log" 2>&1 ||
@@ -85,6 +86,9 @@ stop_recording
 kill -0 "$velmora" 2>/dev/null || fail "the program ended while the music was driven"
 # The device fails silently, its reopens included.
 [ ! -s "$scratch/velmora.log" ] || fail "the program printed while its server went away and came back"
+# The device opened again closes with the window as the first one did.
+"$wm_close" "$main" || fail "cannot send the window a close request"
+expect_clean_end "$velmora" "the close"
 
 # One recording of both servers, the silence of the outage left out: the
 # theme from its start, cut off by the kill; then from where it was cut off;
