@@ -237,6 +237,17 @@ void drawLily(QPainter& p, const Design& d, QColor leaf, QColor petal) {
     flat(p, ellipsePath(tip, 2.8, 2.0), QColor(200, 120, 40), Outline::Thin);
   }
   drawFace(p, d, head + QPointF(0, R * 0.08), R * 0.62);
+  if (d.feature == Feature::Nectar) {
+    // The stench of its flower draws flies, buzzing round it.
+    for (int i = 0; i < 4; ++i) {
+      const QPointF fly = head + rotated(QPointF(0, -R * (1.9 + 0.25 * (i % 2))), -70 + 45.0 * i);
+      for (int s : {-1, 1})
+        shaded(p, ellipsePath(fly + QPointF(s * R * 0.1, -R * 0.1), R * 0.1, R * 0.06), QColor(226, 236, 246), Outline::Thin);
+      shaded(p, ellipsePath(fly, R * 0.11, R * 0.08), QColor(50, 56, 50), Outline::Thin);
+      stroke(p, smoothOpen({fly + QPointF(R * 0.2, R * 0.1), fly + QPointF(R * 0.35, -R * 0.05), fly + QPointF(R * 0.5, R * 0.08)}),
+             QColor(120, 120, 120, 160), 0.8);
+    }
+  }
   drawTypeMotifs(p, d, QPointF(-R * 1.4, -R * 1.6), QPointF(R * 1.5, -R * 1.9), 12 + 5 * g);
 }
 
