@@ -63,7 +63,9 @@ class RandomPick : public RandomPickTest, public ::testing::WithParamInterface<R
 
 TEST_P(RandomPick, ShowsOneWholeEntryAndGivesTheListTheFocus) {
   const float r = drawValue(GetParam().draw);
-  if (GetParam().draw == Draw::BelowAStep) ASSERT_NE(r, 0.0f) << "no draw below a step for 151 entries";
+  if (GetParam().draw == Draw::BelowAStep) {
+    ASSERT_NE(r, 0.0f) << "no draw below a step for 151 entries";
+  }
   const int count = catalogue::Catalogue::kCount;
   const int k = pickFor(r, count);
   ASSERT_GE(k, 0);
