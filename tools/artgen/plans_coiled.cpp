@@ -308,7 +308,7 @@ void drawSlug(QPainter& p, const Design& d) {
   const double g = d.growth;
   const bool ooze = g > 0.5;
   const double S = 1.0 + 0.2 * d.bulk + 0.25 * g;
-  const double L = (ooze ? 132 : 104) * S, H = (ooze ? 50 : 38) * S;
+  const double L = (ooze ? 128 : 104) * S, H = (ooze ? 58 : 38) * S;
   auto at = [&](double x, double y) { return QPointF(x * L, y * H); };
   const QColor body = d.pal.body;
   // The glistening trail behind it.
