@@ -19,6 +19,7 @@
 
 #include "catalogue/catalogue.h"
 #include "support/bad_bytes.h"
+#include "support/bad_file_open.h"
 #include "support/wave_bytes.h"
 #include "support/pipe_unsticker.h"
 #include "support/process_memory.h"
@@ -125,22 +126,14 @@ TEST_P(BadTheme, OpensSilentlyOrPlays) {
   testing_support::ScriptedDialogHost dialogs;
   FRMVelmora form;
 
-  const bool peakReset = robustness::resetPeakMemory();
-  const long residentBefore = robustness::statusKb(peakReset ? "VmRSS" : "VmHWM");
-  {
-    std::unique_ptr<robustness::AsUnprivilegedUser> guard;
-    if (c.place == Place::Unreadable) {
-      guard = std::make_unique<robustness::AsUnprivilegedUser>();
-      const int fd = open(themePath_.c_str(), O_RDONLY);
-      if (fd >= 0) close(fd);
-      ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
-    }
-    robustness::PipeUnsticker unsticker(themePath_);
-    form.show();  // the load event opens the theme
-    EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
-    EXPECT_FALSE(unsticker.finish()) << "opening the theme waited on it for 5 s";
-  }
-  const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
+  long peakGrowth = 0;
+  ASSERT_NO_FATAL_FAILURE(robustness::openBadFile(
+      themePath_, c.place == Place::Unreadable, "opening the theme waited on it for 5 s",
+      [&] {
+        form.show();  // the load event opens the theme
+        EXPECT_EQ(form.MMControl1.mode(), c.opens ? Mode::Stopped : Mode::NotOpen);
+      },
+      peakGrowth));
   RecordProperty("peak_growth_kb", static_cast<int>(peakGrowth));
   EXPECT_LT(peakGrowth, kPeakGrowthLimitKb) << "peak memory grew by " << peakGrowth << " kB";
 

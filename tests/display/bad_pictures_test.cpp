@@ -21,6 +21,7 @@
 
 #include "catalogue/catalogue.h"
 #include "support/bad_bytes.h"
+#include "support/bad_file_open.h"
 #include "support/pipe_unsticker.h"
 #include "support/process_memory.h"
 #include "support/window_fixture.h"
@@ -160,21 +161,10 @@ TEST_P(BadPicture, ReportsOrShowsAndKeepsWorking) {
   const Shown before = windows_test::shownOn(form);
   const QImage* pictureBefore = form.PICQuorrel.picture().image();
 
-  const bool peakReset = robustness::resetPeakMemory();
-  const long residentBefore = robustness::statusKb(peakReset ? "VmRSS" : "VmHWM");
-  {
-    std::unique_ptr<robustness::AsUnprivilegedUser> guard;
-    if (c.place == Place::Unreadable) {
-      guard = std::make_unique<robustness::AsUnprivilegedUser>();
-      const int fd = open(brokenPath_.c_str(), O_RDONLY);
-      if (fd >= 0) close(fd);
-      ASSERT_LT(fd, 0) << "the file is still readable: the case would test nothing";
-    }
-    robustness::PipeUnsticker unsticker(brokenPath_);
-    windows_test::clickItem(form, kBroken - 1);
-    EXPECT_FALSE(unsticker.finish()) << "the display waited on the file until it was let go";
-  }
-  const long peakGrowth = robustness::statusKb("VmHWM") - residentBefore;
+  long peakGrowth = 0;
+  ASSERT_NO_FATAL_FAILURE(robustness::openBadFile(
+      brokenPath_, c.place == Place::Unreadable, "the display waited on the file until it was let go",
+      [&] { windows_test::clickItem(form, kBroken - 1); }, peakGrowth));
   RecordProperty("peak_growth_kb", static_cast<int>(peakGrowth));
   std::printf("%s: peak memory grew by %ld kB\n", c.name, peakGrowth);
   EXPECT_LT(peakGrowth, kPeakGrowthLimitKb) << "peak memory grew by " << peakGrowth << " kB";
