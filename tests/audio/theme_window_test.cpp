@@ -128,6 +128,22 @@ TEST_F(ThemeWindowTest, BadThemeFilesAreSilent) {
   }
 }
 
+// SDL's disk driver, writing the device's output to `output`, while this
+// lives; the dummy driver the other cases use after.
+class DiskAudio {
+ public:
+  explicit DiskAudio(const std::filesystem::path& output) {
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", output.c_str());
+  }
+  ~DiskAudio() {
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    qunsetenv("SDL_DISKAUDIOFILE");
+  }
+  DiskAudio(const DiskAudio&) = delete;
+  DiskAudio& operator=(const DiskAudio&) = delete;
+};
+
 // The theme's open waits for the window's first paint, then goes ahead by
 // itself, with no command to wake it. SDL's disk driver creates its output
 // file when the device opens, which tells how far the open got without
@@ -135,20 +151,15 @@ TEST_F(ThemeWindowTest, BadThemeFilesAreSilent) {
 TEST_F(ThemeWindowTest, TheOpenWaitsForTheFirstPaintThenRunsByItself) {
   writeTheme(themeBytes());
   const std::filesystem::path output = data_.path("device.raw").toStdString();
-  qputenv("SDL_AUDIODRIVER", "disk");
-  qputenv("SDL_DISKAUDIOFILE", output.c_str());
-  {
-    FRMVelmora form;
-    form.show();  // the load event gives "Open"; nothing painted yet
-    EXPECT_EQ(form.MMControl1.openCount(), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(std::filesystem::exists(output)) << "the device opened before the window was painted";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(output); }, 5000))
-        << "the device did not open after the first paint";
-    EXPECT_EQ(form.MMControl1.mode(), MMControl::Mode::Stopped);
-  }
-  qputenv("SDL_AUDIODRIVER", "dummy");
-  qunsetenv("SDL_DISKAUDIOFILE");
+  const DiskAudio disk(output);
+  FRMVelmora form;
+  form.show();  // the load event gives "Open"; nothing painted yet
+  EXPECT_EQ(form.MMControl1.openCount(), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(std::filesystem::exists(output)) << "the device opened before the window was painted";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(output); }, 5000))
+      << "the device did not open after the first paint";
+  EXPECT_EQ(form.MMControl1.mode(), MMControl::Mode::Stopped);
 }
 
 // Closed before the window was painted, the held open is dropped: the
@@ -156,19 +167,14 @@ TEST_F(ThemeWindowTest, TheOpenWaitsForTheFirstPaintThenRunsByItself) {
 TEST_F(ThemeWindowTest, ACloseBeforeTheFirstPaintNeverOpensTheDevice) {
   writeTheme(themeBytes());
   const std::filesystem::path output = data_.path("device.raw").toStdString();
-  qputenv("SDL_AUDIODRIVER", "disk");
-  qputenv("SDL_DISKAUDIOFILE", output.c_str());
-  {
-    FRMVelmora form;
-    form.show();  // the load event gives "Open"; nothing painted yet
-    form.MMControl1.setProperty("Command", std::string("Close"));
-    EXPECT_EQ(form.MMControl1.mode(), MMControl::Mode::Closed);
-    QApplication::processEvents();  // the first paint, which releases nothing now
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(std::filesystem::exists(output)) << "the device was opened to be closed";
-  }
-  qputenv("SDL_AUDIODRIVER", "dummy");
-  qunsetenv("SDL_DISKAUDIOFILE");
+  const DiskAudio disk(output);
+  FRMVelmora form;
+  form.show();  // the load event gives "Open"; nothing painted yet
+  form.MMControl1.setProperty("Command", std::string("Close"));
+  EXPECT_EQ(form.MMControl1.mode(), MMControl::Mode::Closed);
+  QApplication::processEvents();  // the first paint, which releases nothing now
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(std::filesystem::exists(output)) << "the device was opened to be closed";
 }
 
 TEST_F(ThemeWindowTest, NoAudioDeviceIsSilentToo) {
