@@ -73,15 +73,36 @@ inline int clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
 }  // namespace photo_detail
 
+// A libjpeg compressor that writes into memory: set up `c`, code, then
+// take bytes() after jpeg_finish_compress.
+class JpegMemoryWriter {
+ public:
+  JpegMemoryWriter() {
+    c.err = jpeg_std_error(&errors_);
+    jpeg_create_compress(&c);
+    jpeg_mem_dest(&c, &out_, &size_);
+  }
+  ~JpegMemoryWriter() {
+    jpeg_destroy_compress(&c);
+    std::free(out_);
+  }
+  JpegMemoryWriter(const JpegMemoryWriter&) = delete;
+  JpegMemoryWriter& operator=(const JpegMemoryWriter&) = delete;
+
+  QByteArray bytes() const { return QByteArray(reinterpret_cast<const char*>(out_), static_cast<qsizetype>(size_)); }
+
+  jpeg_compress_struct c{};
+
+ private:
+  jpeg_error_mgr errors_{};
+  unsigned char* out_ = nullptr;
+  unsigned long size_ = 0;
+};
+
 // The JPEG's bytes.
 inline QByteArray makePhotoJpeg(const PhotoJpeg& spec) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr errors{};
-  c.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
+  JpegMemoryWriter writer;
+  jpeg_compress_struct& c = writer.c;
   c.image_width = static_cast<JDIMENSION>(spec.width);
   c.image_height = static_cast<JDIMENSION>(spec.height);
   const bool cmyk = spec.colour == JpegColour::Cmyk || spec.colour == JpegColour::Ycck;
@@ -163,10 +184,7 @@ inline QByteArray makePhotoJpeg(const PhotoJpeg& spec) {
     jpeg_write_scanlines(&c, rows, 1);
   }
   jpeg_finish_compress(&c);
-  QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
-  std::free(out);
-  jpeg_destroy_compress(&c);
-  return bytes;
+  return writer.bytes();
 }
 
 // The top-left `box` of the picture as libjpeg decodes it whole, every row

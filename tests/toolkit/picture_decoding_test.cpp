@@ -291,13 +291,8 @@ QByteArray markerInData(QByteArray jpeg, double share) {
 // coefficient over `refinements` scans after its first: 64 * (1 + refinements)
 // scans in all.
 QByteArray progressiveWithScans(int refinements) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr errors{};
-  c.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
+  testing_support::JpegMemoryWriter writer;
+  jpeg_compress_struct& c = writer.c;
   c.image_width = 64;
   c.image_height = 64;
   c.input_components = 1;
@@ -326,10 +321,7 @@ QByteArray progressiveWithScans(int refinements) {
     jpeg_write_scanlines(&c, rows, 1);
   }
   jpeg_finish_compress(&c);
-  QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
-  std::free(out);
-  jpeg_destroy_compress(&c);
-  return bytes;
+  return writer.bytes();
 }
 
 // Thousands of tiny scans cost time for nothing: past a few hundred the
