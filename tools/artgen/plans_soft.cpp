@@ -819,53 +819,62 @@ void drawStormCloud(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, c + QPointF(-W * 0.45, -H * 0.75), c + QPointF(W * 0.5, -H * 0.45), 12 + 4 * g);
 }
 
-// A wisp: a curl of cloud hugging itself like a crescent, a sleepy face in
-// its thickest puff and a nightcap for its naps.
+// A wisp: a floating puff of glowing spirit, a round head with sleepy eyes
+// and a long tail of mist streaming out behind it and curling at the tip.
 void drawWispCloud(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double R = 24 + 6 * d.bulk + 6 * g;
-  const double A = R * 1.7;
-  const QPointF o(R * 0.6, -(40 + A + R));
-  auto along = [&](double phi) {
-    double a = phi * 3.14159265 / 180;
-    return o + QPointF(-std::cos(a) * A, std::sin(a) * A);
+  const QPointF c(-R * 1.5, -(R * 3.6));
+  const QColor light = mix(d.pal.body, QColor(255, 252, 244), 0.55);
+  // The soft light it gives off.
+  QRadialGradient glow(c + QPointF(R * 0.3, R * 0.1), R * 2.3);
+  glow.setColorAt(0, withAlpha(light, 230));
+  glow.setColorAt(0.45, withAlpha(light, 120));
+  glow.setColorAt(1, withAlpha(light, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(c + QPointF(R * 0.3, R * 0.1), R * 2.3, R * 2.3);
+  // The tail sweeps back and down, then curls up at its thin end.
+  auto spineAt = [&](double t, double lift) {
+    const double a = t * 3.14159265;
+    return c + QPointF(R * (4.6 * t - 0.9 * t * t * t), R * (0.3 + 1.1 * std::sin(a * 1.5) * (1 - 0.35 * t) - 0.5 * t * t + lift * t));
   };
-  std::vector<QPointF> c;
-  std::vector<double> r;
-  for (int i = 0; i <= 12; ++i) {
-    double phi = -108 + 216.0 * i / 12;
-    c.push_back(along(phi));
-    r.push_back(R * (0.12 + 0.78 * std::cos(phi * 0.72 * 3.14159265 / 180)));
-  }
-  QPainterPath wisp = tube(c, r);
-  // Puffs along its outer edge, so it reads as cloud.
-  for (std::size_t i = 2; i + 2 < c.size(); ++i) {
-    QPointF out = c[i] - o;
-    out /= std::hypot(out.x(), out.y());
-    wisp = wisp.united(ellipsePath(c[i] + out * r[i] * 0.55, r[i] * 0.78, r[i] * 0.78));
-  }
+  auto tail = [&](double lift, double from, double width) {
+    std::vector<QPointF> sp;
+    std::vector<double> rr;
+    for (int i = 0; i <= 16; ++i) {
+      const double t = from + (1 - from) * i / 16.0;
+      sp.push_back(spineAt(t, lift));
+      rr.push_back(R * width * (std::pow(1 - t, 1.7) + 0.04));
+    }
+    return tube(sp, rr);
+  };
+  // Two fainter strands peel away from the tail.
   p.save();
-  p.setOpacity(0.92);
+  p.setOpacity(0.55);
+  shaded(p, tail(1.1, 0.3, 0.42), light, Outline::Thin);
+  shaded(p, tail(-1.0, 0.25, 0.38), light, Outline::Thin);
+  p.restore();
+  QPainterPath wisp = tail(0, 0, 0.92).united(ellipsePath(c, R, R * 0.96));
+  p.save();
+  p.setOpacity(0.93);
   shaded(p, wisp, d.pal.body);
   p.restore();
-  gloss(p, wisp.boundingRect(), 0.9);
-  const QPointF head = along(0) + QPointF(R * 0.15, 0);
-  // Its nightcap, the tip flopping back with a bobble.
-  const QPointF capBase = head + QPointF(-R * 0.15, -R * 0.72);
-  QPainterPath cap = smoothClosed({capBase + QPointF(-R * 0.65, R * 0.2), capBase + QPointF(-R * 0.35, -R * 0.6), capBase + QPointF(-R * 1.1, -R * 1.1),
-                                   capBase + QPointF(-R * 1.5, -R * 0.7), capBase + QPointF(-R * 0.1, -R * 0.95), capBase + QPointF(R * 0.6, -R * 0.3),
-                                   capBase + QPointF(R * 0.62, R * 0.22)});
-  shaded(p, cap, d.pal.second);
-  stroke(p, smoothOpen({capBase + QPointF(-R * 0.68, R * 0.16), capBase + QPointF(0, R * 0.32), capBase + QPointF(R * 0.66, R * 0.2)}),
-         QColor(250, 246, 236), 4.0);
-  shaded(p, ellipsePath(capBase + QPointF(-R * 1.55, -R * 0.62), R * 0.2, R * 0.2), QColor(250, 246, 236), Outline::Thin);
-  for (int s : {-1, 1})
-    eye(p, head + QPointF(s * R * 0.34, R * 0.02), R * 0.2 * eyeScale(d), EyeLook::Sleepy, d.pal.iris, {0, 0.2});
-  flat(p, ellipsePath(head + QPointF(0, R * 0.4), R * 0.09, R * 0.07), QColor(150, 60, 80), Outline::Thin);
-  // It is napping: a trail of z's rising from the hollow of its curl.
+  // Its bright heart, and a streak of that light down the tail.
+  std::vector<QPointF> core;
+  for (int i = 0; i <= 10; ++i) core.push_back(spineAt(0.05 * i, 0));
+  stroke(p, smoothOpen(core), withAlpha(light, 200), R * 0.32);
+  flat(p, ellipsePath(c + QPointF(-R * 0.1, -R * 0.05), R * 0.62, R * 0.58), withAlpha(light, 215), Outline::None);
+  gloss(p, QRectF(c.x() - R, c.y() - R, 2 * R, 2 * R), 0.9);
+  for (int s : {-1, 1}) {
+    eye(p, c + QPointF(s * R * 0.36, R * 0.08), R * 0.2 * eyeScale(d), EyeLook::Sleepy, d.pal.iris, {0, 0.2});
+    flat(p, ellipsePath(c + QPointF(s * R * 0.6, R * 0.38), R * 0.13, R * 0.08), QColor(240, 140, 170, 150), Outline::None);
+  }
+  flat(p, ellipsePath(c + QPointF(0, R * 0.42), R * 0.08, R * 0.06), QColor(150, 60, 80), Outline::Thin);
+  // Dozing as it drifts: z's rise over its back.
   for (int i = 0; i < 3; ++i) {
-    const QPointF z = o + QPointF(R * (0.55 + 0.5 * i), R * (0.35 - 0.4 * i));
-    const double k = R * (0.14 + 0.06 * i);
+    const QPointF z = c + QPointF(R * (1.2 + 0.55 * i), -R * (0.7 + 0.45 * i));
+    const double k = R * (0.13 + 0.06 * i);
     QPainterPath zz;
     zz.moveTo(z + QPointF(-k, -k));
     zz.lineTo(z + QPointF(k, -k));
@@ -873,7 +882,7 @@ void drawWispCloud(QPainter& p, const Design& d) {
     zz.lineTo(z + QPointF(k, k));
     stroke(p, zz, QColor(90, 90, 150), 1.6);
   }
-  drawTypeMotifs(p, d, along(-110) + QPointF(R * 0.9, 0), along(110) + QPointF(R * 0.8, 0), 12 + 4 * g);
+  drawTypeMotifs(p, d, c + QPointF(-R * 0.6, R * 1.6), spineAt(1, 0) + QPointF(R * 0.6, -R * 1.2), 12 + 4 * g);
 }
 
 void drawCloud(QPainter& p, const Design& d) {
