@@ -76,12 +76,7 @@ kill -0 "$velmora" 2>/dev/null || fail "the program ended when the server went a
 start_pulse "$socket"
 record_monitor "$scratch/after.raw"
 sleep 1
-play
-sleep 3
-rewind
-sleep 2
-play
-sleep 3
+play_rewind_play 3 2
 stop_recording
 kill -0 "$velmora" 2>/dev/null || fail "the program ended while the music was driven"
 # The device fails silently, its reopens included.

@@ -22,12 +22,7 @@ expect_playing_client
 sleep 1.5
 stop
 sleep 2
-play
-sleep 3
-rewind
-sleep 2
-play
-sleep 3
+play_rewind_play 3 2
 stop_recording
 kill -0 "$velmora" 2>/dev/null || fail "the program ended while the music was driven"
 

@@ -81,6 +81,17 @@ play() { music 1; }
 stop() { music 2; }
 rewind() { music 3; }
 
+# play_rewind_play PLAYED REWOUND: Play, Rewind, Play, with the seconds each
+# Play is left to sound and the seconds the Rewind is left before the next.
+play_rewind_play() {
+  play
+  sleep "$1"
+  rewind
+  sleep "$2"
+  play
+  sleep "$1"
+}
+
 # expect_playing_client: the program ($velmora) plays into the sink as
 # SDL's own client, not through ALSA's plug-in into the server; prints how.
 # A stream that came in as a pulse client names its process; a native
