@@ -91,12 +91,7 @@ hear() {
   sleep 0.5
   stop
   sleep 1.5
-  play
-  sleep 2.5
-  rewind
-  sleep 1.5
-  play
-  sleep 2.5
+  play_rewind_play 2.5 1.5
   if [ "$restart" = restart ]; then
     kill -KILL "$pulse_pid" "$wireplumber_pid" "$pipewire_pid"
     wait "$pulse_pid" "$wireplumber_pid" "$pipewire_pid" 2>/dev/null || true
@@ -113,12 +108,7 @@ hear() {
     # left out of the comparison.
     record_monitor "$recording.after"
     sleep 1
-    play
-    sleep 2.5
-    rewind
-    sleep 1.5
-    play
-    sleep 2.5
+    play_rewind_play 2.5 1.5
     stop_recording
     cat "$recording.after" >>"$recording"
     expected+=(continue start)
