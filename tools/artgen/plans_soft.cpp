@@ -752,6 +752,156 @@ void drawGeode(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, c + QPointF(-R * 0.9, -R * 0.95), c + QPointF(R * 0.75, -R * 1.0), 13 + 5 * g);
 }
 
+// A moss titan: the pebble grown into a standing stone, a tall slab capped
+// and hung with moss, arms hanging at its sides and a tree rooted on its crown.
+void drawMossTitan(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double W = 72 + 12 * d.bulk;
+  const double H = 124 + 16 * d.stretch;
+  const double legH = 12;
+  const QPointF bc(0, -(legH + H * 0.5));
+  Rng rng(d.seed + 43);
+  const QColor stone = mix(QColor(146, 142, 136), d.pal.body, 0.12);
+  for (int s : {-1, 1}) {
+    QPainterPath leg;
+    leg.addRoundedRect(QRectF(s * W * 0.24 - W * 0.14, bc.y() + H * 0.4, W * 0.28, -(bc.y() + H * 0.4) - 1), 5, 5);
+    shaded(p, leg, shade(stone, -0.15));
+  }
+  auto at = [&](double x, double y) { return bc + QPointF((x + rng.range(-0.02, 0.02)) * W, (y + rng.range(-0.01, 0.01)) * H); };
+  // A slab that stands straight, a little wider at the shoulders, its top worn round.
+  QPainterPath slab = roundedPolygon({at(-0.36, -0.5), at(0.02, -0.55), at(0.38, -0.49), at(0.5, -0.22), at(0.44, 0.2), at(0.48, 0.47),
+                                      at(-0.48, 0.47), at(-0.44, 0.2), at(-0.5, -0.24)}, 0.18);
+  shaded(p, slab, stone);
+  // Weathered seams down the stone.
+  QPainterPath seams;
+  seams.moveTo(bc + QPointF(W * 0.22, -H * 0.05));
+  seams.lineTo(bc + QPointF(W * 0.16, H * 0.15));
+  seams.lineTo(bc + QPointF(W * 0.25, H * 0.32));
+  seams.moveTo(bc + QPointF(-W * 0.3, H * 0.12));
+  seams.lineTo(bc + QPointF(-W * 0.2, H * 0.28));
+  stroke(p, seams, inkFor(stone), 1.2);
+  for (int i = 0; i < 5; ++i)
+    flat(p, ellipsePath(bc + QPointF(W * rng.range(-0.35, 0.35), H * rng.range(0.0, 0.4)), W * 0.03, W * 0.025), shade(stone, -0.3), Outline::None);
+  // The moss cap, hanging down the stone in long strands.
+  std::vector<QPointF> m{bc + QPointF(-W * 0.7, -H * 0.7), bc + QPointF(W * 0.7, -H * 0.7)};
+  for (int i = 0; i <= 12; ++i) m.push_back(bc + QPointF(W * (0.6 - 1.2 * i / 12.0), -H * 0.26 + (i % 2 ? H * 0.12 : 0) + H * 0.06 * std::sin(i * 1.9)));
+  clippedFill(p, slab, roundedPolygon(m, 0.3), d.pal.body);
+  QPainterPath fuzz;
+  for (int i = 0; i < 9; ++i) fuzz.addEllipse(bc + QPointF(W * (-0.4 + 0.1 * i), -H * (0.5 + 0.05 * std::sin(i * 0.9 + 1.2)) - (i == 4 ? H * 0.04 : 0)), W * 0.07, W * 0.055);
+  shaded(p, fuzz.subtracted(slab), shade(d.pal.body, -0.05), Outline::Thin);
+  clippedFill(p, slab, ellipsePath(bc + QPointF(-W * 0.12, -H * 0.45), W * 0.3, H * 0.05), shade(d.pal.body, 0.25));
+  for (int i = 0; i < 5; ++i) {
+    QPointF top = bc + QPointF(W * (-0.36 + 0.18 * i), -H * (0.3 - 0.08 * (i % 2)));
+    stroke(p, smoothOpen({top, top + QPointF(W * 0.02, H * (0.1 + 0.05 * (i % 3)))}), shade(d.pal.body, -0.15), 2.4);
+  }
+  // Arms hang straight down its sides, boulder fists by its knees.
+  for (int s : {-1, 1}) {
+    QPointF shoulder = bc + QPointF(s * W * 0.5, -H * 0.2);
+    QPointF fist = bc + QPointF(s * W * 0.66, H * 0.22);
+    shaded(p, capsule(shoulder, fist, W * 0.13, W * 0.11), shade(stone, -0.08));
+    shaded(p, smoothClosed({fist + QPointF(-W * 0.14, -W * 0.02), fist + QPointF(0, -W * 0.1), fist + QPointF(W * 0.14, -W * 0.02),
+                            fist + QPointF(W * 0.11, W * 0.16), fist + QPointF(-W * 0.11, W * 0.16)}),
+           shade(stone, 0.05));
+    clippedFill(p, capsule(shoulder, fist, W * 0.13, W * 0.11), ellipsePath(shoulder, W * 0.2, W * 0.14), d.pal.body);
+  }
+  // Its face is carved into the stone under the moss: deep-set eyes, a long mouth.
+  const QPointF face = bc + QPointF(-W * 0.04, -H * 0.17);
+  for (int s : {-1, 1}) {
+    flat(p, ellipsePath(face + QPointF(s * W * 0.17, 0), W * 0.11, W * 0.08), shade(stone, -0.35), Outline::None);
+    eye(p, face + QPointF(s * W * 0.17, W * 0.01), W * 0.07 * eyeScale(d), EyeLook::Sleepy, QColor(240, 200, 60));
+  }
+  stroke(p, smoothOpen({face + QPointF(-W * 0.15, W * 0.26), face + QPointF(W * 0.15, W * 0.26)}), inkFor(stone), 1.6);
+  // A tree has taken root on its crown after its years in one field.
+  const QPointF root = bc + QPointF(W * 0.28, -H * 0.52);
+  stroke(p, smoothOpen({root, root + QPointF(W * 0.18, -H * 0.12), root + QPointF(W * 0.42, -H * 0.2)}), QColor(96, 70, 46), 5.0);
+  stroke(p, smoothOpen({root + QPointF(W * 0.16, -H * 0.11), root + QPointF(W * 0.2, -H * 0.26)}), QColor(96, 70, 46), 3.0);
+  const QColor leaves = mix(QColor(80, 150, 60), d.pal.second, 0.3);
+  for (int i = 0; i < 5; ++i)
+    shaded(p, ellipsePath(root + QPointF(W * (0.05 + 0.16 * i), -H * (0.26 + 0.06 * (i % 2))), W * 0.2, W * 0.15), i % 2 ? shade(leaves, -0.1) : leaves);
+  // Ferns at its feet, like those its younger self gathered.
+  const QColor fern = mix(d.pal.second, QColor(90, 160, 70), 0.5);
+  for (int s : {-1, 1}) {
+    QPointF base(s * W * 0.62, -2);
+    for (int k = -1; k <= 1; ++k) shaded(p, leafPath(base, base + QPointF(s * W * 0.12 * k + s * W * 0.06, -H * (0.14 + 0.04 * (k == 0))), W * 0.05), fern, Outline::Thin);
+  }
+  drawTypeMotifs(p, d, bc + QPointF(-W * 0.85, -H * 0.55), bc + QPointF(W * 0.9, -H * 0.4), 13 + 5 * g);
+}
+
+// A geode hulk: a hunched boulder of a beast down on its knuckles, its flank
+// cracked open on a hollow of crystals, crystal clusters jutting from its back.
+void drawGeodeHulk(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double W = 128 + 18 * d.bulk;
+  const double H = 80 + 10 * d.stretch;
+  const QColor shellC = mix(QColor(150, 146, 150), d.pal.body, 0.25);
+  const QPointF bc(W * 0.08, -H * 0.66);
+  auto b = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  // Short hind legs at the low back end.
+  for (int k = 1; k >= 0; --k) {
+    QPainterPath leg;
+    const double x = 0.16 + 0.16 * k;
+    leg.addRoundedRect(QRectF(b(x, 0).x() - W * 0.08, b(0, 0.2).y(), W * 0.16, -b(0, 0.2).y() - 1), 5, 5);
+    shaded(p, leg, shade(shellC, k ? -0.25 : -0.12));
+  }
+  // The far arm, behind the body.
+  auto arm = [&](QPointF shoulder, QPointF knuckle, QColor col) {
+    shaded(p, capsule(shoulder, knuckle + QPointF(0, -W * 0.06), W * 0.1, W * 0.085), col);
+    shaded(p, smoothClosed({knuckle + QPointF(-W * 0.1, -W * 0.1), knuckle + QPointF(W * 0.06, -W * 0.12), knuckle + QPointF(W * 0.1, 0),
+                            knuckle + QPointF(-W * 0.12, 0)}),
+           shade(col, 0.06));
+  };
+  arm(b(-0.22, -0.3), QPointF(b(-0.32, 0).x(), -2), shade(shellC, -0.25));
+  // A heavy hump over the shoulders, the back sloping down to the rear.
+  QPainterPath body = roundedPolygon({b(-0.42, 0.1), b(-0.38, -0.42), b(-0.12, -0.62), b(0.2, -0.5), b(0.5, -0.12), b(0.46, 0.26),
+                                      b(0.05, 0.34), b(-0.3, 0.3)}, 0.3);
+  // Crystal clusters break out along its spine, biggest over the hump.
+  const QColor lilac(214, 190, 246), violet(160, 108, 220);
+  for (int i = 0; i < 6; ++i) {
+    const double t = i / 5.0;
+    QPointF base = b(-0.3 + 0.7 * t, -0.52 + 0.5 * t * t);
+    QPointF tip = base + rotated(QPointF(0, -H * (0.42 - 0.2 * t) * (0.7 + 0.3 * g)), 10 + 40 * t + (i % 2 ? 12 : -8));
+    shaded(p, hornPath(base, tip, W * (0.05 - 0.015 * t), 0), i % 2 ? violet : lilac, Outline::Thin);
+  }
+  shaded(p, body, shellC);
+  // Its cracked hide opens on the crystals inside, like the geode it was.
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  crystalHollow(p, d, b(0.1, -0.06), W * 0.26, H * 0.24, d.seed + 69);
+  p.restore();
+  QPainterPath crack;
+  crack.moveTo(b(-0.16, -0.06));
+  for (int i = 1; i <= 8; ++i) {
+    const double a = 3.14159265 * (1 - i / 8.0);
+    crack.lineTo(b(0.1, -0.06) + QPointF(std::cos(a) * W * 0.27, -std::sin(a) * H * 0.25 * (i % 2 ? 1.15 : 1.0)));
+  }
+  stroke(p, crack, inkFor(shellC), 1.4);
+  stroke(p, smoothOpen({b(0.3, -0.35), b(0.4, -0.2), b(0.36, -0.08)}), inkFor(shellC), 1.1);
+  // A rainbow thrown off the tallest crystal.
+  const QPointF shine = b(-0.1, -1.05);
+  const QColor bands[] = {QColor(236, 90, 90, 170), QColor(246, 190, 70, 170), QColor(110, 200, 110, 170), QColor(90, 140, 230, 170)};
+  for (int i = 0; i < 4; ++i) {
+    QPainterPath arc;
+    const double r = H * (0.34 - 0.05 * i);
+    arc.arcMoveTo(QRectF(shine.x() - r, shine.y() - r, 2 * r, 2 * r), 30);
+    arc.arcTo(QRectF(shine.x() - r, shine.y() - r, 2 * r, 2 * r), 30, 80);
+    stroke(p, arc, bands[i], 2.4);
+  }
+  // The near arm, long and thick, leaning its weight on the knuckles.
+  arm(b(-0.3, -0.28), QPointF(b(-0.5, 0).x(), -1), shade(shellC, -0.06));
+  // A small head thrust low and forward under the hump, heavy-browed.
+  const QPointF head = b(-0.46, -0.28);
+  const double R = W * 0.14;
+  QPainterPath skull = roundedPolygon({head + QPointF(-R, -R * 0.1), head + QPointF(-R * 0.6, -R * 0.8), head + QPointF(R * 0.6, -R * 0.8),
+                                       head + QPointF(R * 0.9, R * 0.3), head + QPointF(R * 0.2, R * 0.85), head + QPointF(-R * 0.8, R * 0.7)}, 0.25);
+  shaded(p, skull, shade(shellC, 0.05));
+  flat(p, roundedPolygon({head + QPointF(-R * 0.95, -R * 0.45), head + QPointF(R * 0.55, -R * 0.6), head + QPointF(R * 0.5, -R * 0.3),
+                          head + QPointF(-R * 0.9, -R * 0.15)}, 0.3),
+       shade(shellC, -0.2), Outline::Thin);
+  for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.36 - R * 0.15, -R * 0.05), R * 0.2 * eyeScale(d), EyeLook::Sharp, d.pal.iris);
+  stroke(p, smoothOpen({head + QPointF(-R * 0.55, R * 0.45), head + QPointF(-R * 0.1, R * 0.52), head + QPointF(R * 0.25, R * 0.42)}), inkFor(shellC), 1.4);
+  drawTypeMotifs(p, d, b(-0.55, -0.9), b(0.55, -0.75), 13 + 5 * g);
+}
+
 }  // namespace
 
 void drawGolem(QPainter& p, const Design& d) {
@@ -759,7 +909,11 @@ void drawGolem(QPainter& p, const Design& d) {
     case Anatomy::Pebble: return drawPebble(p, d);
     case Anatomy::Cairn: return drawCairn(p, d);
     case Anatomy::Geode: return drawGeode(p, d);
-    default: return drawTitan(p, d);
+    default:
+      // The moss and geode lines grow into titans of their own build.
+      if (d.feature == Feature::Grove) return drawMossTitan(p, d);
+      if (d.feature == Feature::Crystals) return drawGeodeHulk(p, d);
+      return drawTitan(p, d);
   }
 }
 
