@@ -86,8 +86,7 @@ const ThemeCase kThemeCases[] = {
 class BadTheme : public ::testing::TestWithParam<ThemeCase> {
  protected:
   static void SetUpTestSuite() {
-    data_ = std::make_unique<DataFolder>();
-    for (const QString& dir : {data_->dir().path(), data_->path("Data")}) chmod(QFile::encodeName(dir), 0755);
+    data_ = robustness::dataFolderForAnyUser();
   }
   static void TearDownTestSuite() { data_.reset(); }
 

@@ -105,9 +105,7 @@ const PictureCase kPictureCases[] = {
 class BadPicture : public ::testing::TestWithParam<PictureCase> {
  protected:
   static void SetUpTestSuite() {
-    data_ = std::make_unique<DataFolder>();
-    // An unprivileged user must reach Data/ to be refused the file itself.
-    for (const QString& dir : {data_->dir().path(), data_->path("Data")}) chmod(QFile::encodeName(dir), 0755);
+    data_ = robustness::dataFolderForAnyUser();
   }
   static void TearDownTestSuite() { data_.reset(); }
 

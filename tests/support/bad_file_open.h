@@ -6,15 +6,28 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <QString>
 
 #include <memory>
 #include <string>
 
+#include "support/data_folder.h"
 #include "support/pipe_unsticker.h"
 #include "support/process_memory.h"
 
 namespace robustness {
+
+// A data folder whose Data/ an unprivileged user can reach, so that only
+// the unreadable file itself refuses them.
+inline std::unique_ptr<testing_support::DataFolder> dataFolderForAnyUser() {
+  auto data = std::make_unique<testing_support::DataFolder>();
+  for (const QString& dir : {data->dir().path(), data->path("Data")}) chmod(QFile::encodeName(dir), 0755);
+  return data;
+}
 
 // Runs `step` on the bad file at `path` and gives the peak memory's growth
 // over it in `peakGrowthKb`. Fails fatally when `unreadable` and the file can
