@@ -59,8 +59,9 @@ void drawInsect(QPainter& p, const Design& d) {
   const A a = d.anatomy;
   if (a == A::Grub) return drawLarva(p, d);
   const double g = d.growth;
-  const QColor body = d.pal.body;
-  const QColor legC = shade(body, -0.35);
+  // A bee wears its kind's gold and black, only tinted by its types.
+  const QColor body = a == A::Bee ? mix(QColor(244, 190, 36), d.pal.body, 0.12) : d.pal.body;
+  const QColor legC = a == A::Bee ? QColor(54, 44, 40) : shade(body, -0.35);
 
   if (a == A::Spider && g < 0.9) {
     // A web weaver waits at the hub of its orb web, seen face on, legs
@@ -111,8 +112,8 @@ void drawInsect(QPainter& p, const Design& d) {
     const bool amber = d.feature == Feature::Amber;
     const double R = (spider ? 18 : 26) + 8 * d.bulk + 6 * g;
     const double legLen = spider ? 30 + 12 * d.legLength + 10 * g : 10 + 4 * d.legLength;
-    const QPointF abd(spider ? R * 0.9 : 0, -(legLen * 0.6 + R * (spider ? 1.3 : 1.0)));
-    const QPointF ceph = spider ? abd + QPointF(-R * 1.25, R * 0.35) : abd + QPointF(-R * 0.95, R * 0.1);
+    const QPointF abd(spider ? R * 0.9 : 0, amber ? -R * 0.95 : -(legLen * 0.6 + R * (spider ? 1.3 : 1.0)));
+    const QPointF ceph = spider ? abd + QPointF(-R * 1.25, R * 0.35) : amber ? abd + QPointF(-R * 0.85, R * 0.3) : abd + QPointF(-R * 0.95, R * 0.1);
     if (spider && g > 0.9) {
       // The last stage weaves on a loom of its own: two twig posts and a
       // crossbar strung with warp threads, black silk woven across them.
@@ -173,6 +174,12 @@ void drawInsect(QPainter& p, const Design& d) {
         QPointF root = ceph + QPointF(sp * R * 0.18 + off, R * 0.2);
         QPointF knee = root + QPointF(sp * legLen * 0.35, -legLen * (spider ? 0.75 : 0.3));
         QPointF foot(root.x() + sp * legLen * 0.75 + off, -1);
+        if (amber) {
+          // A mite's short legs come from all round under its round body.
+          root = abd + QPointF(R * (-0.66 + 0.42 * i) + off, R * 0.5);
+          knee = root + QPointF(sp * R * 0.32, -R * 0.08);
+          foot = QPointF(root.x() + sp * R * 0.55 + off * 0.5, -1);
+        }
         if (!spider && !amber && i == 0) {
           // A dusk mite feels ahead with its forelegs raised, testing the light.
           knee = root + QPointF(-R * (0.35 + 0.25 * (side == Side::Far)), -R * (0.95 + 0.35 * (side == Side::Far)));
@@ -182,17 +189,18 @@ void drawInsect(QPainter& p, const Design& d) {
       }
       if (side == Side::Far) {
         QPainterPath abdomen = ellipsePath(abd, R * (spider ? 1.15 : 1.1), R * (spider ? 1.0 : 0.95));
-        if (amber) abdomen = smoothClosed({abd + QPointF(-R * 0.9, -R * 0.1), abd + QPointF(-R * 0.3, -R * 0.75), abd + QPointF(R * 0.9, -R * 0.6),
-                                           abd + QPointF(R * 1.6, R * 0.05), abd + QPointF(R * 0.8, R * 0.6), abd + QPointF(-R * 0.4, R * 0.6)});
+        if (amber) abdomen = ellipsePath(abd + QPointF(0, R * 0.05), R * 0.95, R * 0.78);
         shaded(p, abdomen, body);
         if (spider) {
           clippedFill(p, abdomen, leafPath(abd + QPointF(-R * 0.6, -R * 0.6), abd + QPointF(R * 0.7, -R * 0.1), R * 0.25), d.pal.second);
         } else if (amber) {
-          // Banded like the wasp it becomes.
-          QPainterPath bands;
-          for (int i = 0; i < 3; ++i)
-            bands.addPath(leafPath(abd + QPointF(R * (0.1 + 0.45 * i), -R * 0.9), abd + QPointF(R * (0.2 + 0.45 * i), R * 0.9), R * 0.11));
-          clippedFill(p, abdomen, bands, QColor(50, 38, 30));
+          // A dark saddle across its round back and rows of bristle pits,
+          // glossy as the resin it lay in.
+          clippedFill(p, abdomen, ellipsePath(abd + QPointF(R * 0.2, -R * 0.75), R * 0.75, R * 0.42), QColor(70, 44, 26));
+          QPainterPath pits;
+          for (int i = 0; i < 5; ++i) pits.addEllipse(abd + QPointF(R * (-0.45 + 0.28 * i), R * (0.12 + 0.08 * (i % 2))), R * 0.07, R * 0.07);
+          clippedFill(p, abdomen, pits, QColor(110, 62, 26));
+          gloss(p, abdomen.boundingRect(), 1.2);
         } else {
           // It lives on the seam between light and shadow: half of it is in the dark.
           QPainterPath dark;
@@ -206,7 +214,7 @@ void drawInsect(QPainter& p, const Design& d) {
           for (int i = 0; i < 3; ++i) dots.addEllipse(abd + QPointF(R * (0.4 + 0.2 * i), -R * (0.4 - 0.35 * i)), R * 0.09, R * 0.09);
           clippedFill(p, abdomen, dots, QColor(220, 214, 250));
         }
-        shaded(p, ellipsePath(ceph, R * (spider ? 0.65 : 0.42), R * (spider ? 0.55 : 0.38)), shade(body, 0.08));
+        shaded(p, ellipsePath(ceph, R * (spider ? 0.65 : amber ? 0.36 : 0.42), R * (spider ? 0.55 : amber ? 0.32 : 0.38)), shade(body, 0.08));
       }
     }
     QPointF face = ceph + QPointF(-R * 0.1, -R * 0.05);
@@ -223,7 +231,7 @@ void drawInsect(QPainter& p, const Design& d) {
 
   // The six-legged: a head, a thorax that carries legs and wings, an abdomen.
   const bool tall = a == A::Mantis;
-  const double legLen = (a == A::Strider ? 34 : a == A::StickBug ? 26 : a == A::Moth || a == A::Beetle || a == A::Scarab ? 9 : 16) +
+  const double legLen = (a == A::Strider ? 34 : a == A::StickBug ? 26 : a == A::Moth || a == A::Beetle || a == A::Scarab || a == A::Bee ? 9 : 16) +
                         8 * d.legLength + 6 * g;
   double ax = 24 + 10 * d.bulk + 8 * g, ay = 17 + 6 * d.bulk + 4 * g;
   if (a == A::StickBug || a == A::Mantis) ay *= 0.55;
@@ -231,7 +239,7 @@ void drawInsect(QPainter& p, const Design& d) {
   if (a == A::StickBug) ax *= 1.4;
   if (a == A::Beetle || a == A::Scarab) { ax *= 1.2; ay *= 1.25; }
   if (a == A::Diver) { ax *= 1.45; ay *= 0.85; }  // streamlined for swimming
-  if (a == A::Bee) { ax *= 0.9; ay *= 1.15; }
+  if (a == A::Bee) { ax *= 0.82; ay *= 1.3; }  // round and stout
   if (a == A::Moth) { ax *= 0.8; ay *= 0.7; }
   if (a == A::Strider) { ay *= 0.45; }
   const double lift = a == A::Strider ? legLen * 0.3 : a == A::Beetle || a == A::Scarab ? legLen * 0.5 : legLen;
@@ -253,6 +261,9 @@ void drawInsect(QPainter& p, const Design& d) {
         shaded(p, ellipsePath(top + rotated(QPointF(0, -3.2), 72.0 * k), 2.6, 2.6), i % 2 ? QColor(240, 140, 170) : QColor(250, 250, 250), Outline::Thin);
       flat(p, ellipsePath(top, 2.0, 2.0), QColor(250, 200, 60), Outline::None);
     }
+    // It hovers humming over them, legs tucked up.
+    p.save();
+    p.translate(0, -ay * 1.6);
   }
   if (a == A::StickBug) {
     // The twig it stands on, running out past either end.
@@ -311,6 +322,16 @@ void drawInsect(QPainter& p, const Design& d) {
       QPointF root = thorax + QPointF(4, -6);
       clearWing(p, root, root + rotated(QPointF(40 + 14 * g, 0), ang), a == A::Bee ? 11 : 7, side);
     }
+    if (a == A::Bee)
+      // The blur of wings beating fast enough to hum.
+      for (int k = 0; k < 3; ++k) {
+        QPainterPath arc;
+        const QPointF root = thorax + QPointF(4, -6);
+        const double r = 46 + 14 * g + 5 * k;
+        arc.arcMoveTo(QRectF(root.x() - r, root.y() - r, 2 * r, 2 * r), 30);
+        arc.arcTo(QRectF(root.x() - r, root.y() - r, 2 * r, 2 * r), 30, 50);
+        stroke(p, arc, QColor(150, 170, 200, 170 - 40 * k), 1.4);
+      }
   }
   auto legs = [&](Side side) {
     double off = side == Side::Far ? 5 : 0;
@@ -320,6 +341,10 @@ void drawInsect(QPainter& p, const Design& d) {
       if (tall && i == 0) continue;  // a mantis's forelegs are its weapons, drawn later
       QPointF foot(root.x() + spread * legLen * 0.9 - 2 + off, -1);
       QPointF knee = root + QPointF(spread * legLen * 0.5 - 4, -legLen * (a == A::Strider ? 0.45 : 0.35));
+      if (a == A::Bee) {
+        knee = root + QPointF(spread * 4 - 3, legLen * 0.45);
+        foot = knee + QPointF(4 + spread * 3, legLen * 0.4);
+      }
       double w = a == A::StickBug || a == A::Strider ? 1.6 : a == A::Beetle || a == A::Scarab ? 3.4 : 2.6;
       if (a == A::Diver && i == 2) {
         // The oar-like hind leg, fringed.
@@ -365,12 +390,18 @@ void drawInsect(QPainter& p, const Design& d) {
     }
     clippedFill(p, abd, bands, QColor(40, 32, 28));
   } else if (a == A::Bee) {
+    // Broad black bands and a black tip, soft hair standing along its back.
     QPainterPath bands;
     for (int i = 0; i < 3; ++i) {
-      double x = abdomen.x() - ax * 0.35 + i * ax * 0.4;
-      bands.addPath(leafPath(QPointF(x, abdomen.y() - ay * 1.3), QPointF(x + 4, abdomen.y() + ay * 1.3), ax * 0.1));
+      double x = abdomen.x() - ax * 0.45 + i * ax * 0.45;
+      bands.addPath(leafPath(QPointF(x, abdomen.y() - ay * 1.3), QPointF(x + 4, abdomen.y() + ay * 1.3), ax * 0.16));
     }
-    clippedFill(p, abd, bands, QColor(50, 40, 36));
+    bands.addEllipse(abdomen + QPointF(ax * 1.1, 0), ax * 0.3, ay * 1.2);
+    clippedFill(p, abd, bands, QColor(44, 36, 32));
+    for (int i = 0; i < 9; ++i) {
+      const QPointF at = abdomen + QPointF(-ax * 0.6 + ax * 0.18 * i, -ay * (0.95 - 0.25 * std::pow((i - 3.0) / 5.0, 2)));
+      stroke(p, smoothOpen({at, at + QPointF(1.5, -3.5)}), i % 2 ? QColor(44, 36, 32) : shade(body, -0.15), 1.2);
+    }
   } else if (a == A::Beetle || a == A::Scarab || a == A::Diver) {
     stroke(p, smoothOpen({thorax + QPointF(-ax * 0.1, -ay * 1.0), abdomen + QPointF(ax * 0.1, -ay * 0.4), abdomen + QPointF(ax * 0.7, ay * 0.5)}),
            inkFor(body), 1.4);
@@ -395,7 +426,14 @@ void drawInsect(QPainter& p, const Design& d) {
   // The thorax, tall and thin on a mantis, furry on a bee.
   QPainterPath chest = tall ? capsule(thorax, head + QPointF(R * 0.5, R * 0.8), 6 + 2 * g, 4 + g)
                             : ellipsePath(thorax, (a == A::Bee ? 16 : 13) + 3 * g, (a == A::Bee ? 14 : 11) + 2 * g);
-  if (a != A::Beetle && a != A::Scarab && a != A::Diver) shaded(p, chest, a == A::Bee ? QColor(232, 190, 70) : shade(body, 0.08));
+  if (a == A::Bee) {
+    // A fluffy ruff of a thorax: a ring of soft tufts.
+    QPainterPath fluff = chest;
+    const double cr = 16 + 3 * g;
+    for (int i = 0; i < 12; ++i) fluff = fluff.united(ellipsePath(thorax + rotated(QPointF(0, -cr * 0.92), 30.0 * i), cr * 0.28, cr * 0.28));
+    chest = fluff;
+  }
+  if (a != A::Beetle && a != A::Scarab && a != A::Diver) shaded(p, chest, a == A::Bee ? mix(body, QColor(255, 236, 150), 0.35) : shade(body, 0.08));
   legs(Side::Near);
   if (tall) {
     // Folded, spiked forelegs held up in front.
@@ -410,7 +448,7 @@ void drawInsect(QPainter& p, const Design& d) {
   antennae(p, d, head, R, R * (a == A::Moth ? 1.9 : a == A::Bee ? 1.1 : 1.5), a == A::Moth);
   QPainterPath skull = a == A::Mantis ? roundedPolygon({head + QPointF(-R * 1.1, -R * 0.5), head + QPointF(R * 1.1, -R * 0.5), head + QPointF(0, R * 0.9)}, 0.3)
                                       : ellipsePath(head, R, R * 0.92);
-  shaded(p, skull, body);
+  shaded(p, skull, a == A::Bee ? QColor(70, 58, 50) : body);
   if (a == A::Scarab)
     shaded(p, hornPath(head + QPointF(-R * 0.2, -R * 0.6), head + QPointF(-R * 0.7, -R * (2.0 + g)), R * 0.3, -R * 0.3), d.pal.horn);
   if (a == A::Beetle || a == A::Scarab || a == A::Wasp)
@@ -423,6 +461,7 @@ void drawInsect(QPainter& p, const Design& d) {
     drawFace(p, d, head + QPointF(-R * 0.15, 0), R * 0.95);
   }
   drawTypeMotifs(p, d, abdomen + QPointF(ax * 0.2, -ay * 1.6), head + QPointF(-R * 0.6, -R * 2.6), 11 + 5 * g);
+  if (a == A::Bee) p.restore();
 }
 
 void drawCrustacean(QPainter& p, const Design& d) {
@@ -495,13 +534,25 @@ void drawCrustacean(QPainter& p, const Design& d) {
   }
   // A crab: a carapace on bent legs, claws held up, eyes on stalks. A flint
   // crab is broad and low, its shell layered like a cliff and its great claw
-  // chipped to an edge; the brass crab stands tall and round in its helmet,
-  // one claw raised to the brim in a salute.
+  // chipped to an edge; the brass crab sits wide and flat on its rock, a
+  // dented helmet perched on its back, one claw raised to the brim in a salute.
   const bool knapped = d.feature == Feature::Knapped;
   const bool saluting = d.feature == Feature::Helmet;
-  const double W = (58 + 22 * d.bulk + 14 * g) * (knapped ? 1.0 : saluting ? 0.85 : 1.0);
-  const double H = (30 + 8 * d.stretch + 6 * g) * (knapped ? 0.85 : saluting ? 1.3 : 1.0);
-  const double legH = (12 + 6 * d.legLength) * (knapped ? 0.7 : saluting ? 1.25 : 1.0);
+  const double W = (58 + 22 * d.bulk + 14 * g) * (knapped ? 1.0 : saluting ? 1.0 : 1.0);
+  const double H = (30 + 8 * d.stretch + 6 * g) * (knapped ? 0.85 : saluting ? 0.8 : 1.0);
+  const double legH = (12 + 6 * d.legLength) * (knapped ? 0.7 : 1.0);
+  if (saluting) {
+    // The rock it keeps watch from, the sea lapping at its foot.
+    const double rw = W * 0.8, rh = H * 1.3;
+    shaded(p, roundedPolygon({QPointF(-rw, 0), QPointF(-rw * 0.8, -rh * 0.8), QPointF(-rw * 0.2, -rh), QPointF(rw * 0.5, -rh * 0.9),
+                              QPointF(rw * 0.9, -rh * 0.5), QPointF(rw, 0)}, 0.3),
+           QColor(130, 126, 120));
+    for (int i = 0; i < 4; ++i)
+      stroke(p, smoothOpen({QPointF(-rw * 1.2 + rw * 0.7 * i, -2), QPointF(-rw * 0.95 + rw * 0.7 * i, -6), QPointF(-rw * 0.7 + rw * 0.7 * i, -2)}),
+             QColor(90, 140, 190), 1.8);
+    p.save();
+    p.translate(0, -rh * 0.85);
+  }
   const QPointF bc(0, -(legH + H * 0.5));
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   for (Side side : {Side::Far, Side::Near})
@@ -510,8 +561,8 @@ void drawCrustacean(QPainter& p, const Design& d) {
         double off = side == Side::Far ? 4 : 0;
         // The three pairs fan out, the hindmost reaching furthest.
         QPointF root = at(s * (0.22 + 0.1 * i), 0.25);
-        QPointF knee = root + QPointF(s * W * (0.16 + 0.1 * i), -H * (0.5 - 0.12 * i) * (saluting ? 0.55 : 1.0));
-        QPointF foot(root.x() + s * W * (0.2 + 0.18 * i) * (saluting ? 1.15 : 1.0) + off, -1);
+        QPointF knee = root + QPointF(s * W * (0.16 + 0.1 * i), -H * (0.5 - 0.12 * i) * (saluting ? 1.2 : 1.0));
+        QPointF foot(root.x() + s * W * (0.2 + 0.18 * i) * (saluting ? 0.9 : 1.0) + off, -1);
         // Stout, armoured legs: a crab's, not a spider's.
         shaded(p, tube({root, knee, foot}, {5.2, 4.4, 2.0}), sided(legC, side), Outline::Thin);
       }
@@ -520,9 +571,10 @@ void drawCrustacean(QPainter& p, const Design& d) {
     const bool salute = saluting && s > 0;
     double k = knapped ? (s < 0 ? 1.5 + 0.5 * g : 0.8) : (s < 0 ? 1.0 + 0.5 * g : 0.85);
     QPointF shoulder = at(s * 0.42, -0.1);
-    if (saluting && !salute) k = 0.75;
-    QPointF elbow = salute ? at(0.78, -0.2) : saluting ? at(-0.72, 0.15) : knapped ? at(s * 0.72, -0.7) : at(s * 0.68, -0.55);
-    QPointF claw = salute ? at(0.42, -0.95) : saluting ? elbow + QPointF(-W * 0.06, -H * 0.3) : elbow + QPointF(s * W * 0.08, -H * 0.75 * k);
+    // Its other claw is a great brass crusher held out in front.
+    if (saluting && !salute) k = 1.6;
+    QPointF elbow = salute ? at(0.82, -0.6) : saluting ? at(-0.8, -0.7) : knapped ? at(s * 0.72, -0.7) : at(s * 0.68, -0.55);
+    QPointF claw = salute ? at(0.5, -1.1) : saluting ? elbow + QPointF(-W * 0.06, -H * 0.85) : elbow + QPointF(s * W * 0.08, -H * 0.75 * k);
     shaded(p, tube({shoulder, elbow, claw}, {5.5, 5.0, 4.5}), legC, Outline::Thin);
     if (knapped) {
       // A claw of knapped stone: flat facets and a jagged cutting edge.
@@ -553,7 +605,13 @@ void drawCrustacean(QPainter& p, const Design& d) {
       inkedStroke(p, smoothOpen({root, top}), body, 2.2, 3.4);
       eye(p, top, H * 0.16 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
     }
-  QPainterPath shell = saluting ? smoothClosed({at(-0.5, 0.1), at(-0.45, -0.35), at(0, -0.5), at(0.45, -0.35), at(0.5, 0.1), at(0.3, 0.48), at(-0.3, 0.48)})
+  if (saluting)
+    // Points along the front rim of its shell.
+    for (int s : {-1, 1})
+      for (int i = 0; i < 3; ++i)
+        shaded(p, hornPath(at(s * (0.4 + 0.07 * i), -0.3 + 0.15 * i), at(s * (0.52 + 0.09 * i), -0.42 + 0.15 * i), W * 0.025, 0), shade(body, -0.1),
+               Outline::Thin);
+  QPainterPath shell = saluting ? smoothClosed({at(-0.62, 0.0), at(-0.5, -0.38), at(0, -0.5), at(0.5, -0.38), at(0.62, 0.0), at(0.35, 0.42), at(-0.35, 0.42)})
                                 : smoothClosed({at(-0.55, 0.05), at(-0.45, -0.4), at(0, -0.55), at(0.45, -0.4), at(0.55, 0.05), at(0.3, 0.45),
                                                 at(-0.3, 0.45)});
   shaded(p, shell, body);
@@ -568,31 +626,38 @@ void drawCrustacean(QPainter& p, const Design& d) {
     stroke(p, smoothOpen({at(-0.2, -0.5), at(-0.1, -0.2), at(-0.18, 0.1)}), withAlpha(inkFor(body), 150), 1.1);
   } else if (saluting) {
     // Brass plates riveted round the rim.
-    for (int i = 0; i < 7; ++i) {
-      QPointF r = at(-0.4 + 0.8 * i / 6, 0.22 + 0.08 * std::abs(i - 3) / 3.0);
+    stroke(p, smoothOpen({at(-0.5, 0.12), at(0, 0.26), at(0.5, 0.12)}), withAlpha(inkFor(body), 120), 1.1);
+    for (int i = 0; i < 9; ++i) {
+      QPointF r = at(-0.48 + 0.96 * i / 8, 0.1 + 0.14 * (1 - std::abs(i - 4) / 4.0));
       flat(p, ellipsePath(r, 1.8, 1.8), shade(body, 0.45), Outline::Thin);
     }
+    gloss(p, shell.boundingRect(), 0.9);
   } else {
     // The carapace's ridges and layered edge.
     stroke(p, smoothOpen({at(-0.4, -0.1), at(0, -0.25), at(0.4, -0.1)}), withAlpha(inkFor(body), 140), 1.1);
     stroke(p, smoothOpen({at(-0.35, 0.15), at(0, 0.05), at(0.35, 0.15)}), withAlpha(inkFor(body), 110), 1.0);
   }
-  drawMouth(p, at(0, saluting ? 0.02 : 0.25), H * (saluting ? 0.2 : 0.35), d.eyes == EyeLook::Sharp, false);
+  drawMouth(p, at(0, 0.25), H * (saluting ? 0.3 : 0.35), d.eyes == EyeLook::Sharp, false);
   if (saluting) {
-    // A dented helmet found on a wreck, worn tilted.
-    QPainterPath helm = smoothClosed({at(-0.42, -0.45), at(-0.32, -0.85), at(0.05, -1.0), at(0.4, -0.8), at(0.46, -0.45)});
-    helm = helm.subtracted(ellipsePath(at(0.3, -0.9), W * 0.07, H * 0.1));
+    // A dented helmet found on a wreck, perched tilted on the back of its shell.
+    QPainterPath helm = smoothClosed({at(-0.05, -0.48), at(0.0, -0.85), at(0.22, -1.0), at(0.44, -0.86), at(0.5, -0.44)});
+    helm = helm.subtracted(ellipsePath(at(0.4, -0.92), W * 0.05, H * 0.1));
     shaded(p, helm, QColor(200, 160, 70));
-    stroke(p, smoothOpen({at(-0.5, -0.45), at(0.52, -0.45)}), QColor(150, 110, 40), 3.0);
-    // Eyes peering out from under the brim.
-    for (int s : {-1, 1}) eye(p, at(s * 0.18, -0.3), H * 0.12 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
+    stroke(p, smoothOpen({at(-0.1, -0.5), at(0.58, -0.42)}), QColor(150, 110, 40), 3.0);
+    // Eyes on stalks, up in front of the helmet.
+    for (int s : {0, 1}) {
+      QPointF root = at(-0.3 + 0.16 * s, -0.35), top = at(-0.36 + 0.2 * s, -1.0 - 0.05 * s);
+      inkedStroke(p, smoothOpen({root, top}), body, 2.2, 3.4);
+      eye(p, top, H * 0.17 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
+    }
     // The saluting claw, closed, held to the brim.
-    const QPointF claw = at(0.42, -0.95);
-    shaded(p, smoothClosed({claw + QPointF(-W * 0.1, H * 0.06), claw + QPointF(-W * 0.02, -H * 0.14), claw + QPointF(W * 0.12, -H * 0.1),
-                            claw + QPointF(W * 0.14, H * 0.06), claw + QPointF(W * 0.02, H * 0.14)}), d.pal.second);
+    const QPointF claw = at(0.5, -1.1);
+    shaded(p, smoothClosed({claw + QPointF(-W * 0.11, H * 0.08), claw + QPointF(-W * 0.03, -H * 0.2), claw + QPointF(W * 0.13, -H * 0.14),
+                            claw + QPointF(W * 0.15, H * 0.08), claw + QPointF(W * 0.02, H * 0.2)}), d.pal.second);
   }
   // Above the eyes, clear of their stalks and of the helmet.
-  drawTypeMotifs(p, d, at(0, saluting ? -1.3 : -1.5), at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+  drawTypeMotifs(p, d, at(0, saluting ? -1.5 : -1.5), at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+  if (saluting) p.restore();
 }
 
 }  // namespace artgen
