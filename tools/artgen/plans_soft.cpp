@@ -981,17 +981,17 @@ void drawWispCloud(QPainter& p, const Design& d) {
   const QPointF c(-R * 1.5, -(R * 3.6));
   const QColor light = mix(d.pal.body, QColor(255, 252, 244), 0.55);
   // The soft light it gives off.
-  QRadialGradient glow(c + QPointF(R * 0.3, R * 0.1), R * 2.3);
+  QRadialGradient glow(c + QPointF(R * 0.2, R * 0.1), R * 1.9);
   glow.setColorAt(0, withAlpha(light, 230));
   glow.setColorAt(0.45, withAlpha(light, 120));
   glow.setColorAt(1, withAlpha(light, 0));
   p.setPen(Qt::NoPen);
   p.setBrush(glow);
-  p.drawEllipse(c + QPointF(R * 0.3, R * 0.1), R * 2.3, R * 2.3);
+  p.drawEllipse(c + QPointF(R * 0.2, R * 0.1), R * 1.9, R * 1.9);
   // The tail sweeps back and down, then curls up at its thin end.
   auto spineAt = [&](double t, double lift) {
     const double a = t * 3.14159265;
-    return c + QPointF(R * (4.6 * t - 0.9 * t * t * t), R * (0.3 + 1.1 * std::sin(a * 1.5) * (1 - 0.35 * t) - 0.5 * t * t + lift * t));
+    return c + QPointF(R * (4.2 * t - 0.7 * t * t * t), R * (0.3 + 1.4 * std::sin(a * 1.25) * (1 - 0.2 * t) - 0.6 * t * t * t + lift * t));
   };
   auto tail = [&](double lift, double from, double width) {
     std::vector<QPointF> sp;
