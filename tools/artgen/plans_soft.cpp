@@ -400,9 +400,8 @@ void drawTitan(QPainter& p, const Design& d) {
   auto jitter = [&](double x, double y) {
     return bc + QPointF((x + rng.range(-0.04, 0.04)) * W, (y + rng.range(-0.04, 0.04)) * H);
   };
-  const bool metal = d.pal.body.saturation() < 60 && d.feature != Feature::Grove;
-  // A moss titan is grey stone under its moss, like the pebble it was.
-  QColor stone = d.feature == Feature::Grove ? mix(QColor(146, 142, 136), d.pal.body, 0.12) : d.pal.body;
+  const bool metal = d.pal.body.saturation() < 60;
+  const QColor stone = d.pal.body;
 
   for (int s : {-1, 1}) {
     QPointF hip = bc + QPointF(s * W * 0.24, H * 0.35);
@@ -413,17 +412,6 @@ void drawTitan(QPainter& p, const Design& d) {
   std::vector<QPointF> pts{jitter(-0.5, -0.35), jitter(-0.2, -0.52), jitter(0.22, -0.5), jitter(0.5, -0.3),
                            jitter(0.52, 0.25),  jitter(0.3, 0.5),    jitter(-0.3, 0.5), jitter(-0.52, 0.22)};
   QPainterPath rounded = roundedPolygon(pts, 0.22);
-  if (d.feature == Feature::Crystals) {
-    // Crystals grow from the shoulders.
-    int n = 2 + static_cast<int>(std::lround(2 * g));
-    for (int i = 0; i < n; ++i) {
-      double x = -0.35 + 0.7 * i / std::max(1, n - 1);
-      QPointF base = bc + QPointF(x * W, -H * 0.42);
-      QPointF tip = base + QPointF(x * W * 0.3, -H * (0.35 + 0.15 * (i % 2)) * (0.7 + 0.5 * g));
-      shaded(p, hornPath(base, tip, W * 0.08, 0), d.pal.second);
-      gloss(p, QRectF(base.x() - 3, tip.y(), 6, base.y() - tip.y()), 0.8);
-    }
-  }
   if (d.feature == Feature::Embers) {
     // Volcanic cones on its shoulders, their craters glowing; a titan's smoke.
     for (int s : {-1, 1}) {
@@ -453,12 +441,6 @@ void drawTitan(QPainter& p, const Design& d) {
     stroke(p, cracks, inkFor(stone), 1.2);
   }
   clippedFill(p, rounded, ellipsePath(bc + QPointF(0, H * 0.25), W * 0.28, H * 0.2), mix(stone, d.pal.second, 0.35));
-  if (d.feature == Feature::Grove) {
-    // Moss over its shoulders, hanging in tufts.
-    std::vector<QPointF> m{bc + QPointF(-W * 0.7, -H * 0.8), bc + QPointF(W * 0.7, -H * 0.8)};
-    for (int i = 0; i <= 10; ++i) m.push_back(bc + QPointF(W * (0.6 - 1.2 * i / 10.0), -H * 0.12 + (i % 2 ? H * 0.12 : 0)));
-    clippedFill(p, rounded, roundedPolygon(m, 0.3), d.pal.body);
-  }
   if (d.feature == Feature::Embers) {
     drawEmberCracks(p, rounded, bc, W, H, d.seed);
     if (g > 0.9) {
@@ -488,18 +470,9 @@ void drawTitan(QPainter& p, const Design& d) {
   }
   QPointF head = bc + QPointF(-W * 0.02, -H * 0.52);
   double R = W * 0.28 * (1.25 - 0.4 * g);
-  if (d.feature == Feature::Grove) {
-    // A tree has taken root on its shoulder after its years in one field.
-    QPointF root = bc + QPointF(W * 0.32, -H * 0.45);
-    stroke(p, smoothOpen({root, root + QPointF(W * 0.05, -H * 0.6), root + QPointF(W * 0.12, -H * 0.95)}), QColor(96, 70, 46), 5.0);
-    for (int i = 0; i < 3; ++i)
-      shaded(p, ellipsePath(root + QPointF(W * (0.0 + 0.14 * i), -H * (1.0 + 0.12 * (i % 2))), W * 0.2, H * 0.2),
-             mix(QColor(80, 150, 60), d.pal.second, 0.3));
-  }
   QPainterPath skull = roundedPolygon({head + QPointF(-R, R * 0.3), head + QPointF(-R * 0.8, -R * 0.7), head + QPointF(R * 0.2, -R * 0.9),
                                        head + QPointF(R, -R * 0.4), head + QPointF(R * 0.85, R * 0.5), head + QPointF(0, R * 0.6)}, 0.25);
   shaded(p, skull, stone);
-  if (d.feature == Feature::Grove) clippedFill(p, skull, ellipsePath(head + QPointF(0, -R * 0.75), R * 1.2, R * 0.5), d.pal.body);
   if (d.feature == Feature::Embers) drawEmberCracks(p, skull, head, R * 1.6, R * 1.4, d.seed + 5);
   double er = R * 0.25 * eyeScale(d);
   for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.42 - R * 0.08, -R * 0.05), er, EyeLook::Sharp, QColor(240, 200, 60));
