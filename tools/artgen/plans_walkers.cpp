@@ -215,11 +215,22 @@ void drawBrush(QPainter& p, const Design& d, QPointF root, double size) {
 
 // A cat sits upright on its haunches, forelegs straight, its tail curled
 // round its feet: no other walker holds itself so.
+// The frost ward sits so too, a maned sentinel on its plinth of ice.
 void drawSittingCat(QPainter& p, const Design& d) {
   const double g = d.growth;
+  const bool ward = d.anatomy == Anatomy::Guardian;
   const QColor body = d.pal.body, far = sided(body, Side::Far);
-  const double k = 1.0 + 0.25 * g;
+  const double k = ward ? 1.2 : 1.0 + 0.25 * g;
   auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
+  if (ward) {
+    // A block of glacier ice under it, cracked and rimed.
+    const QColor ice(176, 222, 240);
+    shaded(p, roundedPolygon({pt(-34, 0), pt(-34, -20), pt(46, -20), pt(46, 0)}, 0.05), ice, Outline::Thin);
+    shaded(p, roundedPolygon({pt(-38, -18), pt(-38, -25), pt(50, -25), pt(50, -18)}, 0.1), QColor(214, 240, 250), Outline::Thin);
+    for (int i = 0; i < 3; ++i)
+      stroke(p, smoothOpen({pt(-20 + 24 * i, -18), pt(-16 + 24 * i, -10), pt(-21 + 24 * i, -2)}), QColor(120, 170, 200), 1.2);
+    p.translate(0, -25 * k);
+  }
   // The tail sweeps out along the ground and curls up at its tip.
   shaded(p, tube({pt(30, -8), pt(50, -4), pt(64, -10), pt(70, -26), pt(62, -36)}, {6 * k, 5.5 * k, 5 * k, 4 * k, 3 * k}), body);
   // Far foreleg, then the body rising from the haunch to the chest.
@@ -242,6 +253,10 @@ void drawSittingCat(QPainter& p, const Design& d) {
   // The head: a round skull, tall pointed ears, a short muzzle and whiskers.
   const QPointF h = pt(-16, -84);
   const double R = 15 * k * (1.15 - 0.15 * g);
+  if (ward) {
+    drawMane(p, d, h + QPointF(R * 0.3, R * 0.15), R * 1.6);
+    drawHorns(p, d, h + QPointF(R * 0.05, -R * 0.82), R * 0.8);
+  }
   drawEar(p, d, h + QPointF(-R * 0.45, -R * 0.7), R * 0.5, -14, Side::Far);
   shaded(p, ellipsePath(h, R * 1.05, R * 0.9), body);
   drawEar(p, d, h + QPointF(R * 0.35, -R * 0.72), R * 0.55, 16, Side::Near);
@@ -253,6 +268,13 @@ void drawSittingCat(QPainter& p, const Design& d) {
   for (int i = -1; i <= 1; ++i)
     stroke(p, smoothOpen({h + QPointF(-R * 0.8, R * 0.4), h + QPointF(-R * 1.3, R * (0.35 + 0.12 * i)), h + QPointF(-R * 1.7, R * (0.4 + 0.3 * i))}),
            withAlpha(inkFor(body), 160), 1.0);
+  if (ward) {
+    // Its breath freezes as it leaves its jaws.
+    QPainterPath plume;
+    for (int i = 0; i < 3; ++i)
+      plume = plume.united(ellipsePath(h + QPointF(-R * (1.7 + 0.7 * i), R * (0.5 + 0.1 * i)), R * (0.4 + 0.12 * i), R * (0.3 + 0.1 * i)));
+    flat(p, plume, QColor(226, 244, 252, 230), Outline::Thin);
+  }
   drawTypeMotifs(p, d, pt(48, -60), h + QPointF(R * 0.3, -R * 1.9), 12 + 6 * g);
 }
 
@@ -260,7 +282,7 @@ void drawSittingCat(QPainter& p, const Design& d) {
 
 void drawQuadruped(QPainter& p, const Design& design) {
   Design d = design;
-  if (d.anatomy == Anatomy::Cat) {
+  if (d.anatomy == Anatomy::Cat || (d.anatomy == Anatomy::Guardian && d.hasType(typeOf(Motif::Frost)))) {
     drawSittingCat(p, d);
     return;
   }
@@ -271,6 +293,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Mole: d.pal.body = shade(d.pal.body, -0.3); break;
     case Anatomy::Wolverine: d.pal.body = mix(d.pal.body, QColor(78, 50, 36), 0.72); break;
     case Anatomy::Sheep: d.eyes = EyeLook::Sleepy; break;  // the dozing flock grazes half asleep
+    case Anatomy::Ram: d.pal.horn = QColor(240, 136, 60); break;  // horns aglow like iron from the forge
+    case Anatomy::Guardian: d.snout = Snout::Short; break;  // a lion's muzzle, not a hog's disc
     default: break;
   }
   const double g = d.growth;
@@ -302,7 +326,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     // frost ward massive and low.
     case Anatomy::Guardian:
       if (d.hasType(typeOf(Motif::Spark))) { hK *= 0.8; legK *= 1.3; limbK *= 0.85; }
-      else if (d.hasType(typeOf(Motif::Frost))) { legK *= 0.7; wK *= 1.15; hK *= 1.05; }
+      else if (d.hasType(typeOf(Motif::Flame))) { legK *= 2.2; wK *= 1.25; hK *= 1.3; limbK *= 1.5; headK *= 1.3; }
       break;
     // A hare at rest crouches in a round loaf, its ears laid along its back.
     case Anatomy::Hare: if (d.feature != Feature::Pads) { legK *= 0.35; hK *= 1.1; wK *= 0.95; } break;
@@ -318,6 +342,9 @@ void drawQuadruped(QPainter& p, const Design& design) {
       break;
     case Anatomy::Goat: hK *= 0.85; limbK *= 0.8; if (g < 0.3) { wK *= 0.8; legK *= 1.15; } break;
     case Anatomy::Sheep: headK *= 0.85; hK *= 1.1; break;
+    // A ram is a stocky barrel of fleece on short legs, its head held low
+    // and square under heavy horns.
+    case Anatomy::Ram: legK *= 1.15; hK *= 1.4; wK *= 1.0; headK *= 1.15; limbK *= 1.4; break;
     default: break;
   }
   const double legLen = (14 + 16 * d.legLength) * (0.75 + 0.45 * g) * legK;
@@ -337,14 +364,18 @@ void drawQuadruped(QPainter& p, const Design& design) {
   const bool elk = a == Anatomy::Deer && d.feature == Feature::StoneCairns;
   const bool butting = a == Anatomy::Goat && g < 0.3;
   const bool headDown = charging || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
-  const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || a == Anatomy::Ram;
+  // The lava ward holds its maned head high above the flow.
+  const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat ||
+                      (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Flame)));
+  const bool ram = a == Anatomy::Ram;
   const QPointF head = grazing    ? QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95)
                        : elk      ? QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.25 - R * 0.45)
                        : butting  ? QPointF(bc.x() - W * 0.55 - R * 0.8, bc.y() - H * 0.3)
+                       : ram      ? QPointF(bc.x() - W * 0.52 - R * 0.7, bc.y() - H * 0.4 - R * 0.35)
                        : low      ? QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35)
                        : headDown ? QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45),
                                             bc.y() - H * 0.05 - R * 0.1 + (a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : 0.0))
-                       : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : a == Anatomy::Ram ? 1.75 : 1.35))
+                       : neckUp   ? QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35))
                                   : QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   const QColor body = d.pal.body;
@@ -356,6 +387,24 @@ void drawQuadruped(QPainter& p, const Design& design) {
                                       QPointF(W * 0.95, 0)});
     shaded(p, dune, QColor(204, 172, 112), Outline::Thin);
     p.translate(0, -h * 0.92);
+  }
+  if (ram) {
+    // The smith's anvil it stands by, a bar of iron glowing on its face.
+    const double ax = bc.x() + W * 0.62, ah = H * 0.95, aw = H * 0.75;
+    const QColor iron(78, 76, 84);
+    shaded(p, roundedPolygon({QPointF(ax - aw * 0.55, 0), QPointF(ax - aw * 0.3, -ah * 0.25), QPointF(ax + aw * 0.3, -ah * 0.25),
+                              QPointF(ax + aw * 0.55, 0)}, 0.1), shade(iron, -0.1), Outline::Thin);
+    shaded(p, roundedPolygon({QPointF(ax - aw * 0.22, -ah * 0.22), QPointF(ax - aw * 0.22, -ah * 0.72), QPointF(ax + aw * 0.22, -ah * 0.72),
+                              QPointF(ax + aw * 0.22, -ah * 0.22)}, 0.1), iron, Outline::Thin);
+    shaded(p, roundedPolygon({QPointF(ax - aw * 0.5, -ah * 0.7), QPointF(ax - aw * 1.05, -ah), QPointF(ax + aw * 0.6, -ah),
+                              QPointF(ax + aw * 0.6, -ah * 0.7)}, 0.15), shade(iron, 0.12), Outline::Thin);
+    shaded(p, capsule(QPointF(ax - aw * 0.3, -ah * 1.06), QPointF(ax + aw * 0.4, -ah * 1.06), H * 0.07, H * 0.07), QColor(255, 150, 50),
+           Outline::Thin);
+    // Sparks fly up off the hot iron.
+    for (int i = 0; i < 5; ++i) {
+      const QPointF from = QPointF(ax + aw * 0.05, -ah * 1.12) + rotated(QPointF(0, -H * (0.25 + 0.06 * (i % 2))), -50 + 25 * i);
+      stroke(p, smoothOpen({from, from + rotated(QPointF(0, -H * 0.22), -50 + 25 * i)}), QColor(255, 196, 70), 1.8);
+    }
   }
   if (d.feature == Feature::Mound) {
     // The grassy hill it sleeps under, rising behind it.
@@ -425,7 +474,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
     // A striding lynx lifts its near forepaw; its kitten paws at a snowflake.
     const bool lifted = stride && side == Side::Near && !hind;
     const double reach = lifted ? -limb * 3.0 : 0.0, lift = lifted ? -legLen * 0.55 : 0.0;
-    QPointF top(x, bc.y() + H * 0.1), foot(x - 1 + splay + reach, -limb * 0.6 + drop + lift);
+    // A ram's legs show only below its deep fleece.
+    QPointF top(x, bc.y() + H * (ram ? 0.5 : 0.1)), foot(x - 1 + splay + reach, -limb * 0.6 + drop + lift);
     double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
     if (a == Anatomy::Hare && hind) footR *= 1.8;
     QPainterPath limbPath = capsule(top, foot, limb * (hind ? 1.15 : 1.0), limb * 0.78);
@@ -537,10 +587,13 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (d.back == Back::Wool) {
     // A fleece: a scalloped cloud over the body.
     bodyPts.clear();
-    for (int i = 0; i < 20; ++i) {
-      double t = 2 * 3.14159265 * i / 20;
-      double r = i % 2 == 0 ? 1.08 : 0.9;
-      bodyPts.push_back(at(std::cos(t) * 0.6 * r, std::sin(t) * 0.62 * r - 0.06));
+    // A ram's is deeper and shaggier, hanging low over its legs.
+    const int n = ram ? 28 : 20;
+    for (int i = 0; i < n; ++i) {
+      double t = 2 * 3.14159265 * i / n;
+      double r = i % 2 == 0 ? 1.08 : ram ? 0.93 : 0.9;
+      bodyPts.push_back(ram ? at(std::cos(t) * 0.62 * r, std::sin(t) * (std::sin(t) > 0 ? 0.72 : 0.6) * r - 0.02)
+                            : at(std::cos(t) * 0.6 * r, std::sin(t) * 0.62 * r - 0.06));
     }
   }
   QPainterPath torso = smoothClosed(bodyPts);
@@ -561,7 +614,16 @@ void drawQuadruped(QPainter& p, const Design& design) {
   shaded(p, capsule(at(-0.34, -0.1), head + QPointF(R * 0.3, R * 0.2), R * 0.5, R * 0.55), body,
          neckUp ? Outline::Normal : Outline::None);
   shaded(p, torso, coat);
-  if (d.back == Back::Wool) {
+  if (ram) {
+    // Thick fleece in tight curls all over.
+    for (int row = 0; row < 3; ++row)
+      for (int i = 0; i < 5 - (row % 2); ++i) {
+        QPointF c = at(-0.36 + 0.17 * i + 0.085 * (row % 2), -0.38 + 0.3 * row);
+        stroke(p, smoothOpen({c + QPointF(W * 0.04, 0), c + QPointF(0, -H * 0.07), c + QPointF(-W * 0.04, 0), c + QPointF(0, H * 0.06),
+                              c + QPointF(W * 0.015, 0)}),
+               withAlpha(inkFor(coat), 90), 1.1);
+      }
+  } else if (d.back == Back::Wool) {
     // Curls in the fleece.
     for (int i = 0; i < 6; ++i)
       stroke(p, ellipsePath(at(-0.3 + 0.12 * i, -0.2 + 0.25 * (i % 2)), W * 0.05, H * 0.06), withAlpha(inkFor(coat), 70), 1.0);
@@ -662,15 +724,15 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (a != Anatomy::Mole) leg(at(-0.34, 0).x(), Side::Near, false);
   leg(at(0.26, 0).x(), Side::Near, true);
   if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Flame))) {
-    // It wades knee-deep in a pool of lava.
-    QPainterPath pool = ellipsePath(QPointF(bc.x(), -legLen * 0.1), W * 0.66, legLen * 0.8 + 4);
+    // It wades ankle-deep in a river of lava, towering over it.
+    QPainterPath pool = ellipsePath(QPointF(bc.x(), -legLen * 0.05), W * 0.75, legLen * 0.25 + 4);
     shaded(p, pool, QColor(240, 110, 40), Outline::Thin);
     for (int i = 0; i < 4; ++i)
-      stroke(p, smoothOpen({QPointF(bc.x() - W * 0.48 + W * 0.3 * i, -legLen * 0.1), QPointF(bc.x() - W * 0.36 + W * 0.3 * i, -legLen * 0.25)}),
+      stroke(p, smoothOpen({QPointF(bc.x() - W * 0.48 + W * 0.3 * i, -legLen * 0.05), QPointF(bc.x() - W * 0.36 + W * 0.3 * i, -legLen * 0.12)}),
              QColor(255, 220, 110), 1.6);
   }
-  // The near haunch.
-  shaded(p, ellipsePath(at(0.28, 0.04), limb * (a == Anatomy::Hare ? 2.5 : 1.7), H * 0.36), coat, Outline::Thin);
+  // The near haunch; a ram's is lost in its fleece.
+  if (!ram) shaded(p, ellipsePath(at(0.28, 0.04), limb * (a == Anatomy::Hare ? 2.5 : 1.7), H * 0.36), coat, Outline::Thin);
   if (d.feature == Feature::Spades) {
     // It comes up out of its molehill, the heap hiding its hind end.
     const double hx = bc.x() + W * 0.35;
@@ -777,7 +839,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
       shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), coat, Outline::Thin);
   }
   drawHorns(p, d, head + QPointF(R * 0.05, -R * 0.82),
-            R * (d.horns == Horns::Antlers ? (elk ? 1.15 : 0.9) : a == Anatomy::Bovine || a == Anatomy::Goat || a == Anatomy::Ram ? 1.05 : 0.7));
+            R * (d.horns == Horns::Antlers ? (elk ? 1.15 : 0.9) : a == Anatomy::Ram ? 1.5 : a == Anatomy::Bovine || a == Anatomy::Goat ? 1.05 : 0.7));
   if (d.feature == Feature::StoneCairns && d.horns == Horns::Antlers)
     // Cairns of stacked stones on the antlers' tips.
     for (QPointF tip : {head + QPointF(-R * 0.3, -R * 2.6), head + QPointF(R * 1.75, -R * 2.6)})
