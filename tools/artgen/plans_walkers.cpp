@@ -769,9 +769,11 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (a == Anatomy::Mole) leg(at(-0.34, 0).x(), Side::Near, false);
   QPointF nose;
   if (!ownHead) {
-    const double earK = a == Anatomy::Hound ? 1.6 : d.build == Build::Small ? 1.25 : 1.0;
     const bool restingHare = a == Anatomy::Hare && d.feature != Feature::Pads;
-    const double earTilt = restingHare ? 62 : d.ears == Ears::Long ? 10 : 0;
+    const bool boxingHare = a == Anatomy::Hare && d.feature == Feature::Pads;
+    const double earK = a == Anatomy::Hound ? 1.6 : boxingHare ? 1.7 : d.build == Build::Small ? 1.25 : 1.0;
+    // A boxing hare's long ears stand straight up however far it rears.
+    const double earTilt = restingHare ? 62 : boxingHare ? -48 : d.ears == Ears::Long ? 10 : 0;
     drawEar(p, d, head + QPointF(-R * 0.2, -R * 0.78), R * 0.46 * earK, -18 + earTilt, Side::Far);
     QPainterPath skull;
     switch (d.snout) {
