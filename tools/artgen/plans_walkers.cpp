@@ -295,6 +295,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Sheep: d.eyes = EyeLook::Sleepy; break;  // the dozing flock grazes half asleep
     case Anatomy::Ram: d.pal.horn = QColor(240, 136, 60); break;  // horns aglow like iron from the forge
     case Anatomy::Guardian: d.snout = Snout::Short; break;  // a lion's muzzle, not a hog's disc
+    // A porcupine: a dusky rodent with a blunt nose, hidden under its quills.
+    case Anatomy::Porcupine: d.snout = Snout::Short; d.pal.body = mix(d.pal.body, QColor(92, 72, 62), 0.6); break;
     default: break;
   }
   const double g = d.growth;
@@ -342,6 +344,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
       break;
     case Anatomy::Goat: hK *= 0.85; limbK *= 0.8; if (g < 0.3) { wK *= 0.8; legK *= 1.15; } break;
     case Anatomy::Sheep: headK *= 0.85; hK *= 1.1; break;
+    case Anatomy::Porcupine: legK *= 0.55; headK *= 0.62; wK *= 1.1; break;
     // A ram is a stocky barrel of fleece on short legs, its head held low
     // and square under heavy horns.
     case Anatomy::Ram: legK *= 1.15; hK *= 1.4; wK *= 1.0; headK *= 1.15; limbK *= 1.4; break;
@@ -363,7 +366,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
   const bool charging = a == Anatomy::Bovine && g > 0.5 && d.feature != Feature::Mound;
   const bool elk = a == Anatomy::Deer && d.feature == Feature::StoneCairns;
   const bool butting = a == Anatomy::Goat && g < 0.3;
-  const bool headDown = charging || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
+  const bool headDown = charging || a == Anatomy::Porcupine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
   // The lava ward holds its maned head high above the flow.
   const bool neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat ||
                       (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Flame)));
@@ -600,12 +603,16 @@ void drawQuadruped(QPainter& p, const Design& design) {
   const QColor coat = d.back == Back::Wool ? mix(QColor(252, 250, 244), body, 0.15) : body;
   if (d.back == Back::Quills || d.feature == Feature::Quills) {
     // Quills stand in rows over the back, longest in the middle.
-    const int n = 11 + static_cast<int>(5 * g);
+    // A porcupine's are its bulk: a dense coat of long quills over all
+    // its back and flanks, swept back towards the tail.
+    const bool porc = a == Anatomy::Porcupine;
+    const int n = porc ? 30 : 11 + static_cast<int>(5 * g);
     for (int i = 0; i < n; ++i) {
       double t = static_cast<double>(i) / (n - 1);
-      double ang = -150 + 120 * t;
+      double ang = porc ? -175 + 165 * t : -150 + 120 * t;
       QPointF base = at(-0.05 + 0.45 * std::cos(ang * 3.14159 / 180), 0.0 + 0.5 * std::sin(ang * 3.14159 / 180));
-      QPointF tip = base + rotated(QPointF(H * (0.55 + 0.35 * std::sin(t * 3.14159)), 0), ang);
+      if (porc) ang += 20;  // swept back
+      QPointF tip = base + rotated(QPointF(H * (0.55 + 0.35 * std::sin(t * 3.14159)) * (porc ? 1.9 : 1.0), 0), ang);
       shaded(p, hornPath(base, tip, H * 0.06, 0), i % 2 ? shade(d.pal.second, 0.3) : d.pal.second, Outline::Thin);
       if (d.feature == Feature::Quills) flat(p, hornPath(base + (tip - base) * 0.7, tip, H * 0.03, 0), QColor(130, 126, 120), Outline::None);
     }
@@ -614,6 +621,27 @@ void drawQuadruped(QPainter& p, const Design& design) {
   shaded(p, capsule(at(-0.34, -0.1), head + QPointF(R * 0.3, R * 0.2), R * 0.5, R * 0.55), body,
          neckUp ? Outline::Normal : Outline::None);
   shaded(p, torso, coat);
+  if (a == Anatomy::Porcupine) {
+    // The quilled coat over its back, bristling at the edge, each quill
+    // banded pale at its stone tip.
+    std::vector<QPointF> coatPts;
+    const int m = 26;
+    for (int i = 0; i <= m; ++i) {
+      double t = static_cast<double>(i) / m, ang = 3.14159 * (1.0 + t);
+      double r = i % 2 ? 1.0 : 1.22;
+      coatPts.push_back(at(0.06 + 0.5 * r * std::cos(ang), 0.12 + 0.78 * r * std::sin(ang)));
+    }
+    coatPts.push_back(at(0.5, 0.2));
+    coatPts.push_back(at(-0.42, 0.2));
+    const QColor quill = shade(d.pal.second, -0.3);
+    shaded(p, roundedPolygon(coatPts, 0.05), quill, Outline::Thin);
+    for (int i = 0; i < 14; ++i) {
+      const double t = (i + 0.5) / 14, ang = 3.14159 * (1.05 + 0.9 * t);
+      const QPointF from = at(0.06 + 0.22 * std::cos(ang), 0.1 + 0.35 * std::sin(ang));
+      const QPointF to = at(0.06 + 0.52 * std::cos(ang), 0.1 + 0.82 * std::sin(ang)) + QPointF(W * 0.05, 0);
+      stroke(p, smoothOpen({from, to}), QColor(236, 228, 210), 1.4);
+    }
+  }
   if (ram) {
     // Thick fleece in tight curls all over.
     for (int row = 0; row < 3; ++row)
@@ -771,7 +799,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (!ownHead) {
     const bool restingHare = a == Anatomy::Hare && d.feature != Feature::Pads;
     const bool boxingHare = a == Anatomy::Hare && d.feature == Feature::Pads;
-    const double earK = a == Anatomy::Hound ? 1.6 : boxingHare ? 1.7 : d.build == Build::Small ? 1.25 : 1.0;
+    const double earK = a == Anatomy::Hound ? 1.6 : boxingHare ? 1.7 : a == Anatomy::Porcupine ? 0.55 : d.build == Build::Small ? 1.25 : 1.0;
     // A boxing hare's long ears stand straight up however far it rears.
     const double earTilt = restingHare ? 62 : boxingHare ? -48 : d.ears == Ears::Long ? 10 : 0;
     drawEar(p, d, head + QPointF(-R * 0.2, -R * 0.78), R * 0.46 * earK, -18 + earTilt, Side::Far);
