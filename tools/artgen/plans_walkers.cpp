@@ -328,7 +328,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     // frost ward massive and low.
     case Anatomy::Guardian:
       if (d.hasType(typeOf(Motif::Spark))) { hK *= 0.8; legK *= 1.3; limbK *= 0.85; }
-      else if (d.hasType(typeOf(Motif::Flame))) { legK *= 2.2; wK *= 1.25; hK *= 1.3; limbK *= 1.5; headK *= 1.3; }
+      else if (d.hasType(typeOf(Motif::Flame))) { legK *= 2.2; wK *= 1.25; hK *= 1.3; limbK *= 1.5; headK *= 1.6; }
       break;
     // A hare at rest crouches in a round loaf, its ears laid along its back.
     case Anatomy::Hare: if (d.feature != Feature::Pads) { legK *= 0.35; hK *= 1.1; wK *= 0.95; } break;
@@ -780,7 +780,9 @@ void drawQuadruped(QPainter& p, const Design& design) {
     shaded(p, ellipsePath(at(-0.42, 0.35), W * 0.1, W * 0.07), QColor(150, 150, 160));
 
   // The head.
-  if (d.back == Back::Mane && (a == Anatomy::Lynx || a == Anatomy::Guardian))
+  // The lava ward wears no mane: its head is bare rock under heavy horns.
+  const bool lavaWard = a == Anatomy::Guardian && d.hasType(typeOf(Motif::Flame));
+  if (d.back == Back::Mane && (a == Anatomy::Lynx || (a == Anatomy::Guardian && !lavaWard)))
     drawMane(p, d, head + QPointF(R * 0.3, R * 0.15), R * (a == Anatomy::Guardian ? 1.5 : 1.2));
   const bool ownHead = a == Anatomy::Boar || a == Anatomy::Hog || a == Anatomy::Badger || a == Anatomy::Mole ||
                        a == Anatomy::Fox || a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Sheep;
@@ -869,7 +871,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
       shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), coat, Outline::Thin);
   }
   drawHorns(p, d, head + QPointF(R * 0.05, -R * 0.82),
-            R * (d.horns == Horns::Antlers ? (elk ? 1.15 : 0.9) : a == Anatomy::Ram ? 1.5 : a == Anatomy::Bovine || a == Anatomy::Goat ? 1.05 : 0.7));
+            R * (d.horns == Horns::Antlers ? (elk ? 1.15 : 0.9) : a == Anatomy::Ram ? 1.5 : lavaWard ? 1.2 : a == Anatomy::Bovine || a == Anatomy::Goat ? 1.05 : 0.7));
   if (d.feature == Feature::StoneCairns && d.horns == Horns::Antlers)
     // Cairns of stacked stones on the antlers' tips.
     for (QPointF tip : {head + QPointF(-R * 0.3, -R * 2.6), head + QPointF(R * 1.75, -R * 2.6)})
