@@ -356,6 +356,21 @@ void drawQuadruped(QPainter& p, const Design& design) {
   const double limb = (6 + 3 * d.bulk + 1.5 * g) * limbK;
   const QPointF bc(6, -(legLen + H * 0.45));
   const double R = (15 + 5 * d.headSize) * (1.25 - 0.3 * g) * headK;
+  if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Flame))) {
+    // The lava ward stands its watch like a statue on a plinth of black
+    // basalt, molten rock glowing in the cracks between the columns.
+    const double px0 = bc.x() - W * 0.42, px1 = bc.x() + W * 0.42, ph = H * 0.8;
+    const QColor basalt(62, 56, 58), glow(250, 130, 40);
+    shaded(p, roundedPolygon({QPointF(px0, 0), QPointF(px0 + W * 0.06, -ph), QPointF(px1 - W * 0.06, -ph), QPointF(px1, 0)}, 0.04),
+           basalt);
+    shaded(p, roundedPolygon({QPointF(px0 - W * 0.36, -ph + 2), QPointF(px0 - W * 0.36, -ph - 8), QPointF(px1 + W * 0.36, -ph - 8),
+                              QPointF(px1 + W * 0.36, -ph + 2)}, 0.15), QColor(88, 80, 82));
+    for (int i = 1; i < 5; ++i) {
+      const double x = px0 + (px1 - px0) * i / 5.0;
+      stroke(p, smoothOpen({QPointF(x, -ph + 4), QPointF(x + 3, -ph * 0.55), QPointF(x - 2, -ph * 0.2), QPointF(x + 1, -2)}), glow, 2.2);
+    }
+    p.translate(0, -ph - 8);
+  }
   const bool low = d.build == Build::Low;
   // Rooters and diggers carry the head low and forward, deer and goats
   // high on a long neck.
@@ -751,14 +766,6 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (d.feature == Feature::Clover) drawBackGrowth(p, d, at(-0.02, -0.52), H * 0.5);
   if (a != Anatomy::Mole) leg(at(-0.34, 0).x(), Side::Near, false);
   leg(at(0.26, 0).x(), Side::Near, true);
-  if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Flame))) {
-    // It wades ankle-deep in a river of lava, towering over it.
-    QPainterPath pool = ellipsePath(QPointF(bc.x(), -legLen * 0.05), W * 0.75, legLen * 0.25 + 4);
-    shaded(p, pool, QColor(240, 110, 40), Outline::Thin);
-    for (int i = 0; i < 4; ++i)
-      stroke(p, smoothOpen({QPointF(bc.x() - W * 0.48 + W * 0.3 * i, -legLen * 0.05), QPointF(bc.x() - W * 0.36 + W * 0.3 * i, -legLen * 0.12)}),
-             QColor(255, 220, 110), 1.6);
-  }
   // The near haunch; a ram's is lost in its fleece.
   if (!ram) shaded(p, ellipsePath(at(0.28, 0.04), limb * (a == Anatomy::Hare ? 2.5 : 1.7), H * 0.36), coat, Outline::Thin);
   if (d.feature == Feature::Spades) {
