@@ -345,7 +345,14 @@ void drawInsect(QPainter& p, const Design& d) {
         knee = root + QPointF(spread * 4 - 3, legLen * 0.45);
         foot = knee + QPointF(4 + spread * 3, legLen * 0.4);
       }
-      double w = a == A::StickBug || a == A::Strider ? 1.6 : a == A::Beetle || a == A::Scarab ? 3.4 : 2.6;
+      if (a == A::Beetle || a == A::Scarab) {
+        // Short legs set along the underside of the dome, splayed fore and
+        // aft and bent at the knee, so the beetle crouches low on six feet.
+        root = QPointF(thorax.x() + ax * 0.15 + spread * ax * 0.45 + off, thorax.y() + ay * 0.55);
+        knee = root + QPointF(spread * legLen * 0.75 - (i == 1 ? legLen * 0.3 : 0), legLen * (i == 1 ? 0.2 : 0.05));
+        foot = QPointF(knee.x() + spread * legLen * 0.45 + (i == 1 ? legLen * 0.2 : 0), -1);
+      }
+      double w = a == A::StickBug || a == A::Strider ? 1.6 : a == A::Beetle || a == A::Scarab ? 3.0 : 2.6;
       if (a == A::Diver && i == 2) {
         // The oar-like hind leg, fringed.
         shaded(p, leafPath(root, root + QPointF(legLen * 1.4, -legLen * 0.3), 5), sided(legC, side), Outline::Thin);
