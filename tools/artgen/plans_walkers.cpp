@@ -371,6 +371,23 @@ void drawQuadruped(QPainter& p, const Design& design) {
     }
     p.translate(0, -ph - 8);
   }
+  if (a == Anatomy::Guardian && d.hasType(typeOf(Motif::Spark))) {
+    // The storm ward keeps watch from the top of a lightning-split crag,
+    // the strike's scorch still glowing down its face.
+    const double cx = bc.x(), cw = W * 0.55, ch = H * 0.8;
+    shaded(p, roundedPolygon({QPointF(cx - cw * 1.3, 0), QPointF(cx - cw * 1.0, -ch * 0.55), QPointF(cx - cw * 0.95, -ch),
+                              QPointF(cx - cw * 0.2, -ch * 1.04), QPointF(cx + cw * 0.5, -ch * 0.97), QPointF(cx + cw * 0.9, -ch),
+                              QPointF(cx + cw * 1.05, -ch * 0.5), QPointF(cx + cw * 1.5, 0)}, 0.08),
+           QColor(104, 108, 122));
+    QPainterPath crack(QPointF(cx + cw * 0.15, -ch * 0.98));
+    crack.lineTo(cx - cw * 0.15, -ch * 0.66);
+    crack.lineTo(cx + cw * 0.2, -ch * 0.5);
+    crack.lineTo(cx - cw * 0.1, -ch * 0.2);
+    crack.lineTo(cx + cw * 0.1, 0);
+    stroke(p, crack, QColor(40, 40, 52), 4.0);
+    stroke(p, crack, QColor(255, 236, 120), 1.6);
+    p.translate(0, -ch * 0.98);
+  }
   const bool low = d.build == Build::Low;
   // Rooters and diggers carry the head low and forward, deer and goats
   // high on a long neck.
