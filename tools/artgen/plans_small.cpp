@@ -236,7 +236,7 @@ void drawInsect(QPainter& p, const Design& d) {
   double ax = 24 + 10 * d.bulk + 8 * g, ay = 17 + 6 * d.bulk + 4 * g;
   if (a == A::StickBug || a == A::Mantis) ay *= 0.55;
   if (a == A::Wasp) { ay *= 0.7; ax *= 1.1; }
-  if (a == A::StickBug) ax *= 1.4;
+  if (a == A::StickBug) { ax *= 2.1; ay *= 0.5; }  // a twig of a body
   if (a == A::Beetle || a == A::Scarab) { ax *= 1.2; ay *= 1.25; }
   if (a == A::Diver) { ax *= 1.45; ay *= 0.85; }  // streamlined for swimming
   if (a == A::Bee) { ax *= 0.82; ay *= 1.3; }  // round and stout
@@ -245,9 +245,10 @@ void drawInsect(QPainter& p, const Design& d) {
   const double lift = a == A::Strider ? legLen * 0.3 : a == A::Beetle || a == A::Scarab ? legLen * 0.5 : legLen;
   QPointF abdomen(ax * 0.9, -(lift * 0.6 + ay * 0.9));
   QPointF thorax(-4, -(lift * 0.6 + ay * 0.9 + (tall ? 10 : 2)));
-  const double R = (11 + 4 * d.headSize) * (1.2 - 0.2 * g) * (a == A::StickBug || a == A::Wasp ? 0.85 : 1.0);
+  const double R = (11 + 4 * d.headSize) * (1.2 - 0.2 * g) * (a == A::StickBug ? 0.5 : a == A::Wasp ? 0.85 : 1.0);
   QPointF head = tall ? thorax + QPointF(-R * 1.4, -R * 3.4) : thorax + QPointF(-R * 1.5, -R * 0.4);
   if (a == A::Beetle || a == A::Scarab || a == A::Diver) head = thorax + QPointF(-ax * 0.45 - R, R * 0.2);
+  if (a == A::StickBug) head = thorax + QPointF(-ax * 0.35 - R * 1.2, -1);
   // A wasp's abdomen hangs behind a thread-thin waist.
   if (a == A::Wasp) abdomen += QPointF(ax * 0.5, -ay * 0.15);
 
@@ -338,6 +339,7 @@ void drawInsect(QPainter& p, const Design& d) {
     for (int i = 0; i < 3; ++i) {
       double spread = (i - 1) * (a == A::Strider ? 1.6 : 1.0);
       QPointF root = thorax + QPointF(spread * 5 + off, 5);
+      if (a == A::StickBug) root = thorax + QPointF(spread * ax * 0.22 + ax * 0.05 + off * 0.5, 1.5);
       if (tall && i == 0) continue;  // a mantis's forelegs are its weapons, drawn later
       QPointF foot(root.x() + spread * legLen * 0.9 - 2 + off, -1);
       QPointF knee = root + QPointF(spread * legLen * 0.5 - 4, -legLen * (a == A::Strider ? 0.45 : 0.35));
@@ -376,7 +378,8 @@ void drawInsect(QPainter& p, const Design& d) {
     abd = smoothClosed({abdomen + QPointF(-ax * 0.75, -ay * 0.5), abdomen + QPointF(-ax * 0.1, -ay * 1.05), abdomen + QPointF(ax * 0.65, -ay * 0.5),
                         abdomen + QPointF(ax * 1.0, ay * 0.45), abdomen + QPointF(ax * 0.2, ay * 0.95), abdomen + QPointF(-ax * 0.55, ay * 0.5)});
   } else if (a == A::StickBug) {
-    abd = capsule(abdomen + QPointF(-ax * 0.6, 0), abdomen + QPointF(ax * 0.9, -ay * 0.5), ay * 0.5, ay * 0.35);
+    // No thicker than a twig, knobbed at its joints like one.
+    abd = tube({thorax + QPointF(ax * 0.1, 0), abdomen + QPointF(0, -1), abdomen + QPointF(ax * 1.05, -3)}, {3.0, 2.6, 1.6});
   } else {
     abd = smoothClosed({abdomen + QPointF(-ax, -ay * 0.2), abdomen + QPointF(-ax * 0.4, -ay), abdomen + QPointF(ax * 0.6, -ay * 0.85),
                         abdomen + QPointF(ax * 1.05, ay * 0.1), abdomen + QPointF(ax * 0.3, ay), abdomen + QPointF(-ax * 0.6, ay * 0.8)});
@@ -440,6 +443,13 @@ void drawInsect(QPainter& p, const Design& d) {
     for (int i = 0; i < 12; ++i) fluff = fluff.united(ellipsePath(thorax + rotated(QPointF(0, -cr * 0.92), 30.0 * i), cr * 0.28, cr * 0.28));
     chest = fluff;
   }
+  if (a == A::StickBug) {
+    chest = tube({head + QPointF(R * 0.8, 0), thorax, thorax + QPointF(ax * 0.15, 0)}, {2.4, 3.2, 3.0});
+    for (double t : {0.25, 0.55}) {
+      const QPointF knob = thorax + QPointF(ax * 0.1, 0) + (abdomen - thorax) * t * 2.0;
+      chest.addPath(ellipsePath(knob, 3.6, 3.4));
+    }
+  }
   if (a != A::Beetle && a != A::Scarab && a != A::Diver) shaded(p, chest, a == A::Bee ? mix(body, QColor(255, 236, 150), 0.35) : shade(body, 0.08));
   legs(Side::Near);
   if (tall) {
@@ -452,8 +462,9 @@ void drawInsect(QPainter& p, const Design& d) {
       shaded(p, hornPath(elbow + (claw - elbow) * (i / 4.0), elbow + (claw - elbow) * (i / 4.0) + QPointF(-4, 1), 1.2, 0), d.pal.horn,
              Outline::Thin);
   }
-  antennae(p, d, head, R, R * (a == A::Moth ? 1.9 : a == A::Bee ? 1.1 : 1.5), a == A::Moth);
+  antennae(p, d, head, R, R * (a == A::Moth ? 1.9 : a == A::Bee ? 1.1 : a == A::StickBug ? 4.5 : 1.5), a == A::Moth);
   QPainterPath skull = a == A::Mantis ? roundedPolygon({head + QPointF(-R * 1.1, -R * 0.5), head + QPointF(R * 1.1, -R * 0.5), head + QPointF(0, R * 0.9)}, 0.3)
+                    : a == A::StickBug ? ellipsePath(head, R * 1.5, R * 0.8)
                                       : ellipsePath(head, R, R * 0.92);
   shaded(p, skull, a == A::Bee ? QColor(70, 58, 50) : body);
   if (a == A::Scarab)
