@@ -294,6 +294,8 @@ void drawQuadruped(QPainter& p, const Design& design) {
     case Anatomy::Wolverine: d.pal.body = mix(d.pal.body, QColor(78, 50, 36), 0.72); break;
     case Anatomy::Sheep: d.eyes = EyeLook::Sleepy; break;  // the dozing flock grazes half asleep
     case Anatomy::Ram: d.pal.horn = QColor(240, 136, 60); break;  // horns aglow like iron from the forge
+    // A grown bull's hide is solid and dark, with no dairy patches.
+    case Anatomy::Bovine: if (d.growth > 0.5) d.pal.body = mix(d.pal.body, QColor(58, 34, 30), 0.55); break;
     case Anatomy::Guardian: d.snout = Snout::Short; break;  // a lion's muzzle, not a hog's disc
     // A porcupine: a dusky rodent with a blunt nose, hidden under its quills.
     case Anatomy::Porcupine: d.snout = Snout::Short; d.pal.body = mix(d.pal.body, QColor(92, 72, 62), 0.6); break;
@@ -766,15 +768,6 @@ void drawQuadruped(QPainter& p, const Design& design) {
     clippedFill(p, torso, roundedPolygon({at(-0.3, -0.8), at(-0.06, -0.8), at(-0.02, 0.8), at(-0.34, 0.8)}, 0.2),
                 mix(d.pal.belly, QColor(240, 226, 214), 0.5));
   }
-  if (a == Anatomy::Bovine && d.feature != Feature::Mound) {
-    // Broad white patches, a calf's as much as a bull's.
-    Rng rng(d.seed + 5);
-    QPainterPath patches;
-    for (int i = 0; i < 3; ++i)
-      patches.addEllipse(at(-0.3 + 0.3 * i + rng.range(-0.06, 0.06), -0.3 + rng.range(-0.15, 0.2)), W * rng.range(0.1, 0.15),
-                         H * rng.range(0.18, 0.26));
-    clippedFill(p, torso, patches, QColor(250, 248, 242));
-  }
   if (d.feature == Feature::Scars)
     for (int i = 0; i < 3; ++i)
       stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(body, 0.45), 1.6);
@@ -895,7 +888,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
       shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), coat, Outline::Thin);
   }
   drawHorns(p, d, head + QPointF(R * 0.05, -R * 0.82),
-            R * (d.horns == Horns::Antlers ? (elk ? 1.15 : 0.9) : a == Anatomy::Ram ? 1.5 : lavaWard ? 1.2 : a == Anatomy::Bovine || a == Anatomy::Goat ? 1.05 : 0.7));
+            R * (d.horns == Horns::Antlers ? (elk ? 1.15 : 0.9) : a == Anatomy::Ram ? 1.5 : lavaWard ? 1.2 : a == Anatomy::Bovine ? (g > 0.5 ? 1.5 : 1.05) : a == Anatomy::Goat ? 1.05 : 0.7));
   if (d.feature == Feature::StoneCairns && d.horns == Horns::Antlers)
     // Cairns of stacked stones on the antlers' tips.
     for (QPointF tip : {head + QPointF(-R * 0.3, -R * 2.6), head + QPointF(R * 1.75, -R * 2.6)})
