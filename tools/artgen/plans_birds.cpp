@@ -721,7 +721,18 @@ void drawCommonBird(QPainter& p, const Design& d) {
     shaded(p, ellipsePath(at(-0.3, -0.45), W * 0.35, H * 0.16), shade(d.pal.second, 0.2), Outline::Thin);
   // The folded near wing, or a flipper.
   if (a == A::Penguin) {
-    shaded(p, leafPath(at(0.15, -0.3), at(0.45, 0.35), W * 0.1), shade(body, -0.15));
+    // A grown floe guard stands at its post with an icicle spear planted
+    // upright before it, the near flipper gripping the shaft.
+    const QColor ice(200, 230, 248);
+    const double sx = bc.x() - W * 0.62, top = head.y() - R * 1.9;
+    shaded(p, capsule(QPointF(sx, -3), QPointF(sx, top + R * 0.7), 1.8, 1.5), shade(ice, -0.12), Outline::Thin);
+    QPainterPath blade;
+    blade.moveTo(sx, top - R * 0.3);
+    blade.quadTo(QPointF(sx + R * 0.34, top + R * 0.45), QPointF(sx + R * 0.1, top + R * 0.95));
+    blade.lineTo(sx - R * 0.1, top + R * 0.95);
+    blade.quadTo(QPointF(sx - R * 0.34, top + R * 0.45), QPointF(sx, top - R * 0.3));
+    shaded(p, blade, ice, Outline::Thin);
+    shaded(p, leafPath(at(0.1, -0.25), QPointF(sx - 1, bc.y() - H * 0.02), W * 0.1), shade(body, -0.15));
   } else if (d.wings) {
     drawWing(p, d, at(0.0, -0.3), 64 + 34 * g, -18 - 22 * g, Side::Near, WingKind::Feathered);
   } else {
@@ -817,6 +828,17 @@ void drawCommonBird(QPainter& p, const Design& d) {
       shaded(p, ellipsePath(base + QPointF(R * 0.1, R * 0.55), R * 0.18, R * 0.3), QColor(220, 50, 50), Outline::Thin);
     double er = R * 0.27 * eyeScale(d);
     eye(p, head + QPointF(-R * 0.25, -R * 0.12), er, a == A::Raptor ? EyeLook::Sharp : d.eyes, d.pal.iris, {-0.2, 0.0});
+  }
+  if (a == A::Penguin) {
+    // A helmet of ice with a brim over the eyes and a spike on top.
+    const QColor ice(214, 238, 252);
+    shaded(p, hornPath(head + QPointF(0, -R * 0.9), head + QPointF(R * 0.1, -R * 1.8), R * 0.2, 0), ice, Outline::Thin);
+    shaded(p, smoothClosed({head + QPointF(-R * 1.08, -R * 0.42), head + QPointF(-R * 0.75, -R * 0.9), head + QPointF(0, -R * 1.12),
+                            head + QPointF(R * 0.8, -R * 0.88), head + QPointF(R * 1.06, -R * 0.3), head + QPointF(0, -R * 0.5)}),
+           ice);
+    stroke(p, smoothOpen({head + QPointF(-R * 1.12, -R * 0.4), head + QPointF(0, -R * 0.52), head + QPointF(R * 1.08, -R * 0.3)}),
+           shade(ice, -0.35), 1.6);
+    gloss(p, QRectF(head.x() - R * 0.8, head.y() - R * 1.1, R * 1.6, R * 0.6), 1.0);
   }
   // An owl's broad head fills the place beside its shoulder: its motif goes beside the head.
   drawTypeMotifs(p, d, a == A::Owl ? head + QPointF(R * 1.5, -R * 0.2) : at(0.55, -0.85), head + QPointF(R * 0.6, -R * 1.6),
