@@ -377,25 +377,22 @@ void drawSnail(QPainter& p, const Design& d) {
   const double g = d.growth;
   const bool copper = d.feature == Feature::CopperShell;
   const bool glass = d.feature == Feature::GlassShell;
-  // A grown copper snail climbs its iron tower: drawn turned up against the post.
-  const bool climbing = copper && g > 0.5;
+  // A grown copper snail keeps to its iron tower: it glides low along the
+  // ground, head and feelers raised against the post.
+  const bool atPost = copper && g > 0.5;
   const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
   const double stalk = (0.7 + 0.6 * d.legLength + 0.3 * g) * (glass ? 1.25 : copper ? 0.75 : 1.0);
   // Glass snails glide long and low; copper ones are short and stout.
   const double len = glass ? 1.3 : copper ? 0.7 : 1.0;
   auto at = [&](double x, double y) { return QPointF(x * S * (x > 0 ? len : 1.0), y * S); };
-  QTransform turn;
-  if (climbing) {
-    // The riveted iron post it climbs, the snail's foot flat against it.
-    const double top = -(62 * S * len + 70 * S);
-    QPainterPath post = roundedPolygon({QPointF(-14, 0), QPointF(-14, top), QPointF(0, top), QPointF(0, 0)}, 0.02);
+  if (atPost) {
+    // The riveted iron post, just ahead of its head.
+    const double top = -(62 * S * len + 70 * S), x1 = at(-64, 0).x(), x0 = x1 - 14;
+    QPainterPath post = roundedPolygon({QPointF(x0, 0), QPointF(x0, top), QPointF(x1, top), QPointF(x1, 0)}, 0.02);
     shaded(p, post, QColor(112, 110, 120));
-    for (double y = -10; y > top + 6; y -= 16) flat(p, ellipsePath(QPointF(-7, y), 2, 2), QColor(150, 148, 158), Outline::Thin);
-    turn.translate(2, -(62 * S * len + 4));
-    turn.rotate(90);
+    for (double y = -10; y > top + 6; y -= 16) flat(p, ellipsePath(QPointF(x0 + 7, y), 2, 2), QColor(150, 148, 158), Outline::Thin);
   }
   p.save();
-  p.setTransform(turn, true);
   QPainterPath foot = smoothClosed({at(-54, -2), at(-60, -20), at(-54, -38), at(-40, -36), at(-32, -16),
                                     at(20, -13), at(50, -6), at(60, -1), at(0, 0)});
   for (int s : {0, 1}) {
@@ -414,7 +411,7 @@ void drawSnail(QPainter& p, const Design& d) {
     coilBase = at(6, -14);
     primary = coilBase + QPointF(-SR * 0.9, -SR * 1.5);
     secondary = coilBase + QPointF(SR * 1.2, -SR * 1.6);
-    if (!climbing) coiledCopper(p, d, coilBase, SR * 1.15);
+    coiledCopper(p, d, coilBase, SR * (atPost ? 1.05 : 1.15));
   } else if (glass) {
     glassShell(p, d, shell + QPointF(0, SR * 0.25), SR * 0.95);
     primary = shell + QPointF(-SR * 0.2, -SR * 1.05);
@@ -438,13 +435,6 @@ void drawSnail(QPainter& p, const Design& d) {
   drawMouth(p, at(-58, -16), 7 * S, false, false);
   flat(p, ellipsePath(at(-50, -18), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
   p.restore();
-  if (climbing) {
-    // The shell stands upright off the climbing foot, as a snail on a wall carries it.
-    const QPointF base = turn.map(coilBase) + QPointF(SR * 0.5, SR * 1.05);
-    coiledCopper(p, d, base, SR * 0.82);
-    primary = base + QPointF(SR * 1.1, -SR * 1.6);
-    secondary = base + QPointF(SR * 1.3, -SR * 0.2);
-  }
   drawTypeMotifs(p, d, primary, secondary, 12 + 5 * g);
 }
 
