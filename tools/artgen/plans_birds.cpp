@@ -93,6 +93,21 @@ void talons(QPainter& p, QPointF foot, double s, const QColor& skin, double turn
   }
 }
 
+// Chevron bars across a breast, one V at each of `at`, clipped to the torso.
+void breastChevrons(QPainter& p, const QPainterPath& torso, const std::vector<QPointF>& at, QPointF arm,
+                    const QColor& c) {
+  QPainterPath marks;
+  for (QPointF m : at) {
+    marks.moveTo(m + QPointF(-arm.x(), -arm.y()));
+    marks.lineTo(m);
+    marks.lineTo(m + QPointF(arm.x(), -arm.y()));
+  }
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  stroke(p, marks, c, 1.3);
+  p.restore();
+}
+
 // Storm Kite: soaring, both broad fingered wings raised, the forked tail
 // spread and the talons hanging ready to drop.
 void drawStormKite(QPainter& p, const Design& d) {
@@ -187,18 +202,10 @@ void drawTinFalcon(QPainter& p, const Design& d) {
   shaded(p, torso, tin);
   clippedFill(p, torso, ellipsePath(at(-0.28, 0.1), W * 0.4, H * 0.46), d.pal.belly);
   // Bars across the breast.
-  QPainterPath bars;
+  std::vector<QPointF> bars;
   for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 3; ++col) {
-      QPointF c = at(-0.5 + col * 0.2 + (row % 2) * 0.1, -0.1 + row * 0.14);
-      bars.moveTo(c + QPointF(-3, -1.5));
-      bars.lineTo(c);
-      bars.lineTo(c + QPointF(3, -1.5));
-    }
-  p.save();
-  p.setClipPath(torso, Qt::IntersectClip);
-  stroke(p, bars, shade(tin, -0.4), 1.3);
-  p.restore();
+    for (int col = 0; col < 3; ++col) bars.push_back(at(-0.5 + col * 0.2 + (row % 2) * 0.1, -0.1 + row * 0.14));
+  breastChevrons(p, torso, bars, QPointF(3, 1.5), shade(tin, -0.4));
   // The near wing, folded: long and pointed, its tip crossing the tail, riveted along the edge.
   QPainterPath wing = smoothClosed({at(-0.12, -0.42), at(0.32, -0.36), at(0.55, 0.15), at(0.7, 1.02), at(0.22, 0.42),
                                     at(-0.06, 0.02)});
@@ -489,18 +496,10 @@ void drawGlidingOwl(QPainter& p, const Design& d) {
   QPainterPath torso = ellipsePath(c + QPointF(0, 6), 27, 36);
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(c + QPointF(0, 18), 18, 26), d.pal.belly);
-  QPainterPath chevrons;
+  std::vector<QPointF> chevrons;
   for (int row = 0; row < 3; ++row)
-    for (int col = -1; col <= 1; ++col) {
-      QPointF at = c + QPointF(col * 9 + (row % 2) * 4.5, 8 + row * 9);
-      chevrons.moveTo(at + QPointF(-3, -2));
-      chevrons.lineTo(at);
-      chevrons.lineTo(at + QPointF(3, -2));
-    }
-  p.save();
-  p.setClipPath(torso, Qt::IntersectClip);
-  stroke(p, chevrons, shade(body, -0.35), 1.3);
-  p.restore();
+    for (int col = -1; col <= 1; ++col) chevrons.push_back(c + QPointF(col * 9 + (row % 2) * 4.5, 8 + row * 9));
+  breastChevrons(p, torso, chevrons, QPointF(3, 2), shade(body, -0.35));
   const double R = 25 + 3 * d.headSize;
   const QPointF head = c + QPointF(0, -R * 1.0);
   for (int s : {-1, 1})
