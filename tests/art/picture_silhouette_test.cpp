@@ -128,31 +128,31 @@ TEST(PictureSilhouette, StructureGivesTheKnownAnswers) {
     draw(p);
     return img;
   };
-  const QImage ring = picture([](QPainter& p) {
-    p.setPen(QPen(QColor(40, 30, 30), 3));
-    p.setBrush(QColor(200, 60, 40));
-    p.drawEllipse(QRect(30, 40, 120, 90));
-    p.setBrush(QColor(250, 200, 80));
-    p.drawEllipse(QRect(60, 60, 30, 30));
-  });
-  const QImage smallBlueRing = picture([](QPainter& p) {
-    p.setPen(QPen(QColor(30, 30, 40), 2));
-    p.setBrush(QColor(40, 90, 200));
-    p.drawEllipse(QRect(70, 100, 80, 60));
-    p.setBrush(QColor(120, 220, 120));
-    p.drawEllipse(QRect(90, 113, 20, 20));
-  });
+  // A body with an eye, in its own colours, line width and place.
+  auto ring = [&](QColor ink, int line, QColor body, QRect outer, QColor eye, QRect inner) {
+    return picture([&](QPainter& p) {
+      p.setPen(QPen(ink, line));
+      p.setBrush(body);
+      p.drawEllipse(outer);
+      p.setBrush(eye);
+      p.drawEllipse(inner);
+    });
+  };
+  const QImage bigRedRing = ring(QColor(40, 30, 30), 3, QColor(200, 60, 40), QRect(30, 40, 120, 90),
+                                 QColor(250, 200, 80), QRect(60, 60, 30, 30));
+  const QImage smallBlueRing = ring(QColor(30, 30, 40), 2, QColor(40, 90, 200), QRect(70, 100, 80, 60),
+                                    QColor(120, 220, 120), QRect(90, 113, 20, 20));
   const QImage cross = picture([](QPainter& p) {
     p.setPen(QPen(QColor(40, 30, 30), 3));
     p.setBrush(QColor(200, 60, 40));
     p.drawRect(QRect(75, 20, 30, 160));
     p.drawRect(QRect(20, 85, 140, 30));
   });
-  const art_test::Signature a = art_test::signature(ring);
+  const art_test::Signature a = art_test::signature(bigRedRing);
   EXPECT_GT(art_test::structureLikeness(a, art_test::signature(smallBlueRing)), 0.9);
   EXPECT_LT(art_test::structureLikeness(a, art_test::signature(cross)), 0.6);
   // The box is the ring's own, without the white around it.
-  EXPECT_NEAR(art_test::creatureBox(ring).width(), 123, 3);
+  EXPECT_NEAR(art_test::creatureBox(bigRedRing).width(), 123, 3);
   EXPECT_NEAR(art_test::creatureBox(smallBlueRing).height(), 62, 3);
 }
 
