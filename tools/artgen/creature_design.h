@@ -52,6 +52,11 @@ enum class Feature {
 };
 Feature featureOfFamily(int firstNumber);
 
+// Whether a picture shows the creature's setting (what it stands, sits or
+// lies on or behind, the ground under it, what it kicks up) or the creature
+// alone, so that the measures can compare creatures without their props.
+enum class Scenery { Shown, Hidden };
+
 struct CreaturePalette {
   QColor body;    // from the first type
   QColor second;  // from the second type, or a companion tone
@@ -97,6 +102,7 @@ struct Design {
   double tiltPivotX = 40; // the point on the ground that stays put when tilted
   CreaturePalette pal;
   std::uint64_t seed = 0;  // family seed for small details
+  Scenery scenery = Scenery::Shown;  // Hidden leaves out what a SceneryLayer marks (scenery.h)
   // Where the drawing notes the type motifs it drew; may be null.
   std::set<Motif>* motifsDrawn = nullptr;
 

@@ -6,6 +6,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -562,13 +563,16 @@ void drawCrustacean(QPainter& p, const Design& d) {
   if (saluting) {
     // The rock it keeps watch from, the sea lapping at its foot.
     const double rw = W * 0.8, rh = H * 1.3;
-    shaded(p, roundedPolygon({QPointF(-rw, 0), QPointF(-rw * 0.8, -rh * 0.8), QPointF(-rw * 0.2, -rh), QPointF(rw * 0.5, -rh * 0.9),
-                              QPointF(rw * 0.9, -rh * 0.5), QPointF(rw, 0)}, 0.3),
-           QColor(130, 126, 120));
-    for (int i = 0; i < 4; ++i)
-      stroke(p, smoothOpen({QPointF(-rw * 1.2 + rw * 0.7 * i, -2), QPointF(-rw * 0.95 + rw * 0.7 * i, -6), QPointF(-rw * 0.7 + rw * 0.7 * i, -2)}),
-             QColor(90, 140, 190), 1.8);
     p.save();
+    {
+      const SceneryLayer scenery(p, d);
+      shaded(p, roundedPolygon({QPointF(-rw, 0), QPointF(-rw * 0.8, -rh * 0.8), QPointF(-rw * 0.2, -rh), QPointF(rw * 0.5, -rh * 0.9),
+                                QPointF(rw * 0.9, -rh * 0.5), QPointF(rw, 0)}, 0.3),
+             QColor(130, 126, 120));
+      for (int i = 0; i < 4; ++i)
+        stroke(p, smoothOpen({QPointF(-rw * 1.2 + rw * 0.7 * i, -2), QPointF(-rw * 0.95 + rw * 0.7 * i, -6), QPointF(-rw * 0.7 + rw * 0.7 * i, -2)}),
+               QColor(90, 140, 190), 1.8);
+    }
     p.translate(0, -rh * 0.85);
   }
   const QPointF bc(0, -(legH + H * 0.5));

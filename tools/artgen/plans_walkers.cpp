@@ -6,6 +6,7 @@
 #include "creature_parts.h"
 #include "creature_plans.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -222,6 +223,7 @@ void drawSittingCat(QPainter& p, const Design& d) {
   auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
   if (ward) {
     // A block of glacier ice under it, cracked and rimed.
+    const SceneryLayer scenery(p, d);
     const QColor ice(176, 222, 240);
     shaded(p, roundedPolygon({pt(-34, 0), pt(-34, -20), pt(46, -20), pt(46, 0)}, 0.05), ice, Outline::Thin);
     shaded(p, roundedPolygon({pt(-38, -18), pt(-38, -25), pt(50, -25), pt(50, -18)}, 0.1), QColor(214, 240, 250), Outline::Thin);
@@ -443,6 +445,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
   }
   if (d.feature == Feature::Mound) {
     // The grassy hill it sleeps under, rising behind it.
+    const SceneryLayer scenery(p, d);
     QPainterPath hill = ellipsePath(at(0.45, 0.5), W * 1.05, H * 1.9);
     QPainterPath below;
     below.addRect(QRectF(-1000, 0, 2000, 1000));
@@ -585,11 +588,13 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (a == Anatomy::Newt)
     // The puddle it naps in.
     shaded(p, ellipsePath(QPointF(bc.x() + W * 0.1, -1), W * 0.85, 5 + H * 0.08), QColor(120, 176, 224), Outline::Thin);
-  if (charging)
+  if (charging) {
     // Dust kicked up behind its hooves.
+    const SceneryLayer scenery(p, d);
     for (int i = 0; i < 3; ++i)
       shaded(p, ellipsePath(QPointF(at(0.6, 0).x() + W * 0.12 * i, -H * (0.12 + 0.1 * i)), H * (0.16 + 0.05 * i), H * (0.12 + 0.04 * i)),
              QColor(206, 196, 176), Outline::Thin);
+  }
   leg(at(-0.3, 0).x() + 6, Side::Far, false);
   leg(at(0.3, 0).x() + 6, Side::Far, true);
 
