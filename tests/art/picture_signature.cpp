@@ -7,6 +7,10 @@
 #include <cmath>
 
 #include "catalogue/catalogue.h"
+#include "creature_design.h"
+#include "creature_renderer.h"
+#include "drawing_constants.h"
+#include "pictures.h"
 
 namespace art_test {
 
@@ -247,6 +251,131 @@ double outlineOverlap(const Signature& a, const Signature& b) {
 
 double structureLikeness(const Signature& a, const Signature& b) {
   return std::max(likeness(a.lines, b.lines), likeness(a.lines, b.mirroredLines));
+}
+
+namespace {
+
+// A line of the drawing at one pixel: where, which way and how strongly.
+struct Edge {
+  double x, y, angle, strength;
+};
+
+// The creature's pixels where colour changes, as structure() weighs them,
+// with the middle of the creature and its size.
+std::vector<Edge> creatureEdges(const QImage& rgb, QPointF* middle, double* unit) {
+  QRect box;
+  const std::vector<char> mask = creatureMask(rgb, &box);
+  const int w = rgb.width(), h = rgb.height();
+  auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x]; };
+  std::vector<Edge> edges;
+  double sumX = 0, sumY = 0, area = 0;
+  for (int y = 1; y + 1 < h; ++y)
+    for (int x = 1; x + 1 < w; ++x) {
+      if (!mask[static_cast<std::size_t>(y * w + x)]) continue;
+      sumX += x, sumY += y, area += 1;
+      const QRgb l = at(x - 1, y), r = at(x + 1, y), u = at(x, y - 1), d = at(x, y + 1);
+      double gxx = 0, gyy = 0, gxy = 0;
+      for (int shift : {16, 8, 0}) {
+        auto channel = [shift](QRgb c) { return static_cast<double>((c >> shift) & 0xff); };
+        const double ax = channel(r) - channel(l), ay = channel(d) - channel(u);
+        gxx += ax * ax, gyy += ay * ay, gxy += ax * ay;
+      }
+      const double strength = std::sqrt(gxx + gyy + std::sqrt((gxx - gyy) * (gxx - gyy) + 4 * gxy * gxy));
+      if (strength < 24) continue;
+      edges.push_back({double(x), double(y), 0.5 * std::atan2(2 * gxy, gxx - gyy), std::min(strength, 160.0)});
+    }
+  *middle = area > 0 ? QPointF(sumX / area, sumY / area) : QPointF(w / 2.0, h / 2.0);
+  *unit = std::max(1.0, std::sqrt(area) / 6.0);
+  return edges;
+}
+
+// The edges binned into a grid of cells `unit` wide about `middle`, with
+// the spare cells for shifting; as structure() does, each edge is shared
+// between its four nearest cells and two nearest directions.
+Structure alignedCells(const std::vector<Edge>& edges, QPointF middle, double unit) {
+  constexpr int G = kAlignedGrid + 2 * kAlignedShift, B = kStructureBins;
+  Structure cells(static_cast<std::size_t>(G * G * B), 0.0f);
+  for (const Edge& e : edges) {
+    const double fx = (e.x - middle.x()) / unit + G / 2.0 - 0.5, fy = (e.y - middle.y()) / unit + G / 2.0 - 0.5;
+    const double fb = (e.angle + artgen::kPi / 2) / artgen::kPi * B;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const int b0 = static_cast<int>(std::floor(fb));
+    const double wx = fx - x0, wy = fy - y0, wb = fb - b0;
+    for (int dy = 0; dy < 2; ++dy)
+      for (int dx = 0; dx < 2; ++dx)
+        for (int db = 0; db < 2; ++db) {
+          const int cx = x0 + dx, cy = y0 + dy;
+          if (cx < 0 || cy < 0 || cx >= G || cy >= G) continue;
+          const int bin = ((b0 + db) % B + B) % B;
+          cells[static_cast<std::size_t>((cy * G + cx) * B + bin)] +=
+              static_cast<float>(e.strength * (dx ? wx : 1 - wx) * (dy ? wy : 1 - wy) * (db ? wb : 1 - wb));
+        }
+  }
+  return cells;
+}
+
+// The cosine of a's middle grid with b's grid shifted by (sx, sy) cells.
+double shiftedLikeness(const Structure& a, const Structure& b, int sx, int sy) {
+  constexpr int G = kAlignedGrid + 2 * kAlignedShift, B = kStructureBins, M = kAlignedShift;
+  double ab = 0, aa = 0, bb = 0;
+  for (int y = 0; y < kAlignedGrid; ++y)
+    for (int x = 0; x < kAlignedGrid; ++x) {
+      const float* ca = &a[static_cast<std::size_t>(((y + M) * G + x + M) * B)];
+      const float* cb = &b[static_cast<std::size_t>(((y + M + sy) * G + x + M + sx) * B)];
+      for (int k = 0; k < B; ++k) {
+        ab += static_cast<double>(ca[k]) * cb[k];
+        aa += static_cast<double>(ca[k]) * ca[k];
+        bb += static_cast<double>(cb[k]) * cb[k];
+      }
+    }
+  return aa == 0 || bb == 0 ? 0.0 : ab / std::sqrt(aa * bb);
+}
+
+double oneWayLikeness(const AlignedStructure& a, const AlignedStructure& b) {
+  double best = 0;
+  for (const Structure& v : b.variants)
+    for (int sy = -kAlignedShift; sy <= kAlignedShift; ++sy)
+      for (int sx = -kAlignedShift; sx <= kAlignedShift; ++sx)
+        best = std::max(best, shiftedLikeness(a.variants.front(), v, sx, sy));
+  return best;
+}
+
+}  // namespace
+
+AlignedStructure alignedStructure(const QImage& image) {
+  AlignedStructure out;
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  for (const QImage& facing : {rgb, mirrored(rgb)}) {
+    QPointF middle;
+    double unit = 1;
+    const std::vector<Edge> edges = creatureEdges(facing, &middle, &unit);
+    for (double scale : {1.0, 0.87, 1.15}) out.variants.push_back(alignedCells(edges, middle, unit * scale));
+  }
+  return out;
+}
+
+double alignedLikeness(const AlignedStructure& a, const AlignedStructure& b) {
+  return std::max(oneWayLikeness(a, b), oneWayLikeness(b, a));
+}
+
+std::vector<StagePair> stagePairs() {
+  std::vector<StagePair> out;
+  for (const catalogue::CatalogueEntry& e : catalogue::Catalogue::entries()) {
+    const catalogue::Family family = catalogue::familyOf(e.number);
+    const int stage = catalogue::stageOf(e.number);
+    for (int n = e.number + 1; n < family.first + family.size; ++n) {
+      const int other = catalogue::stageOf(n);
+      if (other == stage || other == stage + 1) out.push_back({e.number, n});
+    }
+  }
+  return out;
+}
+
+QImage creatureAlone(int number) {
+  artgen::Design d = artgen::designFor(number);
+  d.scenery = artgen::Scenery::Hidden;
+  return artgen::renderCreature(d, QSize(artgen::kPictureWidth, artgen::kPictureHeight), artgen::Backdrop::White)
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 AverageHash averageHash(const QImage& image) {

@@ -73,6 +73,47 @@ Signature signature(const QImage& image);
 double outlineOverlap(const Signature& a, const Signature& b);
 double structureLikeness(const Signature& a, const Signature& b);
 
+// The creature's own drawing, compared part by part: the structure above,
+// but laid over a grid measured from the creature itself (centred on its
+// middle, each cell a sixth of the square root of its area) rather than
+// from its box, and matched at the best of small shifts, a scale a little
+// larger or smaller and either facing. A drawing with a mane, a crest or a
+// cloud of breath added keeps its body's cells where they were, so the
+// same sitting cat with a mane is still found; a drawing moved, resized or
+// turned is the same drawing. Compared by cosine, 1 for the same drawing.
+// Best taken over pictures of the creature alone (creatureAlone below).
+constexpr int kAlignedGrid = 14;
+constexpr int kAlignedShift = 2;  // cells either way
+struct AlignedStructure {
+  // Index 0 is the drawing as it is at the middle scale; every grid has
+  // kAlignedShift spare cells on each side, for the shifts.
+  std::vector<Structure> variants;
+};
+AlignedStructure alignedStructure(const QImage& image);
+double alignedLikeness(const AlignedStructure& a, const AlignedStructure& b);
+
+// The limits the creatures alone are held to: two creatures of different
+// families at most this alike, so that no drawing is another's recoloured,
+// with parts added or taken away; and two stages of one line (each stage
+// and the next, and branches of one stage) at most this alike, so that a
+// line grows rather than one drawing being made larger. Why these numbers:
+// picture_silhouette_test.cpp and picture_growth_test.cpp.
+constexpr double kMaxStrangerLikeness = 0.755;
+constexpr double kMaxGrowthLikeness = 0.85;
+
+// Two entries of one line whose drawings must differ: each with an entry
+// of the next stage, and entries of the same stage (branches) with each
+// other; line by line, in catalogue order.
+struct StagePair {
+  int a, b;
+};
+std::vector<StagePair> stagePairs();
+
+// Entry `number` drawn by the generator with its scenery left out (plinths,
+// hills, rocks and dust the drawing marks as such), at the picture's size
+// on white: the creature alone.
+QImage creatureAlone(int number);
+
 // An average hash of the whole picture at 16 x 16: a bit for every cell
 // darker than the mean. Compared by Hamming distance, 0 to 256.
 using AverageHash = std::bitset<256>;

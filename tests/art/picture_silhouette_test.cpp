@@ -10,16 +10,28 @@
 //    small four-legged and lizard twins) measured 0.683 or more at its
 //    closest pair of stages;
 //  - the 16 x 16 average hashes differ in at least 12 of 256 bits.
+// The structure over the creature's box misses a drawing with a part added
+// (the box grows and every cell moves), and the whole picture holds props
+// and plinths. So each creature is also drawn alone, its scenery left out,
+// and compared by the aligned structure (picture_signature.h): at most
+// kMaxStrangerLikeness (0.755) alike. The sitting cat recoloured with a mane
+// (90 Shade Cat and 140 Rime Ward) measured 0.820 and the bovine body and
+// tail (57 War Bull and 97 Mound Ox) 0.759 in the pictures this limit was
+// set on; they are kept below as fixtures, the known answers.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "creature_design.h"
+#include "creature_renderer.h"
 #include "picture_signature.h"
+#include "pictures.h"
 
 namespace {
 
@@ -148,12 +160,72 @@ TEST(PictureSilhouette, StructureGivesTheKnownAnswers) {
     p.drawRect(QRect(75, 20, 30, 160));
     p.drawRect(QRect(20, 85, 140, 30));
   });
+  // The ring with a crest of three spikes on top: a part added to the same
+  // drawing.
+  const QImage crestedRing = picture([](QPainter& p) {
+    p.setPen(QPen(QColor(40, 30, 30), 3));
+    p.setBrush(QColor(200, 60, 40));
+    for (int i = 0; i < 3; ++i)
+      p.drawPolygon(QPolygon({QPoint(66 + 16 * i, 46), QPoint(72 + 16 * i, 26), QPoint(78 + 16 * i, 46)}));
+    p.drawEllipse(QRect(30, 40, 120, 90));
+    p.setBrush(QColor(250, 200, 80));
+    p.drawEllipse(QRect(60, 60, 30, 30));
+  });
   const art_test::Signature a = art_test::signature(bigRedRing);
   EXPECT_GT(art_test::structureLikeness(a, art_test::signature(smallBlueRing)), 0.9);
   EXPECT_LT(art_test::structureLikeness(a, art_test::signature(cross)), 0.6);
+  // Aligned on the creature itself, the same drawing at another size, place
+  // and colour, or with a part added, is found; a cross is not.
+  const art_test::AlignedStructure aligned = art_test::alignedStructure(bigRedRing);
+  EXPECT_GT(art_test::alignedLikeness(aligned, art_test::alignedStructure(smallBlueRing)), 0.9);
+  EXPECT_GT(art_test::alignedLikeness(aligned, art_test::alignedStructure(crestedRing)),
+            art_test::kMaxStrangerLikeness);
+  EXPECT_LT(art_test::alignedLikeness(aligned, art_test::alignedStructure(cross)), 0.6);
   // The box is the ring's own, without the white around it.
   EXPECT_NEAR(art_test::creatureBox(bigRedRing).width(), 123, 3);
   EXPECT_NEAR(art_test::creatureBox(smallBlueRing).height(), 62, 3);
+}
+
+// Today's known twins, each drawn alone (picture_measures alone DIR 90 140
+// 57 97, at the commit that added them): over the limit, so the measure
+// finds them; a creature and a stranger of another build stay under it.
+TEST(PictureSilhouette, AlignedStructureFindsTheKnownTwins) {
+  auto fixture = [](int number) {
+    const QImage img(QString::asprintf(ART_FIXTURES_DIR "/alone_%03d.png", number));
+    EXPECT_FALSE(img.isNull()) << "no fixture for " << number;
+    return art_test::alignedStructure(img);
+  };
+  const art_test::AlignedStructure cat = fixture(90), ward = fixture(140), bull = fixture(57), ox = fixture(97);
+  EXPECT_GT(art_test::alignedLikeness(cat, ward), art_test::kMaxStrangerLikeness);
+  EXPECT_GT(art_test::alignedLikeness(bull, ox), art_test::kMaxStrangerLikeness);
+  EXPECT_LT(art_test::alignedLikeness(cat, bull), 0.6);
+  EXPECT_LT(art_test::alignedLikeness(ward, ox), 0.6);
+  const QImage catImage(ART_FIXTURES_DIR "/alone_090.png");
+  EXPECT_GT(art_test::alignedLikeness(cat, art_test::alignedStructure(art_test::mirrored(catImage))), 0.95);
+}
+
+// The scenery a drawing marks is left out of the creature alone, and
+// nothing else: the brass crab without its grey rock, the shade cat (which
+// has none) unchanged.
+TEST(PictureSilhouette, AloneLeavesOutOnlyTheScenery) {
+  const QSize size(artgen::kPictureWidth, artgen::kPictureHeight);
+  auto shown = [&](int number) {
+    return artgen::renderCreature(artgen::designFor(number), size, artgen::Backdrop::White)
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_TRUE(art_test::creatureAlone(90) == shown(90));
+  auto rockPixels = [](const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        n += std::abs(c.red() - 130) < 12 && std::abs(c.green() - 126) < 12 && std::abs(c.blue() - 120) < 12;
+      }
+    return n;
+  };
+  const int withRock = rockPixels(shown(80));
+  EXPECT_GT(withRock, 400);
+  EXPECT_LT(rockPixels(art_test::creatureAlone(80)), withRock / 10);
 }
 
 // Generated pictures recoloured and mirrored must be caught as the same
@@ -175,6 +247,10 @@ TEST_P(KnownTwins, RecolouredAndMirroredCopiesAreOverTheLimits) {
   EXPECT_GT(art_test::outlineOverlap(a, mirror), kMaxOverlap);
   EXPECT_GT(art_test::structureLikeness(a, mirror), kMaxStructure);
   EXPECT_GT(art_test::structureLikeness(a, both), kMaxStructure);
+  const QImage alone = art_test::creatureAlone(GetParam());
+  const art_test::AlignedStructure own = art_test::alignedStructure(alone);
+  EXPECT_GT(art_test::alignedLikeness(own, art_test::alignedStructure(recoloured(alone))), 0.95);
+  EXPECT_GT(art_test::alignedLikeness(own, art_test::alignedStructure(art_test::mirrored(recoloured(alone)))), 0.95);
 }
 
 // A four-legged walker, a cloud, a bird, a snail and a plant.
