@@ -1,6 +1,7 @@
-// Where an entry's description names the creature's colour, the picture
-// shows it: the colour most of the creature's pixels carry, judged by hue
-// and lightness from the generated picture, is the one the words name.
+// Where an entry's description or its kind names the creature's colour, the
+// picture shows it: the colour most of the creature's pixels carry, judged
+// by hue and lightness from the generated picture, is the one the words
+// name.
 
 #include "described_colour.h"
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -19,11 +21,12 @@
 
 namespace {
 
-enum class Tone { Ink, White, Grey, Pink, Red, Orange, Sand, Amber, Yellow, Green, Blue, Purple };
+enum class Tone { Ink, White, Charcoal, Grey, Pink, Red, Brown, Orange, Sand, Amber, Yellow, Green, Blue, Purple };
 
 const char* toneName(Tone t) {
-  static constexpr std::array<const char*, 12> names{"ink",  "white", "grey",   "pink",  "red",  "orange",
-                                                     "sand", "amber", "yellow", "green", "blue", "purple"};
+  static constexpr std::array<const char*, 14> names{"ink",    "white", "charcoal", "grey",  "pink",
+                                                     "red",    "brown", "orange",   "sand",  "amber",
+                                                     "yellow", "green", "blue",     "purple"};
   return names[static_cast<std::size_t>(t)];
 }
 
@@ -34,9 +37,11 @@ Tone toneOf(QRgb rgb) {
   const int h = c.hsvHue();
   if (v < 0.3) return Tone::Ink;
   if (s < 0.12 && v > 0.85) return Tone::White;
+  if (s < 0.25 && v < 0.45) return Tone::Charcoal;
   if (s < 0.16 || h < 0) return Tone::Grey;
   if ((h >= 320 || h < 15) && s < 0.55 && v > 0.75) return Tone::Pink;
   if (h >= 345 || h < 15) return Tone::Red;
+  if (h < 50 && v < 0.62) return Tone::Brown;
   if (h >= 25 && h < 55 && s < 0.45 && v > 0.7) return Tone::Sand;
   if (h < 30) return Tone::Orange;
   if (h < 55) return Tone::Amber;
@@ -57,6 +62,8 @@ std::pair<Tone, double> dominantTone(const QImage& picture) {
     const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     for (int x = 0; x < rgb.width(); ++x) {
       if (!mine[static_cast<std::size_t>(y * rgb.width() + x)]) continue;
+      // The paper showing between a thin creature's legs is not its colour.
+      if (std::min({qRed(row[x]), qGreen(row[x]), qBlue(row[x])}) >= 250) continue;
       const Tone t = toneOf(row[x]);
       if (t == Tone::Ink) continue;
       ++count[t];
@@ -95,16 +102,56 @@ constexpr Row kRows[] = {
     {149, Tone::Amber, Tone::Amber},    // Lamp Bud: soft gold
 };
 
-TEST(DescribedColour, ThePictureShowsTheColourTheWordsName) {
-  for (const Row& row : kRows) {
+// One row per entry whose colour comes from its kind's word, and per silent
+// stage that follows such a stage (marked "follows").
+constexpr Row kKindRows[] = {
+    {4, Tone::Charcoal, Tone::Charcoal},    // Coal Shrew
+    {5, Tone::Grey, Tone::Grey},            // Ash Badger
+    {6, Tone::Charcoal, Tone::Charcoal},    // Kiln Boar, follows the coal shrew
+    {18, Tone::Purple, Tone::Purple},       // Dusk Mite
+    {19, Tone::Purple, Tone::Purple},       // Web Weaver, follows the dusk mite
+    {20, Tone::Blue, Tone::Charcoal},       // Night Loom
+    {27, Tone::Brown, Tone::Brown},         // Mud Mole
+    {28, Tone::Brown, Tone::Brown},         // Delve Mole, follows the mud mole
+    {30, Tone::Sand, Tone::Sand},           // Sand Skink
+    {37, Tone::Charcoal, Tone::Charcoal},   // Soot Imp
+    {38, Tone::Charcoal, Tone::Charcoal},   // Hearth Imp, follows the soot imp
+    {48, Tone::Charcoal, Tone::Charcoal},   // Flint Crab
+    {49, Tone::Grey, Tone::Grey},           // Chert Crab
+    {75, Tone::Charcoal, Tone::Charcoal},   // Lodestone
+    {76, Tone::Charcoal, Tone::Charcoal},   // Lode Cairn
+    {80, Tone::Amber, Tone::Amber},         // Brass Crab, brass all over
+    {85, Tone::Green, Tone::Green},         // Spore Puff, follows the mold shade
+    {86, Tone::Green, Tone::Green},         // Mold Shade
+    {108, Tone::White, Tone::Grey},         // Mist Lynx
+    {116, Tone::Charcoal, Tone::Charcoal},  // Slag Imp
+    {117, Tone::Charcoal, Tone::Charcoal},  // Slag Brute
+    {118, Tone::Charcoal, Tone::Charcoal},  // Slag Titan
+    {122, Tone::Yellow, Tone::Amber},       // Sun Lark
+    {127, Tone::Brown, Tone::Brown},        // Stick Bug
+    {133, Tone::Orange, Tone::Red},         // Rust Haunt, rust all over
+    {151, Tone::Pink, Tone::Pink},          // Dawn Myth
+};
+
+enum class Drawn { Picture, Alone };
+
+void expectTones(std::span<const Row> rows, Drawn drawn) {
+  for (const Row& row : rows) {
     SCOPED_TRACE("entry " + std::to_string(row.number));
-    const QImage& picture = art_test::generatedPictures()[static_cast<std::size_t>(row.number - 1)];
+    const QImage picture = drawn == Drawn::Picture
+                               ? art_test::generatedPictures()[static_cast<std::size_t>(row.number - 1)]
+                               : art_test::creatureAlone(row.number);
     ASSERT_FALSE(picture.isNull());
     auto [tone, share] = dominantTone(picture);
     EXPECT_TRUE(tone == row.tone || tone == row.orTone)
-        << "mostly " << toneName(tone) << " (" << share << "), described " << toneName(row.tone);
+        << "mostly " << toneName(tone) << " (" << share << "), named " << toneName(row.tone);
   }
 }
+
+TEST(DescribedColour, ThePictureShowsTheColourTheWordsName) { expectTones(kRows, Drawn::Picture); }
+
+// The creature alone, so that a grey rock under a brass crab does not count.
+TEST(DescribedColour, ThePictureShowsTheColourTheKindNames) { expectTones(kKindRows, Drawn::Alone); }
 
 // The generator's table is the one this test checks, row for row, and each
 // of its phrases is still in the description it was read from.
@@ -121,14 +168,29 @@ TEST(DescribedColour, EveryColouringPhraseIsInItsEntry) {
   EXPECT_EQ(coloured, tested);
 }
 
+// Likewise for the kinds: each row's word is a whole word of its entry's
+// kind, and every row of the generator's table is tested above.
+TEST(DescribedColour, EveryColouringKindWordIsInItsKind) {
+  std::set<int> tested;
+  for (const Row& row : kKindRows) tested.insert(row.number);
+  for (const artgen::DescribedColour& said : artgen::kindColours()) {
+    EXPECT_EQ(tested.count(said.number), 1u) << "entry " << said.number << " is coloured by its kind, untested";
+    EXPECT_FALSE(artgen::describedColour(said.number)) << "entry " << said.number << " is coloured twice";
+    const std::string kind = " " + std::string(catalogue::Catalogue::entry(said.number).kind) + " ";
+    EXPECT_NE(kind.find(" " + std::string(said.words) + " "), std::string::npos)
+        << "entry " << said.number << "'s kind no longer says \"" << said.words << "\"";
+  }
+}
+
 // The tones on colours of known answer, so that a broken reading cannot pass
 // the table above.
 TEST(DescribedColour, TonesGiveTheKnownAnswers) {
   const std::pair<QRgb, Tone> cases[] = {
-      {qRgb(20, 20, 24), Tone::Ink},     {qRgb(240, 242, 246), Tone::White}, {qRgb(128, 130, 134), Tone::Grey},
-      {qRgb(244, 150, 170), Tone::Pink}, {qRgb(200, 40, 40), Tone::Red},     {qRgb(236, 120, 40), Tone::Orange},
-      {qRgb(222, 196, 146), Tone::Sand}, {qRgb(226, 152, 36), Tone::Amber},  {qRgb(60, 150, 60), Tone::Green},
-      {qRgb(47, 127, 193), Tone::Blue},  {qRgb(140, 79, 163), Tone::Purple},
+      {qRgb(20, 20, 24), Tone::Ink},      {qRgb(240, 242, 246), Tone::White}, {qRgb(128, 130, 134), Tone::Grey},
+      {qRgb(84, 80, 86), Tone::Charcoal}, {qRgb(112, 84, 58), Tone::Brown},   {qRgb(244, 150, 170), Tone::Pink},
+      {qRgb(200, 40, 40), Tone::Red},     {qRgb(236, 120, 40), Tone::Orange}, {qRgb(222, 196, 146), Tone::Sand},
+      {qRgb(226, 152, 36), Tone::Amber},  {qRgb(60, 150, 60), Tone::Green},   {qRgb(47, 127, 193), Tone::Blue},
+      {qRgb(140, 79, 163), Tone::Purple},
   };
   for (auto [rgb, tone] : cases) EXPECT_EQ(toneOf(rgb), tone) << std::hex << rgb;
 }

@@ -228,10 +228,10 @@ Design designFor(int number) {
   d.pal.second = second.empty() ? companion : tame(typeColor(d.type2, companion), colourRng);
   // Feature colours lean a little towards the body, so the whole reads as one creature.
   d.pal.second = mix(d.pal.second, body, 0.2);
-  // Where the description names the creature's colour, that colour paints the
-  // part it names (a silent stage follows its family's words); the types keep
-  // the other colours and the motifs.
-  const std::optional<DescribedColour> said = describedColour(number);
+  // Where the description or the kind names the creature's colour, that
+  // colour paints the part it names (a silent stage follows its family's
+  // words); the types keep the other colours and the motifs.
+  const std::optional<DescribedColour> said = namedColour(number);
   const std::optional<QColor> named = said ? said->colour : familyColour(number);
   if (named) {
     body = *named;

@@ -38,18 +38,62 @@ const std::array<DescribedColour, 15> kTable{{
     {149, "shining soft gold", QColor(236, 198, 76)},
 }};
 
+// Decided by reading every kind beside its description: a kind's word
+// counts where it says what the creature looks like (coal, ash, soot, slag,
+// brass, rust, mud, sand, mist, sun), not where it says where it lives
+// (Reef, Moor, Sky), when it is about (Dusk Loris), what it does or
+// carries (Spark Wren, Acorn Imp, Halo Fawn) or what it is made of inside
+// a shape a feature draws. A word whose colour the types already give
+// (Moss, Ember, Lava, Rime, Frost, Floe, Shade) stays with the types.
+const QColor kCoal(78, 74, 80);
+const QColor kAsh(168, 164, 160);
+const QColor kSlag(82, 72, 72);
+const QColor kLodestone(76, 76, 86);
+
+const std::array<DescribedColour, 21> kKindTable{{
+    {4, "Coal", kCoal},
+    {5, "Ash", kAsh},
+    // It hides where light meets shadow: the colour of dusk.
+    {18, "Dusk", QColor(112, 88, 146)},
+    {20, "Night", QColor(54, 52, 84)},
+    {27, "Mud", QColor(112, 84, 58)},
+    {30, "Sand", QColor(214, 186, 132)},
+    {37, "Soot", QColor(84, 78, 82)},
+    {48, "Flint", QColor(86, 88, 100)},
+    {49, "Chert", QColor(128, 120, 110)},
+    {75, "Lodestone", kLodestone, DescribedPart::Whole},
+    {76, "Lode", kLodestone, DescribedPart::Whole},
+    {80, "Brass", QColor(200, 160, 70), DescribedPart::Whole},
+    // A mold shade is its cloak of mold.
+    {86, "Mold", QColor(118, 146, 88)},
+    // Made of the fog it walks out of.
+    {108, "Mist", QColor(206, 212, 220)},
+    {116, "Slag", kSlag},
+    {117, "Slag", kSlag},
+    {118, "Slag", kSlag},
+    {122, "Sun", QColor(240, 210, 72)},
+    {127, "Stick", QColor(140, 108, 72)},
+    {133, "Rust", QColor(172, 84, 46), DescribedPart::Whole},
+    // It lit the first morning: the rose and gold of dawn.
+    {151, "Dawn", QColor(244, 172, 150)},
+}};
+
 // Silent stages whose family's words name its colour, each with the stage
 // whose words it follows: a grown mire skink is still the green gecko, the
 // slime slug the green ooze slug it becomes, a cloudbank the grey storm
-// cloud grown up, the prawn lord the pink shrimp.
-constexpr std::array<std::pair<int, int>, 4> kFollows{{{32, 31}, {46, 47}, {99, 98}, {130, 129}}};
+// cloud grown up, the prawn lord the pink shrimp; the kiln boar is the coal
+// shrew's line, the hearth imp the soot imp grown, the web weaver the dusk
+// mite, the delve mole the mud mole and the spore puff the mold it grows
+// into.
+constexpr std::array<std::pair<int, int>, 9> kFollows{
+    {{32, 31}, {46, 47}, {99, 98}, {130, 129}, {6, 4}, {38, 37}, {19, 18}, {28, 27}, {85, 86}}};
 
 }  // namespace
 
 std::optional<QColor> familyColour(int number) {
   for (auto [stage, source] : kFollows)
     if (stage == number)
-      if (const std::optional<DescribedColour> said = describedColour(source)) return said->colour;
+      if (const std::optional<DescribedColour> said = namedColour(source)) return said->colour;
   return std::nullopt;
 }
 
@@ -59,6 +103,19 @@ std::optional<DescribedColour> describedColour(int number) {
   for (const DescribedColour& row : kTable)
     if (row.number == number) return row;
   return std::nullopt;
+}
+
+std::span<const DescribedColour> kindColours() { return kKindTable; }
+
+std::optional<DescribedColour> kindColour(int number) {
+  for (const DescribedColour& row : kKindTable)
+    if (row.number == number) return row;
+  return std::nullopt;
+}
+
+std::optional<DescribedColour> namedColour(int number) {
+  if (std::optional<DescribedColour> said = describedColour(number)) return said;
+  return kindColour(number);
 }
 
 }  // namespace artgen

@@ -1,9 +1,10 @@
 #pragma once
 
-// The colours that catalogue descriptions give their creatures. Where an
-// entry's own words name its colour ("green and sticky", "a small grey
-// cloud"), that colour paints it instead of its types' colour; its types
-// still show in the motifs and the other colours of the palette.
+// The colours that catalogue descriptions and kinds give their creatures.
+// Where an entry's own words name its colour ("green and sticky", "a small
+// grey cloud", a Coal Shrew), that colour paints it instead of its types'
+// colour; its types still show in the motifs and the other colours of the
+// palette.
 
 #include <QColor>
 #include <optional>
@@ -29,6 +30,15 @@ struct DescribedColour {
 std::span<const DescribedColour> describedColours();
 // The row of entry `number`, if its description names its colour.
 std::optional<DescribedColour> describedColour(int number);
+
+// The colours that kinds name: a Coal Shrew is charcoal, a Brass Crab
+// brass. `words` is the kind's word that names it.
+std::span<const DescribedColour> kindColours();
+std::optional<DescribedColour> kindColour(int number);
+
+// The colour an entry's own words give it: its description's, else its
+// kind's.
+std::optional<DescribedColour> namedColour(int number);
 
 // A stage whose own words are silent but whose family's words name the
 // colour of another stage takes that colour too, so that the line keeps
