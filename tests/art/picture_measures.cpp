@@ -57,7 +57,7 @@ void printPair(int a, int b, double limit) {
 }
 
 int lines(const std::set<int>& only) {
-  std::printf("Stages of one line: aligned likeness at most %.2f (structure of the creature alone beside it)\n",
+  std::printf("Stages of one line: aligned likeness at most %.3f (structure of the creature alone beside it)\n",
               art_test::kMaxGrowthLikeness);
   for (const art_test::StagePair& pair : art_test::stagePairs()) {
     if (!only.empty() && !only.count(pair.a) && !only.count(pair.b)) continue;
@@ -74,7 +74,7 @@ int pairs(std::size_t count) {
       if (catalogue::familyOf(a).first != catalogue::familyOf(b).first)
         all.emplace_back(art_test::alignedLikeness(measured(a).aligned, measured(b).aligned), a, b);
   std::sort(all.rbegin(), all.rend());
-  std::printf("Creatures of different families: aligned likeness at most %.2f\n", art_test::kMaxStrangerLikeness);
+  std::printf("Creatures of different families: aligned likeness at most %.3f\n", art_test::kMaxStrangerLikeness);
   for (std::size_t i = 0; i < std::min(count, all.size()); ++i)
     printPair(std::get<1>(all[i]), std::get<2>(all[i]), art_test::kMaxStrangerLikeness);
   return 0;

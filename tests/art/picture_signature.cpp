@@ -317,17 +317,19 @@ Structure alignedCells(const std::vector<Edge>& edges, QPointF middle, double un
 // The cosine of a's middle grid with b's grid shifted by (sx, sy) cells.
 double shiftedLikeness(const Structure& a, const Structure& b, int sx, int sy) {
   constexpr int G = kAlignedGrid + 2 * kAlignedShift, B = kStructureBins, M = kAlignedShift;
+  constexpr int kRow = kAlignedGrid * B;  // one row of cells lies together in memory
   double ab = 0, aa = 0, bb = 0;
-  for (int y = 0; y < kAlignedGrid; ++y)
-    for (int x = 0; x < kAlignedGrid; ++x) {
-      const float* ca = &a[static_cast<std::size_t>(((y + M) * G + x + M) * B)];
-      const float* cb = &b[static_cast<std::size_t>(((y + M + sy) * G + x + M + sx) * B)];
-      for (int k = 0; k < B; ++k) {
-        ab += static_cast<double>(ca[k]) * cb[k];
-        aa += static_cast<double>(ca[k]) * ca[k];
-        bb += static_cast<double>(cb[k]) * cb[k];
-      }
+  for (int y = 0; y < kAlignedGrid; ++y) {
+    const float* ca = &a[static_cast<std::size_t>(((y + M) * G + M) * B)];
+    const float* cb = &b[static_cast<std::size_t>(((y + M + sy) * G + M + sx) * B)];
+    float rowAb = 0, rowAa = 0, rowBb = 0;
+    for (int k = 0; k < kRow; ++k) {
+      rowAb += ca[k] * cb[k];
+      rowAa += ca[k] * ca[k];
+      rowBb += cb[k] * cb[k];
     }
+    ab += rowAb, aa += rowAa, bb += rowBb;
+  }
   return aa == 0 || bb == 0 ? 0.0 : ab / std::sqrt(aa * bb);
 }
 
