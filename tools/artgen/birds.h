@@ -1,7 +1,7 @@
 #pragma once
 
 // The birds, one function per kind, and the parts several of them share.
-// drawBird (creature_plans.h) picks among them by the entry's anatomy.
+// Each entry's row in creature_table.cpp names its bird's function.
 
 #include <QPainter>
 #include <vector>

@@ -1,5 +1,7 @@
 // Fish: the common fish of the shoals, the pike, the ray and the lamp fish of the deep.
 
+#include "fish.h"
+
 #include <QRadialGradient>
 #include <cmath>
 #include <vector>
@@ -8,8 +10,6 @@
 #include "creature_plans.h"
 
 namespace artgen {
-
-namespace {
 
 // A ray: a broad diamond of fins with a whip of a tail, gliding.
 void drawRay(QPainter& p, const Design& d) {
@@ -136,12 +136,34 @@ void drawLampFish(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, at(0.2, -0.95), at(0.55, -0.75), 12 + 5 * g);
 }
 
-}  // namespace
+// The weed a fry hides in, rising behind it from the pond bed, and two of
+// its shoal, smaller and paler, behind it.
+void weedAndShoal(QPainter& p, const Design& d, QPointF bc, double W, double H, const QColor& fin) {
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  for (int i = 0; i < 3; ++i) {
+    const double x = -W * 0.62 + i * W * 0.6, top = bc.y() - H * (1.0 + 0.35 * (i % 2));
+    std::vector<QPointF> blade;
+    std::vector<double> widths;
+    for (int k = 0; k <= 8; ++k) {
+      blade.push_back(QPointF(x + 7 * std::sin(k * 0.8 + i), top * k / 8.0));
+      widths.push_back(3.6 - 0.3 * k);
+    }
+    shaded(p, tube(blade, widths), i == 1 ? QColor(96, 150, 84) : QColor(118, 170, 96), Outline::Thin);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const QPointF c = at(0.5 + 0.12 * i, -1.25 + 2.4 * i);
+    const double k = 0.5 - 0.06 * i;
+    const QColor tone = mix(d.pal.body, QColor(255, 255, 255), 0.3 + 0.15 * i);
+    shaded(p,
+           smoothClosed({c + QPointF(W * 0.2 * k, 0), c + QPointF(W * 0.42 * k, -H * 0.3 * k),
+                         c + QPointF(W * 0.38 * k, 0), c + QPointF(W * 0.42 * k, H * 0.3 * k)}),
+           mix(fin, QColor(255, 255, 255), 0.3), Outline::Thin);
+    shaded(p, ellipsePath(c, W * 0.3 * k, H * 0.42 * k), tone, Outline::Thin);
+    flat(p, ellipsePath(c + QPointF(-W * 0.16 * k, -H * 0.06 * k), 1.6, 1.6), QColor(30, 24, 34), Outline::None);
+  }
+}
 
-void drawFish(QPainter& p, const Design& d) {
-  if (d.anatomy == Anatomy::Ray) return drawRay(p, d);
-  if (d.anatomy == Anatomy::Pike) return drawPike(p, d);
-  if (d.feature == Feature::Lure) return drawLampFish(p, d);
+void drawPondFry(QPainter& p, const Design& d) {
   const double g = d.growth;
   // A pike's fry is slim already, and swims with its shoal.
   const bool fry = d.feature == Feature::Lance;
@@ -155,31 +177,7 @@ void drawFish(QPainter& p, const Design& d) {
   const QPointF bc(0, -(14 + H * (0.72 + 0.25 * finK)));
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   QColor fin = mix(d.pal.second, d.pal.belly, 0.2);
-  if (fry) {
-    // The weed it hides in, rising behind it from the pond bed.
-    for (int i = 0; i < 3; ++i) {
-      const double x = -W * 0.62 + i * W * 0.6, top = bc.y() - H * (1.0 + 0.35 * (i % 2));
-      std::vector<QPointF> blade;
-      std::vector<double> widths;
-      for (int k = 0; k <= 8; ++k) {
-        blade.push_back(QPointF(x + 7 * std::sin(k * 0.8 + i), top * k / 8.0));
-        widths.push_back(3.6 - 0.3 * k);
-      }
-      shaded(p, tube(blade, widths), i == 1 ? QColor(96, 150, 84) : QColor(118, 170, 96), Outline::Thin);
-    }
-    // Two of its shoal, smaller and paler, behind it.
-    for (int i = 0; i < 2; ++i) {
-      const QPointF c = at(0.5 + 0.12 * i, -1.25 + 2.4 * i);
-      const double k = 0.5 - 0.06 * i;
-      const QColor tone = mix(d.pal.body, QColor(255, 255, 255), 0.3 + 0.15 * i);
-      shaded(p,
-             smoothClosed({c + QPointF(W * 0.2 * k, 0), c + QPointF(W * 0.42 * k, -H * 0.3 * k),
-                           c + QPointF(W * 0.38 * k, 0), c + QPointF(W * 0.42 * k, H * 0.3 * k)}),
-             mix(fin, QColor(255, 255, 255), 0.3), Outline::Thin);
-      shaded(p, ellipsePath(c, W * 0.3 * k, H * 0.42 * k), tone, Outline::Thin);
-      flat(p, ellipsePath(c + QPointF(-W * 0.16 * k, -H * 0.06 * k), 1.6, 1.6), QColor(30, 24, 34), Outline::None);
-    }
-  }
+  if (fry) weedAndShoal(p, d, bc, W, H, fin);
 
   // Tail fin: forked, a round fan, or a flowing veil.
   if (d.variant == 0 || d.variant == 3) {

@@ -62,20 +62,4 @@ void insectFace(QPainter& p, const Design& d, const Hexapod& h);
 // The type motifs over the abdomen and above the head.
 void hexapodMotifs(QPainter& p, const Design& d, const Hexapod& h);
 
-// Kinds of insect, each drawn its own way.
-void drawMoth(QPainter& p, const Design& d);
-void drawBee(QPainter& p, const Design& d);
-void drawWasp(QPainter& p, const Design& d);
-// Beetles and scarabs, the scarab with its horn.
-void drawBeetle(QPainter& p, const Design& d);
-void drawMantis(QPainter& p, const Design& d);
-void drawStickBug(QPainter& p, const Design& d);
-void drawStrider(QPainter& p, const Design& d);
-void drawDiver(QPainter& p, const Design& d);
-// Mites and spiders.
-void drawDuskMite(QPainter& p, const Design& d);
-void drawAmberMite(QPainter& p, const Design& d);
-void drawOrbWeaver(QPainter& p, const Design& d);
-void drawNightLoom(QPainter& p, const Design& d);
-
 }  // namespace artgen

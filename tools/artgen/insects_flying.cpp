@@ -4,6 +4,7 @@
 
 #include "creature_plans.h"
 #include "insect_parts.h"
+#include "insects.h"
 
 namespace artgen {
 

@@ -3,6 +3,7 @@
 
 #include "creature_plans.h"
 #include "insect_parts.h"
+#include "insects.h"
 
 namespace artgen {
 

@@ -5,6 +5,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "insects.h"
 
 namespace artgen {
 

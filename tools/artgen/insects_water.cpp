@@ -5,6 +5,7 @@
 
 #include "creature_plans.h"
 #include "insect_parts.h"
+#include "insects.h"
 
 namespace artgen {
 
