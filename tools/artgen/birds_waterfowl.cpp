@@ -6,6 +6,7 @@
 #include "birds.h"
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 
 namespace artgen {
 
@@ -90,7 +91,7 @@ void drawSlidingChick(QPainter& p, const Design& d) {
   for (int i = 0; i < 3; ++i)
     shaded(p, hornPath(QPointF(92 + i * 3.5, -56), QPointF(93 + i * 3.5, -44 + 5 * (i % 2)), 1.8, 0),
            QColor(206, 230, 246), Outline::Thin);
-  const double slope = -std::atan2(54.0, 176.0) * 180 / 3.14159;  // the surface's angle
+  const double slope = -degrees(std::atan2(54.0, 176.0));  // the surface's angle
   const QPointF bc(4, -54);
   auto at = [&](double x, double y) { return bc + rotated(QPointF(x, y), slope); };
   // Speed lines behind it.

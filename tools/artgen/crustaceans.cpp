@@ -8,6 +8,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 
 namespace artgen {
 
@@ -117,7 +118,7 @@ void drawShrimp(QPainter& p, const Design& d) {
   std::vector<double> radii;
   for (int i = 0; i < segs; ++i) {
     double t = static_cast<double>(i) / (segs - 1);
-    double ang = 3.14159265 * (1.0 - 1.25 * t);
+    double ang = kPi * (1.0 - 1.25 * t);
     centres.push_back(c + QPointF(std::cos(ang) * S * 1.25, -std::sin(ang) * S * 0.9));
     radii.push_back(S * (0.55 - 0.32 * t));
   }

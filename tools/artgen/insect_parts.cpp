@@ -40,7 +40,7 @@ void clearWing(QPainter& p, QPointF root, QPointF tip, double w, Side side) {
 void gear(QPainter& p, QPointF c, double r, const QColor& col) {
   QPainterPath teeth;
   for (int i = 0; i < 16; ++i) {
-    double a = 3.14159265 * i / 8;
+    double a = kPi * i / 8;
     double rr = i % 2 ? r : r * 1.3;
     QPointF pt = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
     if (i == 0)

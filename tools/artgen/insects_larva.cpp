@@ -5,6 +5,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "insects.h"
 
 namespace artgen {
@@ -17,7 +18,7 @@ void drawLarva(QPainter& p, const Design& d) {
   // Segments sit at even steps along the body's curve, so they stay joined however it bends.
   auto curve = [&](double t) {
     double rise = d.variant % 3 == 0   ? 2.6 * t * t
-                  : d.variant % 3 == 1 ? 1.8 * std::sin(t * 3.14159) + 0.9 * t
+                  : d.variant % 3 == 1 ? 1.8 * std::sin(t * kPi) + 0.9 * t
                                        : 3.2 * std::pow(t, 3);
     return QPointF(36 - t * r0 * 1.15 * (segments - 1), -r0 - r0 * rise * lift);
   };
@@ -36,7 +37,7 @@ void drawLarva(QPainter& p, const Design& d) {
   }
   for (int i = 0; i < segments - 1; ++i) {
     QPointF c = centres[static_cast<std::size_t>(i)];
-    double r = r0 * (0.78 + 0.22 * std::sin(3.14159 * (i + 1) / segments));
+    double r = r0 * (0.78 + 0.22 * std::sin(kPi * (i + 1) / segments));
     if (c.y() > -r0 * 1.8)
       for (double leg : {-0.3, 0.3})
         shaded(p, capsule(c + QPointF(leg * r, r * 0.6), QPointF(c.x() + leg * r - 2, -2), 2.5, 2.0),
