@@ -4,6 +4,7 @@
 // night loom weaves black silk on a loom of twigs.
 
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "insect_parts.h"
 #include "insects.h"
 
@@ -27,7 +28,7 @@ void arachnidFace(QPainter& p, const Design& d, QPointF face, double fr, int eye
 // threads, black silk woven across them.
 void drawLoom(QPainter& p, QPointF abd, double R, double legLen) {
   const double L = R * 3.4, T = -(legLen * 0.6 + R * 5.2);
-  const QColor twig(110, 80, 50);
+  const QColor twig = kTwigBrown;
   for (int s2 : {-1, 1})
     stroke(
         p,

@@ -27,6 +27,14 @@ void drawVultureOnBranch(QPainter& p, const Design& d);
 // body with the beak, legs, wings, tail and crest of each.
 void drawCommonBird(QPainter& p, const Design& d);
 
+// Colours the bird files share.
+// The eyes and beak of an owl's flat face.
+inline constexpr QColor kOwlIris(240, 180, 40);
+inline constexpr QColor kOwlBeak(230, 170, 60);
+// A penguin's white front and orange feet.
+inline constexpr QColor kPenguinWhite(248, 248, 244);
+inline constexpr QColor kPenguinFoot(240, 150, 50);
+
 // A raptor's bill, hooked down at the tip, from where it leaves the face;
 // k is about the head's radius.
 QPainterPath hookedBill(QPointF base, double k);

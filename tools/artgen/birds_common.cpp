@@ -13,6 +13,9 @@ namespace artgen {
 
 namespace {
 
+// A gamecock's comb and wattle.
+constexpr QColor kCombRed(220, 50, 50);
+
 // Where the common body's parts go, worked out once from the design.
 struct BirdFrame {
   Anatomy a;
@@ -105,7 +108,7 @@ void drawFannedTail(QPainter& p, const Design& d, const BirdFrame& b) {
 void drawBirdLegs(QPainter& p, const Design& d, const BirdFrame& b) {
   using A = Anatomy;
   const A a = b.a;
-  QColor legColor = a == A::Penguin ? QColor(240, 150, 50) : mix(d.pal.accent, QColor(230, 160, 60), 0.5);
+  QColor legColor = a == A::Penguin ? kPenguinFoot : mix(d.pal.accent, QColor(230, 160, 60), 0.5);
   for (double x : {0.1, -0.1}) {
     if (a == A::Heron && x < 0) {
       QPointF hip = b.at(x, 0.35);
@@ -144,7 +147,7 @@ void drawBirdBody(QPainter& p, const Design& d, const BirdFrame& b) {
     shaded(p, tube(neck, {R * 0.75, R * 0.5, R * 0.42, R * 0.45}), neckC);
   }
   shaded(p, torso, b.body);
-  QColor bellyC = a == A::Penguin ? QColor(248, 248, 244) : d.pal.belly;
+  QColor bellyC = a == A::Penguin ? kPenguinWhite : d.pal.belly;
   clippedFill(
       p, torso,
       ellipsePath(b.upright ? b.at(-0.2, 0.15) : b.at(-0.3, 0.25), b.W * (a == A::Penguin ? 0.42 : 0.3), b.H * 0.38),
@@ -205,7 +208,7 @@ void drawHeadCrest(QPainter& p, const Design& d, const BirdFrame& b) {
       pts.push_back(head + QPointF(-R * 0.4 + i * R * 0.4, -R * 0.95));
     }
     pts.push_back(head + QPointF(R * 0.9, -R * 0.6));
-    shaded(p, smoothClosed(pts), QColor(220, 50, 50));
+    shaded(p, smoothClosed(pts), kCombRed);
   }
 }
 
@@ -215,13 +218,13 @@ void drawOwlFace(QPainter& p, const Design& d, QPointF head, double R) {
   for (int s : {-1, 1})
     flat(p, ellipsePath(head + QPointF(s * R * 0.4, R * 0.05), R * 0.45, R * 0.5), mix(d.pal.belly, body, 0.2),
          Outline::Thin);
-  for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.4, 0), R * 0.3, d.eyes, QColor(240, 180, 40), {0, 0.05});
+  for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.4, 0), R * 0.3, d.eyes, kOwlIris, {0, 0.05});
   QPainterPath beak;
   beak.moveTo(head + QPointF(-R * 0.12, R * 0.3));
   beak.lineTo(head + QPointF(R * 0.12, R * 0.3));
   beak.lineTo(head + QPointF(0, R * 0.62));
   beak.closeSubpath();
-  shaded(p, beak, QColor(230, 170, 60), Outline::Thin);
+  shaded(p, beak, kOwlBeak, Outline::Thin);
 }
 
 // The bill of each kind, from its base at the face: a hook on a vulture, a
@@ -284,7 +287,7 @@ void drawProfileFace(QPainter& p, const Design& d, Anatomy a, QPointF head, doub
   else if (d.feature == Feature::Embers)
     drawCarriedEmber(p, base, R);
   if (a == A::Gamecock)
-    shaded(p, ellipsePath(base + QPointF(R * 0.1, R * 0.55), R * 0.18, R * 0.3), QColor(220, 50, 50), Outline::Thin);
+    shaded(p, ellipsePath(base + QPointF(R * 0.1, R * 0.55), R * 0.18, R * 0.3), kCombRed, Outline::Thin);
   double er = R * 0.27 * eyeScale(d);
   eye(p, head + QPointF(-R * 0.25, -R * 0.12), er, d.eyes, d.pal.iris, {-0.2, 0.0});
 }

@@ -8,6 +8,13 @@
 
 namespace artgen {
 
+namespace {
+
+// The bare yellow skin of a raptor's feet and the wax at its bill.
+constexpr QColor kRaptorSkin(240, 196, 60);
+
+}  // namespace
+
 // Storm Kite: soaring, both broad fingered wings raised, the forked tail
 // spread and the talons hanging ready to drop.
 void drawStormKite(QPainter& p, const Design& d) {
@@ -31,7 +38,7 @@ void drawStormKite(QPainter& p, const Design& d) {
   for (double t : {0.35, 0.65})
     stroke(p, smoothOpen({tr, tr + QPointF(L * 0.8, H * (-0.5 + 1.2 * t))}), withAlpha(inkFor(tailC), 110), 0.9);
   // Legs hang forward beneath the body, feathered to the ankle.
-  const QColor skin(240, 196, 60);
+  const QColor skin = kRaptorSkin;
   for (int s : {0, 1}) {
     QPointF hip = at(-0.08 + 0.16 * s, 0.3), ankle = hip + QPointF(-10 - 4 * s, 18), foot = ankle + QPointF(-4, 8);
     shaded(p, capsule(hip, ankle, 7.5, 4.5), s == 0 ? sided(body, Side::Far) : body, Outline::Thin);
@@ -95,7 +102,7 @@ void drawTinFalcon(QPainter& p, const Design& d) {
          shade(bronze, -0.4), 1.5);
   gloss(p, bell.boundingRect(), 0.8);
   // Yellow feet gripping the crown of the bell.
-  const QColor skin(240, 196, 60);
+  const QColor skin = kRaptorSkin;
   for (double x : {-6.0, 6.0}) {
     QPointF ankle(bc.x() + x * 0.8 - 2, bt.y() - 9), foot(bc.x() + x - 2, bt.y() - 1);
     inkedStroke(p, smoothOpen({ankle, foot}), skin, 3.4, 4.8);

@@ -97,21 +97,21 @@ void drawSlidingChick(QPainter& p, const Design& d) {
   // Speed lines behind it.
   for (int i = 0; i < 3; ++i)
     stroke(p, smoothOpen({at(58, -14 + i * 10), at(86 + i * 6, -14 + i * 10)}), QColor(150, 190, 220), 1.4);
-  const QColor orange(240, 150, 50);
+  const QColor orange = kPenguinFoot;
   for (int s : {0, 1})
     shaded(p, smoothClosed({at(40, 10 + s * 5), at(58, 4 + s * 6), at(60, 12 + s * 6), at(44, 16 + s * 5)}), orange,
            Outline::Thin);
   QPainterPath torso =
       smoothClosed({at(-46, 0), at(-30, -18), at(10, -22), at(44, -10), at(50, 6), at(20, 20), at(-30, 18)});
   shaded(p, torso, body);
-  clippedFill(p, torso, ellipsePath(at(-2, 22), 52, 14), QColor(248, 248, 244));
+  clippedFill(p, torso, ellipsePath(at(-2, 22), 52, 14), kPenguinWhite);
   // A flipper swept back along its side.
   shaded(p, leafPath(at(-14, -6), at(34, 4), 6), shade(body, -0.15));
   const double R = 17 + 3 * d.headSize;
   const QPointF head = at(-48, -14);
   shaded(p, ellipsePath(head, R, R * 0.92), body);
   clippedFill(p, ellipsePath(head, R, R * 0.92), ellipsePath(head + QPointF(-R * 0.2, R * 0.6), R * 0.8, R * 0.5),
-              QColor(248, 248, 244));
+              kPenguinWhite);
   QPainterPath beak;
   beak.moveTo(head + QPointF(-R * 0.8, -R * 0.1));
   beak.lineTo(head + QPointF(-R * 1.45, R * 0.12));

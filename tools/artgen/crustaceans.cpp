@@ -91,7 +91,7 @@ void watchRock(QPainter& p, double rw, double rh) {
     stroke(p,
            smoothOpen({QPointF(-rw * 1.2 + rw * 0.7 * i, -2), QPointF(-rw * 0.95 + rw * 0.7 * i, -6),
                        QPointF(-rw * 0.7 + rw * 0.7 * i, -2)}),
-           QColor(90, 140, 190), 1.8);
+           kWaterBlue, 1.8);
 }
 
 // A dented helmet found on a wreck, perched tilted on the back of the shell.

@@ -2,6 +2,7 @@
 // the stick bug.
 
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "insect_parts.h"
 #include "insects.h"
 
@@ -105,8 +106,7 @@ void drawStickBug(QPainter& p, const Design& d) {
   const double R = h.R;
   h.head = h.thorax + QPointF(-h.ax * 0.35 - R * 1.2, -1);
   // The twig it stands on, running out past either end.
-  stroke(p, smoothOpen({QPointF(-h.legLen * 1.4, 0), QPointF(0, 2), QPointF(h.legLen * 2.2, -1)}), QColor(110, 80, 50),
-         4.0);
+  stroke(p, smoothOpen({QPointF(-h.legLen * 1.4, 0), QPointF(0, 2), QPointF(h.legLen * 2.2, -1)}), kTwigBrown, 4.0);
   twigLegs(p, h, Side::Far);
   // No thicker than a twig, knobbed at its joints like one.
   QPainterPath abd =

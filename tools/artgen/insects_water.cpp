@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "insect_parts.h"
 #include "insects.h"
 
@@ -38,12 +39,12 @@ void lakeWater(QPainter& p, const Hexapod& h) {
     stroke(p,
            smoothOpen({QPointF(x0 + (x1 - x0) * (i - 1) / 6, top), QPointF(x0 + (x1 - x0) * (i - 0.5) / 6, top - 5),
                        QPointF(x0 + (x1 - x0) * i / 6, top)}),
-           QColor(90, 140, 190), 1.6);
+           kWaterBlue, 1.6);
   for (int i = 0; i < 4; ++i)
     stroke(p,
            ellipsePath(h.abdomen + QPointF(h.ax * (0.55 + 0.12 * i), -h.ay * (1.2 + 0.7 * i)), 2.5 + i * 0.6,
                        2.5 + i * 0.6),
-           QColor(90, 140, 190), 1.1);
+           kWaterBlue, 1.1);
 }
 
 // A diver's legs: two walking pairs and the oar-like hind leg, fringed.
