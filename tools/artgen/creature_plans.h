@@ -13,17 +13,11 @@ namespace artgen {
 void drawQuadruped(QPainter& p, const Design& d);
 void drawBiped(QPainter& p, const Design& d);
 void drawSerpent(QPainter& p, const Design& d);
-void drawBird(QPainter& p, const Design& d);
-void drawFish(QPainter& p, const Design& d);
-void drawInsect(QPainter& p, const Design& d);
-void drawCrustacean(QPainter& p, const Design& d);
 void drawTentacled(QPainter& p, const Design& d);
 void drawToad(QPainter& p, const Design& d);
 void drawTortoise(QPainter& p, const Design& d);
 void drawSeal(QPainter& p, const Design& d);
 void drawBat(QPainter& p, const Design& d);
-// A caterpillar rearing up, for grubs.
-void drawLarva(QPainter& p, const Design& d);
 void drawPlant(QPainter& p, const Design& d);
 void drawGolem(QPainter& p, const Design& d);
 void drawWisp(QPainter& p, const Design& d);

@@ -16,4 +16,9 @@ constexpr double degrees(double radians) { return radians * 180 / kPi; }
 // Colours used by more than one drawing file go below, each with a line on
 // what it is for.
 
+// Open water: ripples, waves and bubbles drawn on or in it.
+inline constexpr QColor kWaterBlue(90, 140, 190);
+// A dry twig or stick, as a perch or a loom's posts.
+inline constexpr QColor kTwigBrown(110, 80, 50);
+
 }  // namespace artgen
