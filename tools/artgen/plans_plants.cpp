@@ -178,21 +178,4 @@ void drawGourd(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, c + QPointF(-R * 1.25, -R * 0.6), c + QPointF(R * 1.3, -R * 0.7), 12 + 5 * g);
 }
 
-void drawPlant(QPainter& p, const Design& d) {
-  switch (d.anatomy) {
-    case Anatomy::Puffball:
-      return drawPuffball(p, d);
-    case Anatomy::Sprout:
-      return drawSprout(p, d);
-    case Anatomy::Bloom:
-      return drawBloom(p, d);
-    case Anatomy::Lily:
-      return drawLily(p, d);
-    case Anatomy::Gourd:
-      return drawGourd(p, d);
-    default:
-      return drawBud(p, d);
-  }
-}
-
 }  // namespace artgen

@@ -270,15 +270,4 @@ void drawAsp(QPainter& p, const Design& d) { drawCoiledSnake(p, d); }
 
 void drawWyrm(QPainter& p, const Design& d) { drawCoiledSnake(p, d); }
 
-void drawSerpent(QPainter& p, const Design& d) {
-  switch (d.anatomy) {
-    case Anatomy::Eel:
-      return drawEel(p, d);
-    case Anatomy::Wyrm:
-      return drawWyrm(p, d);
-    default:
-      return drawAsp(p, d);
-  }
-}
-
 }  // namespace artgen

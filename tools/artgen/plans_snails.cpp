@@ -269,9 +269,4 @@ void drawShellSnail(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, primary, secondary, 12 + 5 * g);
 }
 
-void drawSnail(QPainter& p, const Design& d) {
-  if (d.anatomy == Anatomy::Slug) return drawSlug(p, d);
-  drawShellSnail(p, d);
-}
-
 }  // namespace artgen

@@ -193,19 +193,4 @@ void drawSquid(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, c + QPointF(-R * 1.3, -R * 1.6), c + QPointF(R * 1.3, -R * 1.4), 13);
 }
 
-void drawTentacled(QPainter& p, const Design& d) {
-  switch (d.anatomy) {
-    case Anatomy::Jelly:
-      return drawJelly(p, d);
-    case Anatomy::Polyp:
-      return drawPolypStalk(p, d);
-    case Anatomy::Anemone:
-      return drawAnemone(p, d);
-    case Anatomy::Hydra:
-      return drawHydra(p, d);
-    default:
-      return drawSquid(p, d);
-  }
-}
-
 }  // namespace artgen

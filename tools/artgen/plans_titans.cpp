@@ -243,20 +243,4 @@ void drawMossTitan(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, bc + QPointF(-W * 0.85, -H * 0.55), bc + QPointF(W * 0.9, -H * 0.4), 13 + 5 * g);
 }
 
-void drawGolem(QPainter& p, const Design& d) {
-  switch (d.anatomy) {
-    case Anatomy::Pebble:
-      return drawPebble(p, d);
-    case Anatomy::Cairn:
-      return drawCairn(p, d);
-    case Anatomy::Geode:
-      return drawGeode(p, d);
-    default:
-      // The moss and geode lines grow into titans of their own build.
-      if (d.feature == Feature::Grove) return drawMossTitan(p, d);
-      if (d.feature == Feature::Crystals) return drawGeodeHulk(p, d);
-      return drawTitan(p, d);
-  }
-}
-
 }  // namespace artgen

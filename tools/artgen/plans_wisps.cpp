@@ -259,17 +259,4 @@ void drawShade(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, top + QPointF(-W * 0.65, H * 0.15), top + QPointF(W * 0.65, H * 0.2), 13 + 5 * g);
 }
 
-void drawWisp(QPainter& p, const Design& d) {
-  switch (d.anatomy) {
-    case Anatomy::Cloud:
-      return d.feature == Feature::Rain ? drawStormCloud(p, d) : drawWispCloud(p, d);
-    case Anatomy::Mote:
-      return drawMote(p, d);
-    case Anatomy::Shade:
-      return drawShade(p, d);
-    default:
-      return drawHaunt(p, d);
-  }
-}
-
 }  // namespace artgen
