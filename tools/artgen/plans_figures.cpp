@@ -7,6 +7,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "figure_parts.h"
 
 namespace artgen {
@@ -78,7 +79,7 @@ QPainterPath figureTorso(const Figure& f) {
   const bool slag = f.imp == ImpBuild::Slag;
   std::vector<QPointF> pts;
   for (int i = 0; i < 12; ++i) {
-    double t = 2 * 3.14159265 * i / 12;
+    double t = 2 * kPi * i / 12;
     double x = std::cos(t), y = std::sin(t);
     double lump = slag ? (i % 3 == 0 ? 1.08 : i % 3 == 1 ? 0.95 : 1.0) : 1.0;
     pts.push_back(f.at(x * 0.5 * (y > 0 ? 1.1 : 0.92) * lump, y * 0.5 * lump));

@@ -5,6 +5,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "plans_stone.h"
 #include "rng.h"
 
@@ -21,7 +22,7 @@ void crystalHollow(QPainter& p, const Design& d, QPointF mid, double rx, double 
   Rng crystals(seed);
   for (int i = 0; i < 18; ++i) {
     const double ang = 20.0 * i + crystals.range(-6, 6);
-    const double a = ang * 3.14159265 / 180;
+    const double a = radians(ang);
     QPointF base = mid + QPointF(std::cos(a) * rx, std::sin(a) * ry);
     QPointF tip = mid + (base - mid) * crystals.range(0.2, 0.5);
     const QColor col = i % 3 == 0   ? QColor(214, 190, 246)
@@ -143,7 +144,7 @@ void drawGeodeHulk(QPainter& p, const Design& d) {
   QPainterPath crack;
   crack.moveTo(b(-0.16, -0.06));
   for (int i = 1; i <= 8; ++i) {
-    const double a = 3.14159265 * (1 - i / 8.0);
+    const double a = kPi * (1 - i / 8.0);
     crack.lineTo(b(0.1, -0.06) + QPointF(std::cos(a) * W * 0.27, -std::sin(a) * H * 0.25 * (i % 2 ? 1.15 : 1.0)));
   }
   stroke(p, crack, inkFor(shellC), 1.4);

@@ -8,6 +8,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 
 namespace artgen {
 
@@ -36,7 +37,7 @@ void eelFins(QPainter& p, const Spine& s, double thick, const QColor& fin) {
     const std::size_t from = side > 0 ? 5 : 9;
     for (std::size_t i = from; i < c.size(); ++i) {
       double t = static_cast<double>(i) / n;
-      double h = (3 + 5 * std::sin(std::min(1.0, (t - 0.2) / 0.7) * 3.14159 * 0.6)) * thick;
+      double h = (3 + 5 * std::sin(std::min(1.0, (t - 0.2) / 0.7) * kPi * 0.6)) * thick;
       edge.push_back(c[i] + normalAt(c, i) * side * (r[i] + h));
     }
     edge.push_back(c.back() + (c.back() - c[c.size() - 2]) * 0.9);
@@ -90,7 +91,7 @@ void eelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
   const QPointF neck = s.c[1] - s.c[0];
   p.save();
   p.translate(h);
-  p.rotate(std::atan2(neck.y(), neck.x()) * 180 / 3.14159);
+  p.rotate(degrees(std::atan2(neck.y(), neck.x())));
   p.translate(-h);
   QPainterPath skull =
       smoothClosed({h + QPointF(-R * 1.9, R * 0.15), h + QPointF(-R * 1.3, -R * 0.6), h + QPointF(-R * 0.1, -R * 0.95),
@@ -245,7 +246,7 @@ void drawEel(QPainter& p, const Design& d) {
   Spine s;
   for (int i = 0; i <= n; ++i) {
     double t = static_cast<double>(i) / n;
-    s.c.push_back(QPointF(-len * 0.5 + len * t, -70 - amp * std::cos(t * 3.14159 * (2.1 + 0.3 * g))));
+    s.c.push_back(QPointF(-len * 0.5 + len * t, -70 - amp * std::cos(t * kPi * (2.1 + 0.3 * g))));
     s.r.push_back((t < 0.12 ? 9.0 + 14 * t : 10.7 * (1.0 - 0.85 * std::pow((t - 0.12) / 0.88, 1.4))) * thick);
   }
   const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);

@@ -10,6 +10,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 
 namespace artgen {
 
@@ -90,7 +91,7 @@ void glassShell(QPainter& p, const Design& d, QPointF c, double SR) {
   // The whorl, faint in the glass.
   QPainterPath spiral;
   for (int i = 0; i <= 60; ++i) {
-    double t = i / 60.0, a = t * 3.14159 * 4.2, rad = SR * 0.8 * (1 - t);
+    double t = i / 60.0, a = t * kPi * 4.2, rad = SR * 0.8 * (1 - t);
     QPointF pt = core + QPointF(std::cos(a) * rad, std::sin(a) * rad * 0.7);
     if (i == 0)
       spiral.moveTo(pt);
@@ -131,7 +132,7 @@ void spiralShell(QPainter& p, const Design& d, QPointF shell, double SR) {
   const int steps = 80;
   for (int i = 0; i <= steps; ++i) {
     double t = static_cast<double>(i) / steps;
-    double a = t * 3.14159 * 5.2;
+    double a = t * kPi * 5.2;
     double rad = SR * 0.86 * (1 - t);
     QPointF pt = shell + QPointF(std::cos(a) * rad, std::sin(a) * rad * 0.95) + QPointF(-SR * 0.05 * t, 0);
     if (i == 0)

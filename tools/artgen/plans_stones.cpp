@@ -5,6 +5,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "plans_stone.h"
 #include "rng.h"
 
@@ -56,7 +57,7 @@ void mossJacket(QPainter& p, const Design& d, const QPainterPath& rock, QPointF 
   // Soft tufts stand up along the top, so the jacket reads as moss, not paint.
   QPainterPath fuzz;
   for (int i = 0; i < 11; ++i) {
-    double a = 3.14159265 * (1.1 + 0.8 * i / 10.0);
+    double a = kPi * (1.1 + 0.8 * i / 10.0);
     fuzz.addEllipse(c + QPointF(std::cos(a) * W * 0.47, std::sin(a) * H * 0.52), W * 0.055, W * 0.045);
   }
   shaded(p, fuzz.subtracted(rock), shade(d.pal.body, -0.05), Outline::Thin);
@@ -127,7 +128,7 @@ void drawPebble(QPainter& p, const Design& d) {
   for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * W * 0.25, -5), W * 0.12, 6), shade(stone, -0.15));
   std::vector<QPointF> pts;
   for (int i = 0; i < 9; ++i) {
-    double a = 2 * 3.14159265 * i / 9;
+    double a = 2 * kPi * i / 9;
     double r = 1.0 + rng.range(-0.08, 0.08);
     // A lodestone is a rough, blocky chunk; a mossy pebble is worn smooth.
     if (!mossy && i % 3 == 0) r *= 1.1;

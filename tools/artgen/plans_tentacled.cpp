@@ -8,6 +8,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 
 namespace artgen {
 
@@ -135,7 +136,7 @@ void drawHydra(QPainter& p, const Design& d) {
   const int heads = 7 + d.count % 3;
   for (int i = 0; i < heads; ++i) {
     double a = -70 + 140.0 * i / (heads - 1);
-    double len = R * (1.5 + 0.6 * std::cos(a * 3.14159 / 180));
+    double len = R * (1.5 + 0.6 * std::cos(radians(a)));
     QPointF tip = base + rotated(QPointF(0, -len), a);
     shaded(p, tube({base, base + rotated(QPointF(0, -len * 0.5), a * 0.7), tip}, {R * 0.22, R * 0.15, R * 0.12}),
            d.pal.body, Outline::Thin);

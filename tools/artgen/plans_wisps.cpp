@@ -8,6 +8,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "rng.h"
 
 namespace artgen {
@@ -135,7 +136,7 @@ void drawStormCloud(QPainter& p, const Design& d) {
   const int puffs = 3 + static_cast<int>(3 * g);
   for (int i = 0; i < puffs; ++i) {
     double t = static_cast<double>(i) / (puffs - 1);
-    double r = H * (0.36 + 0.2 * std::sin(t * 3.14159));
+    double r = H * (0.36 + 0.2 * std::sin(t * kPi));
     cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.78, -r * 0.2), r, r));
   }
   cloud = cloud.united(ellipsePath(c + QPointF(-W * 0.08, -H * 0.55), H * 0.42, H * 0.4));
@@ -159,7 +160,7 @@ void drawWispCloud(QPainter& p, const Design& d) {
   softGlow(p, c + QPointF(R * 0.2, R * 0.1), R * 1.9, withAlpha(light, 230), light, 0.45, 120);
   // The tail sweeps back and down, then curls up at its thin end.
   auto spineAt = [&](double t, double lift) {
-    const double a = t * 3.14159265;
+    const double a = t * kPi;
     return c + QPointF(R * (4.2 * t - 0.7 * t * t * t),
                        R * (0.3 + 1.4 * std::sin(a * 1.25) * (1 - 0.2 * t) - 0.6 * t * t * t + lift * t));
   };
