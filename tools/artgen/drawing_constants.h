@@ -16,4 +16,11 @@ constexpr double degrees(double radians) { return radians * 180 / kPi; }
 // Colours used by more than one drawing file go below, each with a line on
 // what it is for.
 
+// The gold heart of an open flower.
+inline const QColor kFlowerHeart(250, 210, 70);
+// The ferns a moss stone gathers and a moss titan stands among.
+inline const QColor kFernGreen(90, 160, 70);
+// The plain weathered grey of a field stone under its moss.
+inline const QColor kFieldStone(146, 142, 136);
+
 }  // namespace artgen

@@ -6,6 +6,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "plans_plants.h"
 
 namespace artgen {
@@ -97,7 +98,7 @@ void budFlower(QPainter& p, const Design& d, QPointF crown, double R, const QCol
       QPointF tip = bloom + rotated(QPointF(0, -R * 0.55), 360.0 * i / petals);
       shaded(p, leafPath(bloom, tip, R * 0.2), petal);
     }
-    shaded(p, ellipsePath(bloom, R * 0.17, R * 0.17), QColor(250, 210, 70));
+    shaded(p, ellipsePath(bloom, R * 0.17, R * 0.17), kFlowerHeart);
     return;
   }
   const QColor budC = d.feature == Feature::Starry ? mix(petal, QColor(255, 214, 80), 0.6) : petal;

@@ -8,6 +8,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "rng.h"
 
 namespace artgen {
@@ -142,7 +143,7 @@ void drawSprout(QPainter& p, const Design& d) {
   if (g > 0.9 || d.stages == 1) {
     for (int i = 0; i < 6; ++i)
       shaded(p, leafPath(stemTip, stemTip + rotated(QPointF(0, -R * 0.5), 60.0 * i), R * 0.17), petal);
-    shaded(p, ellipsePath(stemTip, R * 0.15, R * 0.15), QColor(250, 210, 70));
+    shaded(p, ellipsePath(stemTip, R * 0.15, R * 0.15), kFlowerHeart);
   } else {
     shaded(p, leafPath(stemTip + QPointF(0, R * 0.1), stemTip + QPointF(R * 0.05, -R * (0.45 + 0.3 * g)), R * 0.2),
            g > 0.3 ? petal : leaf);

@@ -91,7 +91,7 @@ void lodestoneEnds(QPainter& p, const QPainterPath& rock, QPointF c, double W, d
 
 // The ferns a grown pebble gathers as it rolls.
 void gatheredFerns(QPainter& p, const Design& d, QPointF c, double W, double H) {
-  const QColor fern = mix(d.pal.second, QColor(90, 160, 70), 0.5);
+  const QColor fern = mix(d.pal.second, kFernGreen, 0.5);
   for (int i = 0; i < 3; ++i) {
     QPointF root = c + QPointF(W * (-0.1 + 0.2 * i), -H * 0.48);
     QPointF tip = root + QPointF(W * (-0.25 + 0.25 * i), -H * (0.55 + 0.1 * (i % 2)));
@@ -124,7 +124,7 @@ void drawPebble(QPainter& p, const Design& d) {
   const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.2 - 0.3 * g : 1.3);
   const QPointF c(0, -(6 + H * 0.5));
   Rng rng(d.seed + 61);
-  const QColor stone = mossy ? mix(QColor(146, 142, 136), d.pal.body, 0.12) : d.pal.body;
+  const QColor stone = mossy ? mix(kFieldStone, d.pal.body, 0.12) : d.pal.body;
   for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * W * 0.25, -5), W * 0.12, 6), shade(stone, -0.15));
   std::vector<QPointF> pts;
   for (int i = 0; i < 9; ++i) {

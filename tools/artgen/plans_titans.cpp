@@ -6,6 +6,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "plans_stone.h"
 #include "rng.h"
 
@@ -129,7 +130,7 @@ void crownTreeAndFerns(QPainter& p, const Design& d, QPointF bc, double W, doubl
   for (int i = 0; i < 5; ++i)
     shaded(p, ellipsePath(root + QPointF(W * (0.05 + 0.16 * i), -H * (0.26 + 0.06 * (i % 2))), W * 0.2, W * 0.15),
            i % 2 ? shade(leaves, -0.1) : leaves);
-  const QColor fern = mix(d.pal.second, QColor(90, 160, 70), 0.5);
+  const QColor fern = mix(d.pal.second, kFernGreen, 0.5);
   for (int s : {-1, 1}) {
     QPointF base(s * W * 0.62, -2);
     for (int k = -1; k <= 1; ++k)
@@ -194,7 +195,7 @@ void drawMossTitan(QPainter& p, const Design& d) {
   const double legH = 12;
   const QPointF bc(0, -(legH + H * 0.5));
   Rng rng(d.seed + 43);
-  const QColor stone = mix(QColor(146, 142, 136), d.pal.body, 0.12);
+  const QColor stone = mix(kFieldStone, d.pal.body, 0.12);
   for (int s : {-1, 1}) {
     QPainterPath leg;
     leg.addRoundedRect(QRectF(s * W * 0.24 - W * 0.14, bc.y() + H * 0.4, W * 0.28, -(bc.y() + H * 0.4) - 1), 5, 5);
