@@ -10,7 +10,10 @@
 //   picture_measures N M            the figures of entries N and M
 //   picture_measures alone DIR N... entries N drawn alone, as DIR/alone_NNN.png
 //
-// A figure past its limit is marked "over".
+// Each pair gets three figures: the aligned structure of the creatures
+// alone, which the limits hold; the structure over the box of the creatures
+// alone; and the structure over the box of the whole pictures. A figure
+// past its limit is marked "over".
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,12 +29,14 @@
 
 #include "catalogue/catalogue.h"
 #include "picture_signature.h"
+#include "pictures.h"
 
 namespace {
 
 struct Measured {
   art_test::AlignedStructure aligned;
-  art_test::Signature plain;
+  art_test::Signature plain;    // the creature alone
+  art_test::Signature picture;  // the whole picture, scenery and all
 };
 
 const Measured& measured(int number) {
@@ -39,7 +44,8 @@ const Measured& measured(int number) {
   std::unique_ptr<Measured>& m = cache[static_cast<std::size_t>(number)];
   if (!m) {
     const QImage alone = art_test::creatureAlone(number);
-    m = std::make_unique<Measured>(Measured{art_test::alignedStructure(alone), art_test::signature(alone)});
+    m = std::make_unique<Measured>(Measured{art_test::alignedStructure(alone), art_test::signature(alone),
+                                            art_test::signature(artgen::creaturePicture(number))});
   }
   return *m;
 }
@@ -52,13 +58,13 @@ std::string label(int number) {
 void printPair(int a, int b, double limit) {
   const double aligned = art_test::alignedLikeness(measured(a).aligned, measured(b).aligned);
   const double plain = art_test::structureLikeness(measured(a).plain, measured(b).plain);
-  std::printf("  %-22s %-22s  aligned %.3f%s  structure %.3f\n", label(a).c_str(), label(b).c_str(), aligned,
-              aligned > limit ? " over" : "     ", plain);
+  const double picture = art_test::structureLikeness(measured(a).picture, measured(b).picture);
+  std::printf("  %-22s %-22s  aligned %.3f%s  alone %.3f  picture %.3f\n", label(a).c_str(), label(b).c_str(), aligned,
+              aligned > limit ? " over" : "     ", plain, picture);
 }
 
 int lines(const std::set<int>& only) {
-  std::printf("Stages of one line: aligned likeness at most %.3f (structure of the creature alone beside it)\n",
-              art_test::kMaxGrowthLikeness);
+  std::printf("Stages of one line: aligned likeness at most %.3f\n", art_test::kMaxGrowthLikeness);
   for (const art_test::StagePair& pair : art_test::stagePairs()) {
     if (!only.empty() && !only.count(pair.a) && !only.count(pair.b)) continue;
     printPair(pair.a, pair.b, art_test::kMaxGrowthLikeness);
