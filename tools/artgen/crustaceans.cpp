@@ -9,6 +9,7 @@
 #include "creature_parts.h"
 #include "creature_plans.h"
 #include "drawing_constants.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -219,7 +220,10 @@ void drawBrassCrab(QPainter& p, const Design& d) {
   const CrabFrame f = crabFrame(d, 0.8, 1.0);
   const double g = f.g, W = f.W, H = f.H;
   const double rh = H * 1.3;
-  watchRock(p, W * 0.8, rh);
+  {
+    const SceneryLayer scenery(p, d);
+    watchRock(p, W * 0.8, rh);
+  }
   p.save();
   p.translate(0, -rh * 0.85);
   crabLegs(p, f, 1.2, 0.9);
