@@ -4,6 +4,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "drawing_constants.h"
 #include "rng.h"
 
 namespace artgen {
@@ -207,7 +208,7 @@ void drawRidge(QPainter& p, const Design& d, const std::vector<QPointF>& at, con
                double size) {
   for (std::size_t i = 0; i < at.size() && i < outward.size(); ++i) {
     double t = at.size() > 1 ? static_cast<double>(i) / static_cast<double>(at.size() - 1) : 0.5;
-    double s = size * (0.65 + 0.35 * std::sin(t * 3.14159));
+    double s = size * (0.65 + 0.35 * std::sin(t * kPi));
     QPointF o = outward[i];
     double len = std::max(1e-6, std::hypot(o.x(), o.y()));
     o = o / len;
@@ -219,7 +220,7 @@ void drawMane(QPainter& p, const Design& d, QPointF centre, double radius) {
   std::vector<QPointF> pts;
   const int tufts = 11;
   for (int i = 0; i < tufts * 2; ++i) {
-    double a = 3.14159265 * 2 * i / (tufts * 2);
+    double a = kPi * 2 * i / (tufts * 2);
     double r = radius * (i % 2 == 0 ? 1.0 : 0.78);
     pts.emplace_back(centre.x() + std::cos(a) * r, centre.y() + std::sin(a) * r * 0.95);
   }

@@ -5,6 +5,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "rng.h"
 
 namespace artgen {
@@ -505,7 +506,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     double splay = d.feet == Feet::Splayed ? (hind ? limb * 1.2 : -limb * 1.2) : 0;
     // A bowing pup is drawn tilted; its feet reach down to where the ground
     // falls once the tilt is applied.
-    const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(d.tilt * 3.14159265 / 180) : 0.0;
+    const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(radians(d.tilt)) : 0.0;
     // A striding lynx lifts its near forepaw; its kitten paws at a snowflake.
     const bool lifted = stride && side == Side::Near && !hind;
     const double reach = lifted ? -limb * 3.0 : 0.0, lift = lifted ? -legLen * 0.55 : 0.0;
@@ -625,7 +626,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     // A ram's is deeper and shaggier, hanging low over its legs.
     const int n = ram ? 28 : 20;
     for (int i = 0; i < n; ++i) {
-      double t = 2 * 3.14159265 * i / n;
+      double t = 2 * kPi * i / n;
       double r = i % 2 == 0 ? 1.08 : ram ? 0.93 : 0.9;
       bodyPts.push_back(ram ? at(std::cos(t) * 0.62 * r, std::sin(t) * (std::sin(t) > 0 ? 0.72 : 0.6) * r - 0.02)
                             : at(std::cos(t) * 0.6 * r, std::sin(t) * 0.62 * r - 0.06));
@@ -642,9 +643,9 @@ void drawQuadruped(QPainter& p, const Design& design) {
     for (int i = 0; i < n; ++i) {
       double t = static_cast<double>(i) / (n - 1);
       double ang = porc ? -175 + 165 * t : -150 + 120 * t;
-      QPointF base = at(-0.05 + 0.45 * std::cos(ang * 3.14159 / 180), 0.0 + 0.5 * std::sin(ang * 3.14159 / 180));
+      QPointF base = at(-0.05 + 0.45 * std::cos(radians(ang)), 0.0 + 0.5 * std::sin(radians(ang)));
       if (porc) ang += 20;  // swept back
-      QPointF tip = base + rotated(QPointF(H * (0.55 + 0.35 * std::sin(t * 3.14159)) * (porc ? 1.9 : 1.0), 0), ang);
+      QPointF tip = base + rotated(QPointF(H * (0.55 + 0.35 * std::sin(t * kPi)) * (porc ? 1.9 : 1.0), 0), ang);
       shaded(p, hornPath(base, tip, H * 0.06, 0), i % 2 ? shade(d.pal.second, 0.3) : d.pal.second, Outline::Thin);
       if (d.feature == Feature::Quills) flat(p, hornPath(base + (tip - base) * 0.7, tip, H * 0.03, 0), QColor(130, 126, 120), Outline::None);
     }
@@ -659,7 +660,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     std::vector<QPointF> coatPts;
     const int m = 26;
     for (int i = 0; i <= m; ++i) {
-      double t = static_cast<double>(i) / m, ang = 3.14159 * (1.0 + t);
+      double t = static_cast<double>(i) / m, ang = kPi * (1.0 + t);
       double r = i % 2 ? 1.0 : 1.22;
       coatPts.push_back(at(0.06 + 0.5 * r * std::cos(ang), 0.12 + 0.78 * r * std::sin(ang)));
     }
@@ -668,7 +669,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     const QColor quill = shade(d.pal.second, -0.3);
     shaded(p, roundedPolygon(coatPts, 0.05), quill, Outline::Thin);
     for (int i = 0; i < 14; ++i) {
-      const double t = (i + 0.5) / 14, ang = 3.14159 * (1.05 + 0.9 * t);
+      const double t = (i + 0.5) / 14, ang = kPi * (1.05 + 0.9 * t);
       const QPointF from = at(0.06 + 0.22 * std::cos(ang), 0.1 + 0.35 * std::sin(ang));
       const QPointF to = at(0.06 + 0.52 * std::cos(ang), 0.1 + 0.82 * std::sin(ang)) + QPointF(W * 0.05, 0);
       stroke(p, smoothOpen({from, to}), QColor(236, 228, 210), 1.4);
@@ -721,9 +722,9 @@ void drawQuadruped(QPainter& p, const Design& design) {
     const int n = ice ? 6 : 4;
     for (int i = 0; i < n; ++i) {
       double t = (i + 0.5) / n;
-      QPointF base = at(-0.4 + 0.75 * t, -0.5 - 0.08 * std::sin(t * 3.14159));
+      QPointF base = at(-0.4 + 0.75 * t, -0.5 - 0.08 * std::sin(t * kPi));
       if (ice) {
-        QPointF tip = base + rotated(QPointF(0, -H * (0.55 + 0.35 * std::sin(t * 3.14159))), -15 + 30 * t);
+        QPointF tip = base + rotated(QPointF(0, -H * (0.55 + 0.35 * std::sin(t * kPi))), -15 + 30 * t);
         shaded(p, hornPath(base, tip, H * 0.1, 0), i % 2 ? QColor(214, 240, 250) : QColor(170, 220, 240), Outline::Thin);
       } else {
         QPainterPath plate = roundedPolygon({base + QPointF(-W * 0.09, H * 0.05), base + QPointF(-W * 0.05, -H * 0.3),
@@ -737,7 +738,7 @@ void drawQuadruped(QPainter& p, const Design& design) {
     std::vector<QPointF> crest;
     for (int i = 0; i <= 8; ++i) {
       double t = i / 8.0;
-      QPointF on = at(-0.45 + 0.6 * t, -0.5 - 0.05 * std::sin(t * 3.14159));
+      QPointF on = at(-0.45 + 0.6 * t, -0.5 - 0.05 * std::sin(t * kPi));
       crest.push_back(on + QPointF(0, (i % 2 ? -0.12 : -0.3) * H * (1.0 - 0.5 * t)));
     }
     crest.push_back(at(0.2, -0.42));
