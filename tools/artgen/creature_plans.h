@@ -10,7 +10,6 @@
 
 namespace artgen {
 
-void drawQuadruped(QPainter& p, const Design& d);
 void drawBiped(QPainter& p, const Design& d);
 void drawSerpent(QPainter& p, const Design& d);
 void drawBird(QPainter& p, const Design& d);

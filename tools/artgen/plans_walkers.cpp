@@ -1,25 +1,15 @@
-// The four-legged walkers, drawn part by part in the order the parts
-// overlap. Each part's file is named for it (walker_tails.cpp,
-// walker_legs.cpp, walker_body.cpp, walker_backs.cpp, walker_head.cpp,
-// walker_heads.cpp, walker_scenery.cpp); the cat and the wards have files of
-// their own.
+// The order in which a four-legged walker's parts are drawn, back to front.
 
-#include "creature_plans.h"
 #include "walker.h"
 
 namespace artgen {
 
-void drawQuadruped(QPainter& p, const Design& design) {
-  if (design.anatomy == Anatomy::Cat || (design.anatomy == Anatomy::Guardian && design.hasType(typeOf(Motif::Frost)))) {
-    drawSittingCat(p, design);
-    return;
-  }
-  const Walker w = walkerFor(design);
+void drawWalker(QPainter& p, const Walker& w, const WalkerParts& parts) {
   const Design& d = w.d;
   auto at = [&](double x, double y) { return w.at(x, y); };
-  drawSceneryBehind(p, w);
-  drawWalkerTail(p, w);
-  drawSceneryUnderfoot(p, w);
+  if (parts.behind) parts.behind(p, w);
+  parts.tail(p, w);
+  if (parts.underfoot) parts.underfoot(p, w);
   drawWalkerLeg(p, w, at(-0.3, 0).x() + 6, Side::Far, Limb::Fore);
   drawWalkerLeg(p, w, at(0.3, 0).x() + 6, Side::Far, Limb::Hind);
 
@@ -39,10 +29,10 @@ void drawQuadruped(QPainter& p, const Design& design) {
   if (!w.ram)
     shaded(p, ellipsePath(at(0.28, 0.04), w.limb * (w.a == Anatomy::Hare ? 2.5 : 1.7), w.H * 0.36), w.coat,
            Outline::Thin);
-  drawSceneryInFront(p, w);
+  if (parts.front) parts.front(p, w);
 
-  drawWalkerHead(p, w);
-  if (isStormWard(d)) drawStormCloud(p, w);
+  drawWalkerHead(p, w, parts.head);
+  if (parts.above) parts.above(p, w);
   drawTypeMotifs(p, d, d.tail == Tail::None || d.tail == Tail::Stub ? at(0.25, -0.75) : at(0.7, -0.7),
                  w.head + QPointF(w.R * 0.3, -w.R * 1.9), 12 + 6 * w.g);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-// The four-legged walkers, drawn part by part. drawQuadruped (plans_walkers.cpp)
-// works out a walker's proportions once and then calls each part's file in
-// the order the parts overlap: scenery behind, tail, far legs, body, back,
-// near legs, scenery in front, head. A kind with a shape of its own has its
-// own branch in the part's file, or a file of its own (walker_cat.cpp,
-// walker_wards.cpp).
+// The parts of the four-legged walkers. drawWalker (plans_walkers.cpp) works
+// out a walker's proportions once and draws the parts in the order they
+// overlap: what is behind it, tail, far legs, body, back, near legs, what is
+// in front, head, what is above. Each kind's drawing (walker_kinds.cpp) names
+// the parts of its own; a kind with a shape of its own has a file of its own
+// (walker_cat.cpp, walker_wards.cpp).
 
 #include <QPainter>
 #include <QPainterPath>
@@ -50,12 +50,47 @@ struct Walker {
 
 Walker walkerFor(const Design& design);
 
-// Ground and props, in the order they overlap the walker.
-void drawSceneryBehind(QPainter& p, const Walker& w);
-void drawSceneryUnderfoot(QPainter& p, const Walker& w);
-void drawSceneryInFront(QPainter& p, const Walker& w);
+using WalkerPart = void (*)(QPainter& p, const Walker& w);
+// A head of a kind's own, drawn about the head's centre `h` facing left, `R`
+// its radius: ears, skull, snout and eyes.
+using OwnHead = void (*)(QPainter& p, const Design& d, QPointF h, double R);
 
-void drawWalkerTail(QPainter& p, const Walker& w);
+void drawPlainTail(QPainter& p, const Walker& w);
+
+// The parts a kind draws its own way; what is left null is not drawn, or is
+// the part every walker shares.
+struct WalkerParts {
+  WalkerPart behind = nullptr;  // what it stands on or in front of
+  WalkerPart tail = drawPlainTail;
+  WalkerPart underfoot = nullptr;  // over the tail, under the legs
+  OwnHead head = nullptr;          // null: the round skull with the family's ears and snout
+  WalkerPart front = nullptr;      // in front of the body, under the head
+  WalkerPart above = nullptr;      // over the whole walker
+};
+
+void drawWalker(QPainter& p, const Walker& w, const WalkerParts& parts);
+
+// Ground and props.
+void drawDune(QPainter& p, const Walker& w);
+void drawAnvil(QPainter& p, const Walker& w);
+void drawHill(QPainter& p, const Walker& w);
+void drawWindowPane(QPainter& p, const Walker& w);
+void drawPuddle(QPainter& p, const Walker& w);
+void drawDust(QPainter& p, const Walker& w);
+// A mole's heap, and the boulder a grown mole has split.
+void drawDiggings(QPainter& p, const Walker& w);
+void drawCarriedStone(QPainter& p, const Walker& w);
+
+// Tails of their own.
+void drawNewtTail(QPainter& p, const Walker& w);
+void drawDuneTail(QPainter& p, const Walker& w);
+void drawCurledTail(QPainter& p, const Walker& w);
+void drawTuftedTail(QPainter& p, const Walker& w);
+void drawStoatTail(QPainter& p, const Walker& w);
+void drawLevelTail(QPainter& p, const Walker& w);
+void drawLowBushyTail(QPainter& p, const Walker& w);
+void drawBrushTail(QPainter& p, const Walker& w);
+
 void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb limb);
 
 // The body's outline, before quills, fleece or markings.
@@ -73,9 +108,8 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso);
 // The newt family's spine growth: a clover, then vines, then saplings.
 void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size);
 
-void drawWalkerHead(QPainter& p, const Walker& w);
-// Heads that the round skull cannot make. Each draws its ears, skull,
-// snout and eyes about the head's centre `h`, facing left, `R` its radius.
+void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own);
+// Heads that the round skull cannot make.
 void drawBoarHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawHogHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawBadgerHead(QPainter& p, const Design& d, QPointF h, double R);
@@ -83,15 +117,10 @@ void drawMoleHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawFoxHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R);
 
-// A cat sitting up, and the frost ward that sits so on its plinth.
-void drawSittingCat(QPainter& p, const Design& d);
-
 // The wards' own parts: what they stand on, what grows on their backs and
 // what follows them.
 bool isLavaWard(const Design& d);
 bool isStormWard(const Design& d);
-void drawWardPlinth(QPainter& p, const Walker& w);
 void drawWardBackPlates(QPainter& p, const Walker& w);
-void drawStormCloud(QPainter& p, const Walker& w);
 
 }  // namespace artgen

@@ -10,49 +10,6 @@ namespace {
 
 const QColor kNoseInk(52, 36, 44);
 
-bool hasOwnHead(Anatomy a) {
-  switch (a) {
-    case Anatomy::Boar:
-    case Anatomy::Hog:
-    case Anatomy::Badger:
-    case Anatomy::Mole:
-    case Anatomy::Fox:
-    case Anatomy::Deer:
-    case Anatomy::Goat:
-    case Anatomy::Sheep:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void drawOwnHead(QPainter& p, const Walker& w) {
-  switch (w.a) {
-    case Anatomy::Boar:
-      drawBoarHead(p, w.d, w.head, w.R);
-      break;
-    case Anatomy::Hog:
-      drawHogHead(p, w.d, w.head, w.R);
-      break;
-    case Anatomy::Badger:
-      drawBadgerHead(p, w.d, w.head, w.R);
-      break;
-    case Anatomy::Mole:
-      drawMoleHead(p, w.d, w.head, w.R);
-      break;
-    case Anatomy::Fox:
-      drawFoxHead(p, w.d, w.head, w.R);
-      break;
-    case Anatomy::Deer:
-    case Anatomy::Goat:
-    case Anatomy::Sheep:
-      drawDeerHead(p, w.d, w.head, w.R);
-      break;
-    default:
-      break;
-  }
-}
-
 // The ears' size and lean: a hound's long ones, a hare's laid back at rest
 // or standing straight up however far a boxing hare rears.
 struct EarSet {
@@ -247,7 +204,7 @@ void drawFrill(QPainter& p, const Walker& w) {
 
 }  // namespace
 
-void drawWalkerHead(QPainter& p, const Walker& w) {
+void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own) {
   const Design& d = w.d;
   const Anatomy a = w.a;
   const QPointF head = w.head;
@@ -255,8 +212,7 @@ void drawWalkerHead(QPainter& p, const Walker& w) {
   // The lava ward wears no mane: its head is bare rock under heavy horns.
   if (d.back == Back::Mane && (a == Anatomy::Lynx || (a == Anatomy::Guardian && !w.lavaWard)))
     drawMane(p, d, head + QPointF(R * 0.3, R * 0.15), R * (a == Anatomy::Guardian ? 1.5 : 1.2));
-  const bool own = hasOwnHead(a);
-  if (own) drawOwnHead(p, w);
+  if (own) own(p, d, head, R);
   // A mole's spade of a paw shows in front of its face.
   if (a == Anatomy::Mole) drawWalkerLeg(p, w, w.at(-0.34, 0).x(), Side::Near, Limb::Fore);
   if (!own) drawPlainHead(p, w);

@@ -7,8 +7,6 @@
 
 namespace artgen {
 
-namespace {
-
 // It basks on the crest of a dune, the sand its own pale colour.
 void drawDune(QPainter& p, const Walker& w) {
   const double W = w.W, h = w.H * 0.9;
@@ -101,6 +99,8 @@ void drawDust(QPainter& p, const Walker& w) {
            QColor(206, 196, 176), Outline::Thin);
 }
 
+namespace {
+
 // The molehill it comes up out of, the heap hiding its hind end.
 void drawMolehill(QPainter& p, const Walker& w) {
   const double R = w.R;
@@ -126,27 +126,19 @@ void drawSplitBoulder(QPainter& p, const Walker& w) {
 
 }  // namespace
 
-void drawSceneryBehind(QPainter& p, const Walker& w) {
-  drawWardPlinth(p, w);
-  if (w.d.feature == Feature::Dune) drawDune(p, w);
-  if (w.ram) drawAnvil(p, w);
-  if (w.d.feature == Feature::Mound) drawHill(p, w);
+// The puddle a newt naps in.
+void drawPuddle(QPainter& p, const Walker& w) {
+  shaded(p, ellipsePath(QPointF(w.bc.x() + w.W * 0.1, -1), w.W * 0.85, 5 + w.H * 0.08), QColor(120, 176, 224),
+         Outline::Thin);
 }
 
-void drawSceneryUnderfoot(QPainter& p, const Walker& w) {
-  if (w.a == Anatomy::Lizard && w.d.feature == Feature::Frill) drawWindowPane(p, w);
-  if (w.a == Anatomy::Newt)
-    // The puddle it naps in.
-    shaded(p, ellipsePath(QPointF(w.bc.x() + w.W * 0.1, -1), w.W * 0.85, 5 + w.H * 0.08), QColor(120, 176, 224),
-           Outline::Thin);
-  if (w.charging) drawDust(p, w);
-}
-
-void drawSceneryInFront(QPainter& p, const Walker& w) {
+void drawDiggings(QPainter& p, const Walker& w) {
   if (w.d.feature == Feature::Spades) drawMolehill(p, w);
-  if (w.a == Anatomy::Mole && w.g > 0.5) drawSplitBoulder(p, w);
-  if (w.d.feature == Feature::CarriedStone)
-    shaded(p, ellipsePath(w.at(-0.42, 0.35), w.W * 0.1, w.W * 0.07), QColor(150, 150, 160));
+  if (w.g > 0.5) drawSplitBoulder(p, w);
+}
+
+void drawCarriedStone(QPainter& p, const Walker& w) {
+  shaded(p, ellipsePath(w.at(-0.42, 0.35), w.W * 0.1, w.W * 0.07), QColor(150, 150, 160));
 }
 
 }  // namespace artgen

@@ -24,6 +24,8 @@ void drawBrush(QPainter& p, const Design& d, QPointF root, double size) {
               QColor(250, 247, 240));
 }
 
+}  // namespace
+
 // A newt's flat tail lies along the ground behind it, finned above.
 void drawNewtTail(QPainter& p, const Walker& w) {
   const double H = w.H;
@@ -75,30 +77,16 @@ void drawStoatTail(QPainter& p, const Walker& w) {
   clippedFill(p, t, ellipsePath(c.back(), H * 0.3, H * 0.3), QColor(40, 34, 40));
 }
 
-}  // namespace
+void drawLevelTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize, 20); }
 
-void drawWalkerTail(QPainter& p, const Walker& w) {
+void drawLowBushyTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize * 0.9, 100); }
+
+void drawBrushTail(QPainter& p, const Walker& w) { drawBrush(p, w.d, w.at(0.44, -0.2), w.tailSize * 1.2); }
+
+// A rearing animal's tail stays along the ground behind it.
+void drawPlainTail(QPainter& p, const Walker& w) {
   const Design& d = w.d;
-  const Anatomy a = w.a;
-  if (a == Anatomy::Newt)
-    drawNewtTail(p, w);
-  else if (d.feature == Feature::Dune)
-    drawDuneTail(p, w);
-  else if (d.build == Build::Low && d.tail == Tail::Long)
-    drawCurledTail(p, w);
-  else if (a == Anatomy::Boar)
-    drawTuftedTail(p, w);
-  else if (a == Anatomy::Stoat)
-    drawStoatTail(p, w);
-  else if (a == Anatomy::Hound && w.g > 0.3)
-    drawTail(p, d, w.tailRoot, w.tailSize, 20);  // held out level behind
-  else if (a == Anatomy::Wolverine)
-    drawTail(p, d, w.tailRoot, w.tailSize * 0.9, 100);  // a bushy tail held out low
-  else if (a == Anatomy::Fox)
-    drawBrush(p, d, w.at(0.44, -0.2), w.tailSize * 1.2);
-  else
-    // A rearing animal's tail stays along the ground behind it.
-    drawTail(p, d, w.tailRoot, w.tailSize, d.tail == Tail::Long ? (d.tilt > 0 ? 12 - d.tilt : 25) : -35 - 14 * w.g);
+  drawTail(p, d, w.tailRoot, w.tailSize, d.tail == Tail::Long ? (d.tilt > 0 ? 12 - d.tilt : 25) : -35 - 14 * w.g);
 }
 
 }  // namespace artgen

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "drawing_constants.h"
+#include "plans_walkers.h"
 #include "walker.h"
 
 namespace artgen {
@@ -61,11 +62,6 @@ void drawSplitCrag(QPainter& p, const Walker& w) {
 
 }  // namespace
 
-void drawWardPlinth(QPainter& p, const Walker& w) {
-  if (isLavaWard(w.d)) drawBasaltPlinth(p, w);
-  if (isStormWard(w.d)) drawSplitCrag(p, w);
-}
-
 // Plates of cooled rock along the lava ward's back, each with a glowing seam.
 void drawWardBackPlates(QPainter& p, const Walker& w) {
   const double W = w.W, H = w.H;
@@ -81,6 +77,8 @@ void drawWardBackPlates(QPainter& p, const Walker& w) {
            QColor(255, 150, 60), 1.4);
   }
 }
+
+namespace {
 
 // The thundercloud that follows the storm ward, a bolt striking down.
 void drawStormCloud(QPainter& p, const Walker& w) {
@@ -101,5 +99,16 @@ void drawStormCloud(QPainter& p, const Walker& w) {
   bolt.closeSubpath();
   flat(p, bolt, QColor(255, 226, 70), Outline::Thin);
 }
+
+}  // namespace
+
+// The frost ward sits as a cat does, on its block of glacier ice.
+void drawFrostWard(QPainter& p, const Design& d) { drawSittingCat(p, d); }
+
+void drawStormWard(QPainter& p, const Design& d) {
+  drawWalker(p, walkerFor(d), {.behind = drawSplitCrag, .above = drawStormCloud});
+}
+
+void drawLavaWard(QPainter& p, const Design& d) { drawWalker(p, walkerFor(d), {.behind = drawBasaltPlinth}); }
 
 }  // namespace artgen
