@@ -2,6 +2,7 @@
 // round its feet: no other walker holds itself so. The frost ward sits so
 // too, a maned sentinel on its plinth of ice.
 
+#include "drawing_constants.h"
 #include "walker.h"
 
 namespace artgen {
@@ -66,7 +67,7 @@ void drawCatHead(QPainter& p, const Design& d, QPointF h, double R) {
   drawEar(p, d, h + QPointF(R * 0.35, -R * 0.72), R * 0.55, 16, Side::Near);
   shaded(p, ellipsePath(h + QPointF(-R * 0.62, R * 0.35), R * 0.42, R * 0.3), mix(d.pal.belly, body, 0.25),
          Outline::Thin);
-  flat(p, ellipsePath(h + QPointF(-R * 0.98, R * 0.2), R * 0.13, R * 0.09), QColor(52, 36, 44), Outline::None);
+  flat(p, ellipsePath(h + QPointF(-R * 0.98, R * 0.2), R * 0.13, R * 0.09), kNoseInk, Outline::None);
   const double er = R * 0.22 * eyeScale(d);
   eye(p, h + QPointF(-R * 0.5, -R * 0.12), er, d.eyes, d.pal.iris, {-0.25, 0.05});
   eye(p, h + QPointF(R * 0.08, -R * 0.1), er * 0.85, d.eyes, d.pal.iris);

@@ -2,13 +2,12 @@
 // otherwise the round skull built from the family's ears, snout and eyes;
 // then what it wears on it.
 
+#include "drawing_constants.h"
 #include "walker.h"
 
 namespace artgen {
 
 namespace {
-
-const QColor kNoseInk(52, 36, 44);
 
 // The ears' size and lean: a hound's long ones, a hare's laid back at rest
 // or standing straight up however far a boxing hare rears.
@@ -73,7 +72,7 @@ QPointF drawMuzzle(QPainter& p, const Walker& w, QPointF nose) {
       shaded(p, ellipsePath(head + QPointF(-R * 1.4, R * 0.32), R * 0.14, R * 0.34), shade(snoutC, 0.15),
              Outline::Thin);
       for (int s : {-1, 1})
-        flat(p, ellipsePath(head + QPointF(-R * 1.4, R * (0.32 + s * 0.14)), R * 0.05, R * 0.07), QColor(60, 36, 44),
+        flat(p, ellipsePath(head + QPointF(-R * 1.4, R * (0.32 + s * 0.14)), R * 0.05, R * 0.07), kNostrilInk,
              Outline::None);
       return QPointF();
     }

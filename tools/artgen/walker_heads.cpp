@@ -1,6 +1,7 @@
 // The heads of the kinds that the round skull cannot make: boar, hog,
 // badger, mole, fox, and the long faces of deer, goats and sheep.
 
+#include "drawing_constants.h"
 #include "walker.h"
 
 namespace artgen {
@@ -26,8 +27,7 @@ void drawBoarHead(QPainter& p, const Design& d, QPointF h, double R) {
     stroke(p, smoothOpen({at(0.2 + 0.18 * i, 0.25), at(0.35 + 0.18 * i, 0.7)}), withAlpha(inkFor(body), 120), 1.0);
   const QColor snoutC = mix(d.pal.belly, QColor(220, 140, 140), 0.45);
   shaded(p, ellipsePath(at(-1.66, 0.22), R * 0.2, R * 0.36), snoutC, Outline::Thin);
-  for (int s : {-1, 1})
-    flat(p, ellipsePath(at(-1.7, 0.22 + s * 0.14), R * 0.05, R * 0.08), QColor(60, 36, 44), Outline::None);
+  for (int s : {-1, 1}) flat(p, ellipsePath(at(-1.7, 0.22 + s * 0.14), R * 0.05, R * 0.08), kNostrilInk, Outline::None);
   stroke(p, smoothOpen({at(-1.5, 0.58), at(-1.0, 0.66), at(-0.55, 0.55)}), inkFor(body), 1.1);
   // Two tusks, the near one the larger.
   const QColor ivory(248, 242, 224);
@@ -53,8 +53,7 @@ void drawHogHead(QPainter& p, const Design& d, QPointF h, double R) {
   // A short thick snout ending in the flat round disc of a pig's nose.
   shaded(p, capsule(at(-0.6, 0.3), at(-1.3, 0.34), R * 0.48, R * 0.46), mix(body, snoutC, 0.35), Outline::Thin);
   shaded(p, ellipsePath(at(-1.58, 0.34), R * 0.27, R * 0.52), shade(snoutC, 0.15), Outline::Thin);
-  for (int s : {-1, 1})
-    flat(p, ellipsePath(at(-1.62, 0.34 + s * 0.2), R * 0.08, R * 0.12), QColor(60, 36, 44), Outline::None);
+  for (int s : {-1, 1}) flat(p, ellipsePath(at(-1.62, 0.34 + s * 0.2), R * 0.08, R * 0.12), kNostrilInk, Outline::None);
   eye(p, at(-0.5, -0.2), R * 0.2 * eyeScale(d), d.eyes, d.pal.iris);
   eye(p, at(0.02, -0.18), R * 0.17 * eyeScale(d), d.eyes, d.pal.iris);
   stroke(p, smoothOpen({at(-0.9, 0.82), at(-0.6, 0.9), at(-0.3, 0.78)}), inkFor(body), 1.1);
