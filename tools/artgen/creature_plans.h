@@ -14,7 +14,6 @@
 
 namespace artgen {
 
-void drawQuadruped(QPainter& p, const Design& d);
 void drawBiped(QPainter& p, const Design& d);
 void drawToad(QPainter& p, const Design& d);
 void drawTortoise(QPainter& p, const Design& d);

@@ -14,6 +14,7 @@
 #include "plans_snails.h"
 #include "plans_stone.h"
 #include "plans_tentacled.h"
+#include "plans_walkers.h"
 #include "plans_wisps.h"
 
 namespace artgen {
@@ -24,22 +25,22 @@ namespace {
 // looks, start at its row; a drawing that serves several entries branches
 // on the design (anatomy, stage, feature) inside.
 constexpr std::array<CreatureRow, 151> kRows{{
-    {1, drawQuadruped},     // Tendrel, Seed Newt
-    {2, drawQuadruped},     // Tendrask, Vine Newt
-    {3, drawQuadruped},     // Tendragor, Grove Newt
-    {4, drawQuadruped},     // Ashwhisk, Coal Shrew
-    {5, drawQuadruped},     // Ashbrock, Ash Badger
-    {6, drawQuadruped},     // Ashtusk, Kiln Boar
-    {7, drawQuadruped},     // Brinnet, Rill Otter
-    {8, drawQuadruped},     // Brinnow, Reef Otter
+    {1, drawNewt},          // Tendrel, Seed Newt
+    {2, drawNewt},          // Tendrask, Vine Newt
+    {3, drawNewt},          // Tendragor, Grove Newt
+    {4, drawShrew},         // Ashwhisk, Coal Shrew
+    {5, drawBadger},        // Ashbrock, Ash Badger
+    {6, drawBoar},          // Ashtusk, Kiln Boar
+    {7, drawOtter},         // Brinnet, Rill Otter
+    {8, drawOtter},         // Brinnow, Reef Otter
     {9, drawSeal},          // Brinmaw, Tusk Seal
     {10, drawLarva},        // Nibbet, Leaf Grub
     {11, drawMoth},         // Nibwing, Lace Moth
     {12, drawCommonBird},   // Swiffet, Reed Finch
     {13, drawCommonBird},   // Swiffard, Gale Lark
     {14, drawStormKite},    // Swifftalon, Storm Kite
-    {15, drawQuadruped},    // Hobbin, Brawl Hare
-    {16, drawQuadruped},    // Hobrawl, Boxer Hare
+    {15, drawHare},         // Hobbin, Brawl Hare
+    {16, drawHare},         // Hobrawl, Boxer Hare
     {17, drawMote},         // Moteling, Lamp Mote
     {18, drawDuskMite},     // Gloomite, Dusk Mite
     {19, drawOrbWeaver},    // Gloomweft, Web Weaver
@@ -48,18 +49,18 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {22, drawShellSnail},   // Fizzcoil, Arc Snail
     {23, drawToad},         // Smogget, Fume Toad
     {24, drawToad},         // Smogbellow, Bog Toad
-    {25, drawQuadruped},    // Frissel, Rime Stoat
-    {26, drawQuadruped},    // Frisskane, Wolverine
-    {27, drawQuadruped},    // Tunnick, Mud Mole
-    {28, drawQuadruped},    // Tunnimaul, Delve Mole
-    {29, drawQuadruped},    // Pellick (Dune), Dune Gecko
-    {30, drawQuadruped},    // Pellisand, Sand Skink
-    {31, drawQuadruped},    // Pellick (Marsh), Bog Gecko
-    {32, drawQuadruped},    // Pellimire, Mire Skink
-    {33, drawQuadruped},    // Somnet, Dream Kit
-    {34, drawQuadruped},    // Somnolan, Dream Fox
-    {35, drawQuadruped},    // Somnivar, Trance Fox
-    {36, drawQuadruped},    // Cairnhorn, Cairn Elk
+    {25, drawStoat},        // Frissel, Rime Stoat
+    {26, drawWolverine},    // Frisskane, Wolverine
+    {27, drawMole},         // Tunnick, Mud Mole
+    {28, drawMole},         // Tunnimaul, Delve Mole
+    {29, drawLizard},       // Pellick (Dune), Dune Gecko
+    {30, drawLizard},       // Pellisand, Sand Skink
+    {31, drawLizard},       // Pellick (Marsh), Bog Gecko
+    {32, drawLizard},       // Pellimire, Mire Skink
+    {33, drawFox},          // Somnet, Dream Kit
+    {34, drawFox},          // Somnolan, Dream Fox
+    {35, drawFox},          // Somnivar, Trance Fox
+    {36, drawDeer},         // Cairnhorn, Cairn Elk
     {37, drawBiped},        // Chimlet, Soot Imp
     {38, drawBiped},        // Chimrevel, Hearth Imp
     {39, drawShellSnail},   // Glintle, Lamp Snail
@@ -73,19 +74,19 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {47, drawSlug},         // Slurrigan, Ooze Slug
     {48, drawFlintCrab},    // Knappet, Flint Crab
     {49, drawFlintCrab},    // Knapperclaw, Chert Crab
-    {50, drawQuadruped},    // Brazenkid, Ember Kid
-    {51, drawQuadruped},    // Brazenram, Forge Ram
-    {52, drawQuadruped},    // Grizzlet, Brawl Cub
-    {53, drawQuadruped},    // McGrizzle, Brawl Bear
+    {50, drawGoat},         // Brazenkid, Ember Kid
+    {51, drawRam},          // Brazenram, Forge Ram
+    {52, drawBear},         // Grizzlet, Brawl Cub
+    {53, drawBear},         // McGrizzle, Brawl Bear
     {54, drawJelly},        // Pealet, Bell Jelly
     {55, drawJelly},        // Pealmantle, Veil Jelly
-    {56, drawQuadruped},    // Brawnet, Bull Calf
-    {57, drawQuadruped},    // Brawnhorn, War Bull
+    {56, drawBovine},       // Brawnet, Bull Calf
+    {57, drawBovine},       // Brawnhorn, War Bull
     {58, drawCommonBird},   // Singewren, Spark Wren
     {59, drawCommonBird},   // Singeheron, Fire Heron
-    {60, drawQuadruped},    // Cracklet, Jolt Gecko
-    {61, drawQuadruped},    // Cracklin, Zap Lizard
-    {62, drawQuadruped},    // Crackalon, Arc Iguana
+    {60, drawLizard},       // Cracklet, Jolt Gecko
+    {61, drawLizard},       // Cracklin, Zap Lizard
+    {62, drawLizard},       // Crackalon, Arc Iguana
     {63, drawOwletInHollow},// Hushet, Owlet
     {64, drawGlidingOwl},   // Hushmoor, Moor Owl
     {65, drawBeetle},       // Cogwhit, Cog Beetle
@@ -100,9 +101,9 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {74, drawHydra},        // Blebhydra, Reef Hydra
     {75, drawPebble},       // Lodestub, Lodestone
     {76, drawCairn},        // Lodestack, Lode Cairn
-    {77, drawQuadruped},    // Rumblet, Scrap Pup
-    {78, drawQuadruped},    // Rumbleback, Scar Hound
-    {79, drawQuadruped},    // Rumblejaw, War Hound
+    {77, drawHound},        // Rumblet, Scrap Pup
+    {78, drawHound},        // Rumbleback, Scar Hound
+    {79, drawHound},        // Rumblejaw, War Hound
     {80, drawBrassCrab},    // Tam O'Brass, Brass Crab
     {81, drawBat},          // Skirlet, Gale Bat
     {82, drawBat},          // Skirlwing, Howl Bat
@@ -113,14 +114,14 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {87, drawPebble},       // Mossnub, Moss Stone
     {88, drawPebble},       // Mossclod, Moss Clod
     {89, drawMossTitan},    // Mossmonolith, Moss Titan
-    {90, drawQuadruped},    // Ombriel, Shade Cat
+    {90, drawSittingCat},   // Ombriel, Shade Cat
     {91, drawCorvid},       // Charrook, Ash Rook
     {92, drawCorvid},       // Charravant, Pyre Raven
     {93, drawStrider},      // Skimmit, Water Bug
     {94, drawDiver},        // Skimmerel, Lake Diver
-    {95, drawQuadruped},    // Dozewool, Doze Lamb
-    {96, drawQuadruped},    // Dozefleece, Dream Ewe
-    {97, drawQuadruped},    // Tumulox, Mound Ox
+    {95, drawSheep},        // Dozewool, Doze Lamb
+    {96, drawSheep},        // Dozefleece, Dream Ewe
+    {97, drawBovine},       // Tumulox, Mound Ox
     {98, drawStormCloud},   // Nimbet, Storm Puff
     {99, drawStormCloud},   // Nimbulus, Cloudbank
     {100, drawBiped},       // Acornell, Acorn Imp
@@ -130,15 +131,15 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {104, drawBiped},       // Lorrel, Dusk Loris
     {105, drawBiped},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle
-    {107, drawQuadruped},   // Brumette, Frost Kit
-    {108, drawQuadruped},   // LaBrume, Mist Lynx
-    {109, drawQuadruped},   // Sgt. Bristle, Porcupine
+    {107, drawLynx},        // Brumette, Frost Kit
+    {108, drawLynx},        // LaBrume, Mist Lynx
+    {109, drawPorcupine},   // Sgt. Bristle, Porcupine
     {110, drawPondFry},     // Finlet, Pond Fry
     {111, drawPike},        // Finlance, Spear Pike
-    {112, drawQuadruped},   // Lumfawn, Halo Fawn
-    {113, drawQuadruped},   // Lumstag, Halo Stag
-    {114, drawQuadruped},   // Ironsnout, Root Hog
-    {115, drawQuadruped},   // Ironrooter, Furrow Hog
+    {112, drawDeer},        // Lumfawn, Halo Fawn
+    {113, drawDeer},        // Lumstag, Halo Stag
+    {114, drawHog},         // Ironsnout, Root Hog
+    {115, drawHog},         // Ironrooter, Furrow Hog
     {116, drawBiped},       // Slagling, Slag Imp
     {117, drawTitan},       // Slagbrute, Slag Brute
     {118, drawTitan},       // Slagcolossus, Slag Titan
@@ -147,11 +148,11 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {121, drawTortoise},    // Old Man Marrowby, Tortoise
     {122, drawSingingLark}, // Dawnlark, Sun Lark
     {123, drawBee},         // Thrumble, Drone Bee
-    {124, drawQuadruped},   // Polarune, Snow Hare
+    {124, drawHare},        // Polarune, Snow Hare
     {125, drawGoose},       // Stormgander, Arc Goose
     {126, drawSquid},       // Embertangle, Lava Squid
     {127, drawStickBug},    // Twiglimb, Stick Bug
-    {128, drawQuadruped},   // Boulderbuck, Crag Goat
+    {128, drawGoat},        // Boulderbuck, Crag Goat
     {129, drawShrimp},      // Krillet, Shrimp
     {130, drawShrimp},      // Krillarch, Prawn Lord
     {131, drawEel},         // Sizzeel, Spark Eel
@@ -163,9 +164,9 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {137, drawWasp},        // Ambrisk, Amber Wasp
     {138, drawCommonBird},  // Brawlbeak, Gamecock
     {139, drawLampFish},    // Deepwick, Lamp Fish
-    {140, drawQuadruped},   // Hoarwarden, Rime Ward
-    {141, drawQuadruped},   // Voltwarden, Storm Ward
-    {142, drawQuadruped},   // Pyrewarden, Lava Ward
+    {140, drawFrostWard},   // Hoarwarden, Rime Ward
+    {141, drawStormWard},   // Voltwarden, Storm Ward
+    {142, drawLavaWard},    // Pyrewarden, Lava Ward
     {143, drawAsp},         // Rillasp, Brook Asp
     {144, drawWyrm},        // Rillsirra, River Wyrm
     {145, drawWyrm},        // Rillvasta, Sea Wyrm

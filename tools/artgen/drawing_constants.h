@@ -26,5 +26,8 @@ inline const QColor kFlowerHeart(250, 210, 70);
 inline const QColor kFernGreen(90, 160, 70);
 // The plain weathered grey of a field stone under its moss.
 inline const QColor kFieldStone(146, 142, 136);
+// A dark nose, and the nostrils in a snout's disc.
+inline const QColor kNoseInk(52, 36, 44);
+inline const QColor kNostrilInk(60, 36, 44);
 
 }  // namespace artgen
