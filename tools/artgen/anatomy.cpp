@@ -30,7 +30,8 @@ const std::vector<KindWord>& kindWords() {
       {"newt", A::Newt},         {"gecko", A::Lizard},       {"skink", A::Lizard},      {"lizard", A::Lizard},
       {"iguana", A::Lizard},     {"shrew", A::Shrew},        {"mole", A::Mole},         {"badger", A::Badger},
       {"otter", A::Otter},       {"stoat", A::Stoat},        {"wolverine", A::Wolverine}, {"boar", A::Boar},
-      {"hog", A::Hog},           {"kit", A::Fox},            {"frost kit", A::Lynx},            {"fox", A::Fox},           {"pup", A::Hound},
+      {"hog", A::Hog},           {"kit", A::Fox},            {"frost kit", A::Lynx},    {"fox", A::Fox},
+      {"pup", A::Hound},
       {"hound", A::Hound},       {"cat", A::Cat},            {"lynx", A::Lynx},         {"fawn", A::Deer},
       {"stag", A::Deer},         {"elk", A::Deer},           {"kid", A::Goat},          {"goat", A::Goat},
       {"ram", A::Ram},           {"lamb", A::Sheep},         {"ewe", A::Sheep},         {"calf", A::Bovine},
@@ -100,7 +101,8 @@ std::vector<std::string> unmappedKinds(std::span<const catalogue::CatalogueEntry
   std::vector<std::string> out;
   for (const catalogue::CatalogueEntry& e : entries)
     if (!anatomyForKind(e.kind))
-      out.push_back("entry " + std::to_string(e.number) + " (\"" + std::string(e.kind) + "\"): " + kindHeadWord(e.kind));
+      out.push_back("entry " + std::to_string(e.number) + " (\"" + std::string(e.kind) +
+                    "\"): " + kindHeadWord(e.kind));
   return out;
 }
 

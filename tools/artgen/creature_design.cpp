@@ -47,15 +47,18 @@ void applyAnatomy(Design& d) {
       if (d.feature == Feature::Frill) { d.tilt = 68 - 18 * d.growth; d.tiltPivotX = 100; }
       break;
     // A shrew rears a little to sniff the air.
-    case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; d.tilt = 14; break;
+    case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin;
+      d.tilt = 14; break;
     case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub; break;
     case A::Badger: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Stub;
       d.marking = Marking::Stripes; break;
     // Long-bodied hunters rear up to look about.
-    case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long; d.tilt = 34; break;
+    case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long;
+      d.tilt = 34; break;
     // A stoat runs long and low, its neck raised to look about.
     case A::Stoat: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Thin; break;
-    case A::Wolverine: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Bushy; break;
+    case A::Wolverine: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Bushy;
+      break;
     case A::Boar: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Disc; d.feet = Feet::Hooves;
       d.tail = Tail::Thin; d.tusks = true; d.back = Back::Mane; break;
     // A farm hog: a round barrel on short legs, ears flopped over its eyes.
@@ -79,7 +82,8 @@ void applyAnatomy(Design& d) {
     case A::Bovine: d.build = young ? Build::Normal : Build::Heavy; d.ears = Ears::Floppy; d.snout = Snout::Broad;
       d.feet = Feet::Hooves; d.tail = Tail::Thin; d.horns = young ? Horns::Stubs : Horns::Pair; break;
     // Bears rear up to wrestle.
-    case A::Bear: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::None; d.tilt = 30; break;
+    case A::Bear: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::None;
+      d.tilt = 30; break;
     case A::Porcupine: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.back = Back::Quills;
       d.tail = Tail::Stub; break;
     // A boxing hare stands up on its hind feet to spar.
@@ -88,7 +92,8 @@ void applyAnatomy(Design& d) {
       break;
     case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
       d.tail = Tail::Club; d.horns = Horns::Swept; break;
-    case A::Songbird: case A::Raptor: case A::Falcon: case A::Corvid: case A::Vulture: case A::Goose: d.wings = !young; break;
+    case A::Songbird: case A::Raptor: case A::Falcon: case A::Corvid: case A::Vulture: case A::Goose:
+      d.wings = !young; break;
     case A::Myth: d.wings = true; break;
     // Elves and imps have long swept ears, lorises small round ones.
     case A::Imp: d.ears = Ears::Pointed; d.horns = Horns::Stubs; break;
@@ -113,7 +118,8 @@ BodyPlan planOf(Anatomy a) {
     case A::Tortoise: return BodyPlan::Tortoise;
     case A::Seal: return BodyPlan::Seal;
     case A::Bat: return BodyPlan::Bat;
-    case A::Songbird: case A::Raptor: case A::Falcon: case A::Heron: case A::Owl: case A::Corvid: case A::Penguin: case A::Vulture:
+    case A::Songbird: case A::Raptor: case A::Falcon: case A::Heron: case A::Owl: case A::Corvid: case A::Penguin:
+    case A::Vulture:
     case A::Goose: case A::Gamecock: case A::ToyKite: return BodyPlan::Bird;
     case A::Grub: case A::Moth: case A::Beetle: case A::Scarab: case A::Bee: case A::Wasp: case A::Mantis:
     case A::Mite: case A::Spider: case A::Strider: case A::Diver: case A::StickBug: return BodyPlan::Insect;

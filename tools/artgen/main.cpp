@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artgen: cannot write the line sheets into %s\n", lines.c_str());
     return 1;
   }
-  std::printf("artgen: %zu pictures, done in %.2f s\n", catalogue::Catalogue::entries().size(), timer.elapsed() / 1000.0);
+  std::printf("artgen: %zu pictures, done in %.2f s\n", catalogue::Catalogue::entries().size(),
+              timer.elapsed() / 1000.0);
   return 0;
 }

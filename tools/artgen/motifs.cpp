@@ -51,8 +51,10 @@ void drawMotif(QPainter& p, const Design& d, Motif m, QPointF at, double size) {
       break;
     case Motif::Leaf: {
       QColor leaf(88, 168, 64);
-      stroke(p, smoothOpen({at, at + QPointF(-s * 0.05, -s * 0.5), at + QPointF(s * 0.1, -s * 0.9)}), shade(leaf, -0.4), 1.6);
-      shaded(p, leafPath(at + QPointF(-s * 0.03, -s * 0.45), at + QPointF(-s * 0.6, -s * 0.8), s * 0.17), leaf, Outline::Thin);
+      stroke(p, smoothOpen({at, at + QPointF(-s * 0.05, -s * 0.5), at + QPointF(s * 0.1, -s * 0.9)}), shade(leaf, -0.4),
+             1.6);
+      shaded(p, leafPath(at + QPointF(-s * 0.03, -s * 0.45), at + QPointF(-s * 0.6, -s * 0.8), s * 0.17), leaf,
+             Outline::Thin);
       shaded(p, leafPath(at + QPointF(s * 0.05, -s * 0.7), at + QPointF(s * 0.55, -s * 1.05), s * 0.16),
              shade(leaf, 0.1), Outline::Thin);
       break;
@@ -113,7 +115,8 @@ void drawMotif(QPainter& p, const Design& d, Motif m, QPointF at, double size) {
       break;
     case Motif::Dusk: {
       QPointF c = at + QPointF(0, -s * 0.5);
-      QPainterPath moon = ellipsePath(c, s * 0.4, s * 0.4).subtracted(ellipsePath(c + QPointF(s * 0.18, -s * 0.1), s * 0.34, s * 0.34));
+      QPainterPath moon =
+          ellipsePath(c, s * 0.4, s * 0.4).subtracted(ellipsePath(c + QPointF(s * 0.18, -s * 0.1), s * 0.34, s * 0.34));
       shaded(p, moon, QColor(92, 78, 140), Outline::Thin);
       break;
     }
