@@ -7,8 +7,13 @@
 source "$(dirname "$0")/lib.sh"
 program=$1 wm_close=$2 catalogue=$3 snapshot=$4
 
-# The offscreen render of the same states, to hold the real screen against.
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$snapshot" "$scratch/offscreen" >"$scratch/snapshot.log" 2>&1 ||
+# The offscreen render of the same states, to hold the real screen against:
+# always under the default scheme. Given a desktop's platform theme
+# (QT_QPA_PLATFORMTHEME, with GTK_THEME), the real window must still look
+# as the render does.
+theme=${QT_QPA_PLATFORMTHEME:-}
+env -u QT_QPA_PLATFORMTHEME -u GTK_THEME QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  "$snapshot" "$scratch/offscreen" >"$scratch/snapshot.log" 2>&1 ||
   { cat "$scratch/snapshot.log" >&2; fail "velmora-snapshot failed"; }
 last_name=$("$catalogue" | sed -n 's/.*{"number": 151, "name": "\([^"]*\)".*/\1/p')
 [ -n "$last_name" ] || fail "no entry 151 in the catalogue dump"
@@ -17,7 +22,8 @@ start_xvfb
 
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" >"$scratch/velmora.log" 2>&1 &
+QT_LOGGING_RULES=${theme:+qt.core.library.debug=true} QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+  "$program" >"$scratch/velmora.log" 2>&1 &
 velmora=$!
 started "$velmora"
 
@@ -26,6 +32,11 @@ show_log_on_failure "$scratch/velmora.log"
 main=$(visible_window '^Velmora 1\.0$') || true
 [ -n "$main" ] || fail "no window \"Velmora 1.0\" within 30 s"
 note "window \"Velmora 1.0\" is $main"
+if [ -n "$theme" ]; then
+  grep -q "platformthemes/libq$theme.so\" loaded library" "$scratch/velmora.log" ||
+    fail "the program did not load the platform theme $theme"
+  note "under the platform theme $theme${GTK_THEME:+, GTK theme $GTK_THEME}"
+fi
 
 # Without a window manager the window sits where it was mapped; read its
 # place and size from the server.
@@ -55,7 +66,7 @@ start=$(screenshot)
 expect_labels_as_render "$start" "$scratch/offscreen/main-start.png" "at start"
 
 # A click on the first name in the list shows its entry.
-xdotool mousemove --window "$main" 60 $((bar + 22)) click 1
+click_in "$main" 60 $((bar + 22))
 picture_shown() { [ "$(non_white "$(on_screen "$(screenshot)" "${picture[@]}")")" -gt 1000 ]; }
 wait_until 20 picture_shown || fail "clicking the first name left the picture box white"
 first=$(screenshot)
@@ -64,8 +75,10 @@ d=$(differing "$(on_screen "$first" "${labels[@]}")" "$(on_screen "$start" "${la
 expect_entry_shown "$first" "$scratch/offscreen/main-001.png" "entry 1 by a click"
 
 # The name of entry 151 typed into the name box, then Enter.
-xdotool mousemove --window "$main" 128 $((bar + 212)) click 1
+click_in "$main" 128 $((bar + 212))
 xdotool type --delay 40 "$last_name"
+# shellcheck disable=SC2046
+expect_typed "$first" $(region_of name-box) "\"$last_name\""
 xdotool key Return
 labels_changed() {
   [ "$(differing "$(on_screen "$(screenshot)" "${labels[@]}")" "$(on_screen "$first" "${labels[@]}")")" -gt 500 ]
@@ -75,7 +88,7 @@ sleep 0.5
 expect_entry_shown "$(screenshot)" "$scratch/offscreen/main-151.png" "typing entry 151's name \"$last_name\""
 
 # "Chart" on the menu bar opens the chart window.
-xdotool mousemove --window "$main" 109 $((bar / 2)) click 1
+click_in "$main" 109 $((bar / 2))
 chart=$(visible_window '^Quorrel Chart$') || true
 [ -n "$chart" ] || fail "no window \"Quorrel Chart\" within 30 s of choosing Chart"
 note "chart window is $chart"

@@ -187,7 +187,7 @@ menu() { xdotool mousemove $((win_x + $1)) $((win_y + bar / 2)) click 1; park; }
 # Entry 76 by its number in the quick search. The digits must show in the
 # box before Enter: else the keys went elsewhere, and the window is not to
 # blame for what follows.
-number_box=(88 248 81 25)
+read -r -a number_box <<<"$(region_of number-box)"
 click 128 260
 xdotool type --delay 40 76
 typed() { [ "$(differing "$(on_screen "$(screenshot)" "${number_box[@]}")" "$(on_screen "$start" "${number_box[@]}")")" -gt 20 ]; }
