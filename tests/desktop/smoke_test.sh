@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
 # The built program in a real X server of its own: wait for "Velmora 1.0",
 # click the first name in the list, type another name and Enter, read the
-# screen back, open the chart, close both windows as a window manager would,
-# and the program ends with status 0. Run from the build folder.
+# screen back, see the About box come and go, open the chart, close both
+# windows as a window manager would, and the program ends with status 0.
+# The window is held against its offscreen render under the default scheme,
+# whatever scheme the program runs under (VELMORA_TEST_SCHEME):
+#   default   no desktop's scheme at all
+#   gtk-dark  GNOME's dark style: Qt's GTK platform theme, Adwaita-dark
+#   kde-dark  a KDE session's dark colours and widget style, which Qt's own
+#             KDE theme reads from kdeglobals (kde_dark.kdeglobals)
+# The About box is the desktop's own and follows the scheme: dark under the
+# dark ones, which shows the scheme reached the program. Run from the build
+# folder.
 #   smoke_test.sh PROGRAM WM_CLOSE CATALOGUE_DUMP SNAPSHOT
 source "$(dirname "$0")/lib.sh"
 program=$1 wm_close=$2 catalogue=$3 snapshot=$4
 
-# The offscreen render of the same states, to hold the real screen against:
-# always under the default scheme. Given a desktop's platform theme
-# (QT_QPA_PLATFORMTHEME, with GTK_THEME), the real window must still look
-# as the render does.
-theme=${QT_QPA_PLATFORMTHEME:-}
-env -u QT_QPA_PLATFORMTHEME -u GTK_THEME QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-  "$snapshot" "$scratch/offscreen" >"$scratch/snapshot.log" 2>&1 ||
-  { cat "$scratch/snapshot.log" >&2; fail "velmora-snapshot failed"; }
+# Nothing of the user's own desktop reaches the programs.
+mkdir "$scratch/config"
+unscheme=(env -u QT_QPA_PLATFORMTHEME -u GTK_THEME -u QT_STYLE_OVERRIDE -u XDG_CURRENT_DESKTOP
+  -u KDE_SESSION_VERSION -u KDE_FULL_SESSION XDG_CONFIG_HOME="$scratch/config")
+scheme=${VELMORA_TEST_SCHEME:-default}
+case $scheme in
+  default) scheme_env=() ;;
+  gtk-dark) scheme_env=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_LOGGING_RULES=qt.core.library.debug=true) ;;
+  kde-dark)
+    cp "$(dirname "$0")/kde_dark.kdeglobals" "$scratch/config/kdeglobals"
+    scheme_env=(XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5)
+    ;;
+  *) fail "VELMORA_TEST_SCHEME is $scheme, not default, gtk-dark or kde-dark" ;;
+esac
+
+# The offscreen render of the same states, to hold the real screen against.
+"${unscheme[@]}" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$snapshot" "$scratch/offscreen" \
+  >"$scratch/snapshot.log" 2>&1 || { cat "$scratch/snapshot.log" >&2; fail "velmora-snapshot failed"; }
 last_name=$("$catalogue" | sed -n 's/.*{"number": 151, "name": "\([^"]*\)".*/\1/p')
 [ -n "$last_name" ] || fail "no entry 151 in the catalogue dump"
 
@@ -22,7 +41,7 @@ start_xvfb
 
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-QT_LOGGING_RULES=${theme:+qt.core.library.debug=true} QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+"${unscheme[@]}" "${scheme_env[@]}" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
   "$program" >"$scratch/velmora.log" 2>&1 &
 velmora=$!
 started "$velmora"
@@ -32,10 +51,10 @@ show_log_on_failure "$scratch/velmora.log"
 main=$(visible_window '^Velmora 1\.0$') || true
 [ -n "$main" ] || fail "no window \"Velmora 1.0\" within 30 s"
 note "window \"Velmora 1.0\" is $main"
-if [ -n "$theme" ]; then
-  grep -q "platformthemes/libq$theme.so\" loaded library" "$scratch/velmora.log" ||
-    fail "the program did not load the platform theme $theme"
-  note "under the platform theme $theme${GTK_THEME:+, GTK theme $GTK_THEME}"
+note "under the $scheme scheme"
+if [ "$scheme" = gtk-dark ]; then
+  grep -q 'platformthemes/libqgtk3.so" loaded library' "$scratch/velmora.log" ||
+    fail "the program did not load Qt's GTK platform theme (qt6-gtk-platformtheme)"
 fi
 
 # Without a window manager the window sits where it was mapped; read its
@@ -86,6 +105,26 @@ labels_changed() {
 wait_until 20 labels_changed || fail "typing \"$last_name\" and Enter changed nothing"
 sleep 0.5
 expect_entry_shown "$(screenshot)" "$scratch/offscreen/main-151.png" "typing entry 151's name \"$last_name\""
+
+# About shows the desktop's own box, in the desktop's scheme; Enter takes
+# it away.
+click_in "$main" 201 $((bar / 2))
+about=$(visible_window '^About$' 10) || true
+[ -n "$about" ] || fail "About showed no box"
+import -window "$about" "$scratch/about.png"
+lightness=$(convert "$scratch/about.png" -colorspace Gray -format '%[fx:int(mean * 100)]' info:)
+note "the About box is $lightness % light"
+if [ "$scheme" = default ]; then
+  [ "$lightness" -gt 60 ] || fail "under the default scheme the About box is dark ($lightness % light)"
+else
+  [ "$lightness" -lt 40 ] || fail "under the $scheme scheme the About box is light ($lightness % light): the scheme did not reach the program"
+fi
+xdotool windowfocus --sync "$about"
+xdotool key Return
+about_gone() { ! xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1; }
+wait_until 10 about_gone || fail "Enter did not close the About box"
+sleep 0.3
+expect_labels_as_render "$(screenshot)" "$scratch/offscreen/main-151.png" "after the About box"
 
 # "Chart" on the menu bar opens the chart window.
 click_in "$main" 109 $((bar / 2))
