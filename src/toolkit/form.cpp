@@ -73,8 +73,10 @@ std::vector<QImage> iconImagesAt(const std::string& path, double density) {
   return images;
 }
 
+// The tile is found in the picture as decoded (an indexed one at a byte a
+// pixel) and only the tile converted for the screen.
 Background decodeBackground(const std::string& path, double density) {
-  QImage picture = layoutImage(path, density).convertToFormat(QImage::Format_RGB32);
+  QImage picture = layoutImage(path, density);
   if (picture.isNull()) return {};
   const QSize pixels = picture.size();
   const qreal ratio = picture.devicePixelRatio();
@@ -86,7 +88,7 @@ Background decodeBackground(const std::string& path, double density) {
   const bool whole = logical.toSize() == logical;
   // The full picture is freed here: the window holds one tile of it.
   if (tile != pixels && whole) picture = picture.copy(QRect(QPoint(0, 0), tile));
-  return {std::move(picture), (QSizeF(pixels) / ratio).toSize()};
+  return {picture.convertToFormat(QImage::Format_RGB32), (QSizeF(pixels) / ratio).toSize()};
 }
 
 std::unique_ptr<Control> makeControl(const ControlSpec& spec, QWidget* parent) {
