@@ -6,7 +6,7 @@
 # RUNS rounds, the two builds alternating), and the peak memory of a full
 # session at both scales (bench/velmora_memory, offscreen), and showing an
 # entry at both scales (velmora_bench's BM_ShowEntry, offscreen, all 151
-# entries shown in turn, the median of five runs).
+# entries shown in turn; the median of seven alternating runs).
 #
 #   bench/density.sh BUILD_DIR BEFORE_BUILD_DIR [RUNS]
 #
@@ -24,14 +24,15 @@ echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ */
 echo
 
 missed=0
-# row WHAT BEFORE AFTER UNIT KIND BUDGET: KIND "ratio" is met when after /
-# before is at most BUDGET, "plus" when after - before is at most BUDGET.
+# row WHAT BEFORE AFTER UNIT KIND BUDGET [BEFORE_SPREAD AFTER_SPREAD]: KIND
+# "ratio" is met when after / before is at most BUDGET, "plus" when
+# after - before is at most BUDGET.
 row() {
   local line
-  line=$(awk -v what="$1" -v b="$2" -v a="$3" -v unit="$4" -v kind="$5" -v budget="$6" 'BEGIN {
+  line=$(awk -v what="$1" -v b="$2" -v a="$3" -v unit="$4" -v kind="$5" -v budget="$6" -v bs="${7:-}" -v as="${8:-}" 'BEGIN {
     if (kind == "ratio") { change = sprintf("%.2f ×", a / b); met = a / b <= budget; shown = budget " ×" }
     else { change = sprintf("%+.2f %s", a - b, unit); met = a - b <= budget; shown = "+" budget " " unit }
-    printf "| %s | %.2f %s | %.2f %s | %s | %s | %s |\n", what, b, unit, a, unit, change, shown, (met ? "met" : "missed")
+    printf "| %s | %.2f %s%s | %.2f %s%s | %s | %s | %s |\n", what, b, unit, bs, a, unit, as, change, shown, (met ? "met" : "missed")
   }')
   echo "$line"
   [[ $line == *"| met |" ]] || missed=1
@@ -67,6 +68,8 @@ for scale in 1 2; do
   done
 done
 median_of() { field "$1" "$2" | stats | cut -d' ' -f1; }
+# " (LOW to HIGH)" of a field.
+spread_of() { field "$1" "$2" | stats | awk '{printf " (%.1f to %.1f)", $2, $3}'; }
 # Peak memory of a full session, offscreen: the median of five runs. With a
 # third argument, glibc's mmap threshold is held at its 128 kB start, so that
 # a large buffer once freed does not move later ones into the heap, where
@@ -79,12 +82,20 @@ peak_kb() {
   done | stats | cut -d' ' -f1
 }
 
-# Showing an entry, offscreen: microseconds per entry.
-show_us() {
+# Showing an entry, offscreen: microseconds per entry, for BUILD at SCALE,
+# into FILE; the two builds alternate, seven runs of three repetitions each.
+show_run() {
   (cd "$1" && QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$2 ./bench/velmora_bench --benchmark_filter='^BM_ShowEntry$' \
-    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null) |
-    awk -F, '$1 ~ /BM_ShowEntry_median/ {print $3 / 151}'
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null) |
+    awk -F, '$1 ~ /BM_ShowEntry_median/ {print $3 / 151}' >>"$3"
 }
+for scale in 1 2; do
+  for i in $(seq 7); do
+    show_run "$before" "$scale" "$scratch/before.$scale.show"
+    show_run "$after" "$scale" "$scratch/after.$scale.show"
+  done
+done
+show_us() { stats <"$scratch/$1.$2.show" | cut -d' ' -f1; }
 
 echo "| what | before | after | change | budget | |"
 echo "|---|---|---|---|---|---|"
@@ -96,7 +107,7 @@ for scale in 1 2; do
   # At a scale of 1 the renditions are never read: nothing may change.
   if [ "$scale" = 1 ]; then time_budget=1.05 memory_budget=0.5; else time_budget=1.10 memory_budget=4; fi
   row "start-up at $scale×, exec to window mapped, Xvfb" "$(median_of map_ms "$b")" "$(median_of map_ms "$a")" ms \
-    ratio "$time_budget"
+    ratio "$time_budget" "$(spread_of map_ms "$b")" "$(spread_of map_ms "$a")"
   row "resident memory at $scale× 1 s after the map" "$(median_of rss_kb "$b" | awk '{print $1 / 1024}')" \
     "$(median_of rss_kb "$a" | awk '{print $1 / 1024}')" MB plus "$memory_budget"
   peak_before=$(peak_kb "$before" "$scale") peak_after=$(peak_kb "$after" "$scale")
@@ -110,7 +121,7 @@ for scale in 1 2; do
   # At 2x a display decodes the picture and its rendition of four times the
   # pixels, and draws the rendition one to one where it blew the picture up.
   if [ "$scale" = 1 ]; then show_budget=1.05; else show_budget=1.6; fi
-  row "showing an entry at $scale×, offscreen (per entry)" "$(show_us "$before" "$scale")" "$(show_us "$after" "$scale")" \
+  row "showing an entry at $scale×, offscreen (per entry)" "$(show_us before "$scale")" "$(show_us after "$scale")" \
     us ratio "$show_budget"
 done
 exit "$missed"

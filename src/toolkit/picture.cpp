@@ -130,6 +130,10 @@ std::optional<QImage> loadDenseCorner(std::string_view path) {
 QImage atDensity(QImage normal, QImage dense, double density) {
   if (density <= 1 || dense.isNull() || dense.size() != normal.size() * 2) return normal;
   if (density < 2) {
+    // Qt puts a scaled indexed picture back into its palette, dithered.
+    if (dense.depth() < 32) {
+      dense = dense.convertToFormat(dense.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    }
     const QSize size(qRound(normal.width() * density), qRound(normal.height() * density));
     dense = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }

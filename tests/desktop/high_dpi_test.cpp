@@ -380,6 +380,24 @@ TEST_F(HighDpiPictureTest, TheRenditionIsScaledDownSmoothlyBetweenTheDensities) 
       EXPECT_TRUE(plainPixels(image) == checks);
     }
   }
+
+  // A layout picture as large as the window's background and indexed, as
+  // the generator writes that one: scaled in full colour, not put back into
+  // a palette and dithered (Qt does that with a large indexed picture).
+  QImage back(600, 480, QImage::Format_RGB32);
+  back.fill(Qt::white);
+  QImage backDense(back.size() * kScale, QImage::Format_RGB32);
+  for (int y = 0; y < backDense.height(); ++y) {
+    for (int x = 0; x < backDense.width(); ++x) {
+      backDense.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, (x / 4) % 200) : qRgb(0, 0, 0));
+    }
+  }
+  ASSERT_TRUE(back.convertToFormat(QImage::Format_Indexed8).save(data.path("Data/back.bmp"), "BMP"));
+  ASSERT_TRUE(backDense.convertToFormat(QImage::Format_Indexed8).save(data.path("Data/back@2x.bmp"), "BMP"));
+  const QImage scaled = toolkit::layoutImage("Data/back.bmp", 1.5);
+  EXPECT_DOUBLE_EQ(scaled.devicePixelRatio(), 1.5);
+  const QImage smooth = backDense.scaled(QSize(900, 720), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  EXPECT_TRUE(plainPixels(scaled) == smooth) << "not the rendition scaled down smoothly in full colour";
 }
 
 }  // namespace
