@@ -1,7 +1,6 @@
-// The common bird body: songbirds, herons, owlets, the floe guard, vultures
+// The common bird body: songbirds, owlets, the floe guard, vultures
 // and gamecocks share it, each with its own tail, legs, wings, crest and bill.
 
-#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -37,7 +36,6 @@ BirdFrame frameFor(const Design& d) {
   const double g = b.g = d.growth;
   b.upright = a == A::Owl || a == A::Penguin || a == A::Gamecock || a == A::Vulture;
   double legLen = (8 + 10 * d.legLength) * (0.8 + 0.3 * g);
-  if (a == A::Heron) legLen = 52 + 16 * d.legLength;
   if (a == A::Gamecock) legLen *= 1.6;
   if (a == A::Penguin || a == A::Owl) legLen = 4;
   double W = 40 + 26 * d.bulk + 12 * g;
@@ -51,10 +49,10 @@ BirdFrame frameFor(const Design& d) {
   b.W = W;
   b.H = H;
   b.R = R;
-  b.longNeck = a == A::Heron || a == A::Vulture;
+  b.longNeck = a == A::Vulture;
   const QPointF bc = b.bc;
   b.head = b.upright ? bc + QPointF(-W * 0.08, -H * 0.5 - R * 0.55) : bc + QPointF(-W * 0.4, -H * 0.42 - R * 0.45);
-  if (b.longNeck) b.head = bc + QPointF(-W * 0.5, -H * (a == A::Vulture ? 0.55 : 1.05) - R);
+  if (b.longNeck) b.head = bc + QPointF(-W * 0.5, -H * 0.55 - R);
   if (a == A::Owl) b.head = bc + QPointF(0, -H * 0.48 - R * 0.55);
   b.body = d.pal.body;
   b.wingC = mix(b.body, d.pal.second, 0.5);
@@ -104,20 +102,14 @@ void drawFannedTail(QPainter& p, const Design& d, const BirdFrame& b) {
   }
 }
 
-// Legs: long stilts on a heron (one tucked up), short and webbed on a penguin.
+// Legs: short and webbed on a penguin, three toes spread on the rest.
 void drawBirdLegs(QPainter& p, const Design& d, const BirdFrame& b) {
   using A = Anatomy;
   const A a = b.a;
   QColor legColor = a == A::Penguin ? kPenguinFoot : mix(d.pal.accent, QColor(230, 160, 60), 0.5);
   for (double x : {0.1, -0.1}) {
-    if (a == A::Heron && x < 0) {
-      QPointF hip = b.at(x, 0.35);
-      QPainterPath tucked = smoothOpen({hip, hip + QPointF(10, b.legLen * 0.35), hip + QPointF(-2, b.legLen * 0.5)});
-      inkedStroke(p, tucked, legColor, 2.0, 3.4);
-      continue;
-    }
     QPointF hip = b.at(x, 0.38), foot(b.bc.x() + x * b.W - 2, -2);
-    double w = a == A::Heron ? 2.8 : 3.8;
+    double w = 3.8;
     inkedStroke(p, smoothOpen({hip, QPointF(hip.x() + 2, (hip.y() + foot.y()) / 2), foot}), legColor, w, w + 1.4);
     if (a == A::Penguin) {
       shaded(p,
@@ -228,7 +220,7 @@ void drawOwlFace(QPainter& p, const Design& d, QPointF head, double R) {
 }
 
 // The bill of each kind, from its base at the face: a hook on a vulture, a
-// long dagger on a heron, a short cone on the rest.
+// short cone on the rest.
 QPainterPath billOf(Anatomy a, QPointF base, double R) {
   using A = Anatomy;
   QPainterPath bill;
@@ -237,10 +229,6 @@ QPainterPath billOf(Anatomy a, QPointF base, double R) {
     bill.cubicTo(base + QPointF(-R * 0.5, -R * 0.38), base + QPointF(-R * 0.8, -R * 0.05),
                  base + QPointF(-R * 0.6, R * 0.35));
     bill.quadTo(base + QPointF(-R * 0.4, R * 0.1), base + QPointF(0, R * 0.25));
-  } else if (a == A::Heron) {
-    bill.moveTo(base + QPointF(0, -R * 0.2));
-    bill.lineTo(base + QPointF(-R * 2.0, R * 0.15));
-    bill.lineTo(base + QPointF(0, R * 0.22));
   } else {
     bill.moveTo(base + QPointF(0.1 * R, -R * 0.28));
     bill.quadTo(base + QPointF(-R * 0.4, -R * 0.1), base + QPointF(-R * 0.55, R * 0.08));
@@ -250,42 +238,13 @@ QPainterPath billOf(Anatomy a, QPointF base, double R) {
   return bill;
 }
 
-// A heron's bill glowing red hot towards the tip.
-void drawHotBillTip(QPainter& p, const QPainterPath& bill, QPointF base, double R) {
-  const QPointF tip = base + QPointF(-R * 2.0, R * 0.15);
-  QRadialGradient heat(tip, R * 0.9);
-  heat.setColorAt(0, QColor(255, 180, 80, 200));
-  heat.setColorAt(1, QColor(255, 120, 40, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(heat);
-  p.drawEllipse(tip, R * 0.9, R * 0.9);
-  clippedFill(p, bill, ellipsePath(tip, R * 1.1, R * 0.6), QColor(226, 44, 30));
-  clippedFill(p, bill, ellipsePath(tip, R * 0.45, R * 0.3), QColor(255, 226, 140));
-}
-
-// An ember carried for the nest, glowing in the bill.
-void drawCarriedEmber(QPainter& p, QPointF base, double R) {
-  QPointF tip = base + QPointF(-R * 0.52, R * 0.26);
-  QRadialGradient glow(tip, R * 0.3);
-  glow.setColorAt(0, QColor(255, 236, 150));
-  glow.setColorAt(0.55, QColor(250, 120, 40));
-  glow.setColorAt(1, QColor(170, 40, 20));
-  p.setPen(QPen(QColor(100, 30, 20), 1.0));
-  p.setBrush(glow);
-  p.drawEllipse(tip, R * 0.22, R * 0.18);
-}
-
-// The side-on face: the bill, what it carries, a gamecock's wattle and the eye.
+// The side-on face: the bill, a gamecock's wattle and the eye.
 void drawProfileFace(QPainter& p, const Design& d, Anatomy a, QPointF head, double R) {
   using A = Anatomy;
   QPointF base = head + QPointF(-R * 0.82, R * 0.15);
   QColor beakC = d.pal.accent.lightness() < 120 ? QColor(240, 180, 60) : d.pal.accent;
   QPainterPath bill = billOf(a, base, R);
   shaded(p, bill, beakC);
-  if (d.feature == Feature::Embers && a == A::Heron)
-    drawHotBillTip(p, bill, base, R);
-  else if (d.feature == Feature::Embers)
-    drawCarriedEmber(p, base, R);
   if (a == A::Gamecock)
     shaded(p, ellipsePath(base + QPointF(R * 0.1, R * 0.55), R * 0.18, R * 0.3), kCombRed, Outline::Thin);
   double er = R * 0.27 * eyeScale(d);

@@ -2,6 +2,7 @@
 
 #include "birds.h"
 
+#include <QRadialGradient>
 #include <vector>
 
 #include "creature_parts.h"
@@ -85,6 +86,126 @@ void drawSingingLark(QPainter& p, const Design& d) {
     stroke(p, arc, withAlpha(shade(d.pal.second, -0.2), 200), 1.6);
   }
   drawTypeMotifs(p, d, bc + QPointF(W * 0.75, -H * 0.9), head + QPointF(R * 1.8, -R * 1.9), 14);
+}
+
+namespace {
+
+// A nest of twigs, lined with embers that glow in its cup, w wide.
+void emberNest(QPainter& p, double w, double h) {
+  const QColor twig(120, 84, 56);
+  QPainterPath cup = smoothClosed({QPointF(-w * 0.5, -h), QPointF(-w * 0.42, -h * 0.3), QPointF(0, 0),
+                                   QPointF(w * 0.42, -h * 0.3), QPointF(w * 0.5, -h)});
+  shaded(p, cup, twig);
+  // The embers in the lining, glowing over the rim.
+  for (int i = 0; i < 5; ++i) {
+    const QPointF at(-w * 0.32 + i * w * 0.16, -h * (0.98 + 0.06 * (i % 2)));
+    QRadialGradient glow(at, h * 0.32);
+    glow.setColorAt(0, QColor(255, 220, 120));
+    glow.setColorAt(0.5, QColor(245, 110, 40, 200));
+    glow.setColorAt(1, QColor(200, 60, 30, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(at, h * 0.32, h * 0.26);
+  }
+  // Twigs woven round the cup.
+  for (int i = 0; i < 6; ++i) {
+    const double y = -h * (0.25 + 0.13 * i);
+    stroke(
+        p,
+        smoothOpen({QPointF(-w * (0.3 + 0.03 * i), y - 2), QPointF(0, y + 3), QPointF(w * (0.34 + 0.025 * i), y - 1)}),
+        shade(twig, i % 2 ? -0.3 : 0.15), 1.4);
+  }
+  stroke(p, smoothOpen({QPointF(-w * 0.52, -h), QPointF(0, -h * 1.06), QPointF(w * 0.52, -h)}), shade(twig, -0.25),
+         3.0);
+}
+
+}  // namespace
+
+void drawWren(QPainter& p, const Design& d) {
+  // A wren: small and round, barred brown, its tail cocked straight up, a
+  // pale stripe over the eye and a thin bill, perched on the rim of its
+  // nest with an ember for the lining.
+  const double g = d.growth;
+  const QColor body = mix(QColor(150, 94, 56), d.pal.body, 0.3);
+  const QColor bars = shade(body, -0.45);
+  const double nestW = 92, nestH = 34;
+  const double W = 50 + 8 * d.bulk, H = 40 + 6 * d.stretch, legLen = 12;
+  const QPointF bc(8, -(nestH + legLen + H * 0.42));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  // The tail, cocked up over the back, barred across.
+  const QPointF tailRoot = at(0.36, -0.12);
+  const QPointF tailTip = tailRoot + rotated(QPointF(W * 0.85, 0), -78);
+  QPainterPath tail = leafPath(tailRoot, tailTip, W * 0.11);
+  shaded(p, tail, shade(body, -0.08));
+  p.save();
+  p.setClipPath(tail, Qt::IntersectClip);
+  for (int i = 1; i < 7; ++i) {
+    const QPointF m = tailRoot + (tailTip - tailRoot) * (i / 7.0);
+    stroke(p, smoothOpen({m + QPointF(-W * 0.15, -W * 0.02), m + QPointF(W * 0.15, W * 0.02)}), bars, 1.5);
+  }
+  p.restore();
+  emberNest(p, nestW, nestH);
+  const QColor legC(196, 150, 120);
+  for (double x : {0.08, -0.1}) {
+    const QPointF hip = at(x, 0.36), foot(bc.x() + x * W - 2, -nestH - 2);
+    inkedStroke(p, smoothOpen({hip, foot}), legC, 2.0, 3.2);
+    for (double toe : {-5.0, -2.0, 4.0}) inkedStroke(p, smoothOpen({foot, foot + QPointF(toe, 2.5)}), legC, 1.1, 2.1);
+  }
+  QPainterPath torso = smoothClosed(
+      {at(-0.5, -0.1), at(-0.3, -0.5), at(0.15, -0.52), at(0.46, -0.18), at(0.4, 0.28), at(0.0, 0.48), at(-0.4, 0.32)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-0.3, 0.28), W * 0.3, H * 0.36), mix(body, QColor(240, 222, 190), 0.55));
+  // Fine bars across the flanks.
+  QPainterPath flankBars;
+  for (int i = 0; i < 5; ++i) {
+    const QPointF m = at(0.05 + 0.08 * i, 0.12 + 0.04 * (i % 2));
+    flankBars.moveTo(m + QPointF(-2, -4));
+    flankBars.lineTo(m + QPointF(2, 4));
+  }
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  stroke(p, flankBars, withAlpha(bars, 170), 1.2);
+  p.restore();
+  // A short round wing, barred.
+  QPainterPath wing =
+      smoothClosed({at(-0.15, -0.32), at(0.2, -0.38), at(0.48, -0.12), at(0.45, 0.14), at(0.12, 0.18), at(-0.1, 0.04)});
+  shaded(p, wing, shade(body, -0.05));
+  p.save();
+  p.setClipPath(wing, Qt::IntersectClip);
+  for (int i = 0; i < 6; ++i) {
+    const QPointF m = at(-0.05 + 0.09 * i, -0.1 + 0.02 * i);
+    stroke(p, smoothOpen({m + QPointF(-1, -H * 0.28), m + QPointF(2, H * 0.28)}), bars, 1.4);
+  }
+  p.restore();
+  const double R = (14 + 3 * d.headSize) * (1.1 - 0.1 * g);
+  const QPointF head = at(-0.42, -0.52) + QPointF(0, -R * 0.2);
+  QPainterPath skull = ellipsePath(head, R, R * 0.92);
+  shaded(p, skull, body);
+  // The pale stripe over the eye, running back to the nape.
+  clippedFill(p, skull, leafPath(head + QPointF(-R * 0.7, -R * 0.32), head + QPointF(R * 0.95, -R * 0.12), R * 0.13),
+              QColor(240, 226, 196));
+  clippedFill(p, skull, ellipsePath(head + QPointF(-R * 0.2, R * 0.55), R * 0.55, R * 0.4),
+              mix(body, QColor(240, 222, 190), 0.5));
+  // A thin bill, curved a little down, carrying a glowing ember.
+  const QPointF base = head + QPointF(-R * 0.85, R * 0.05);
+  QPainterPath bill;
+  bill.moveTo(base + QPointF(R * 0.1, -R * 0.14));
+  bill.quadTo(base + QPointF(-R * 0.45, -R * 0.14), base + QPointF(-R * 0.78, R * 0.12));
+  bill.quadTo(base + QPointF(-R * 0.4, R * 0.08), base + QPointF(R * 0.1, R * 0.14));
+  bill.closeSubpath();
+  shaded(p, bill, QColor(70, 56, 50), Outline::Thin);
+  if (d.feature == Feature::Embers) {
+    const QPointF ember = base + QPointF(-R * 0.5, R * 0.22);
+    QRadialGradient glow(ember, R * 0.3);
+    glow.setColorAt(0, QColor(255, 236, 150));
+    glow.setColorAt(0.55, QColor(250, 120, 40));
+    glow.setColorAt(1, QColor(170, 40, 20));
+    p.setPen(QPen(QColor(100, 30, 20), 1.0));
+    p.setBrush(glow);
+    p.drawEllipse(ember, R * 0.24, R * 0.19);
+  }
+  eye(p, head + QPointF(-R * 0.28, -R * 0.04), R * 0.22 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0.0});
+  drawTypeMotifs(p, d, tailTip + QPointF(W * 0.45, W * 0.1), head + QPointF(R * 0.4, -R * 2.0), 12 + 6 * g);
 }
 
 }  // namespace artgen

@@ -75,8 +75,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {55, drawTentacled},    // Pealmantle, Veil Jelly
     {56, drawQuadruped},    // Brawnet, Bull Calf
     {57, drawQuadruped},    // Brawnhorn, War Bull
-    {58, drawCommonBird},   // Singewren, Spark Wren
-    {59, drawCommonBird},   // Singeheron, Fire Heron
+    {58, drawWren},         // Singewren, Spark Wren
+    {59, drawHeron},        // Singeheron, Fire Heron
     {60, drawQuadruped},    // Cracklet, Jolt Gecko
     {61, drawQuadruped},    // Cracklin, Zap Lizard
     {62, drawQuadruped},    // Crackalon, Arc Iguana
