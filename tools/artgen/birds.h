@@ -18,6 +18,8 @@ void drawCorvid(QPainter& p, const Design& d);
 void drawGoose(QPainter& p, const Design& d);
 void drawSingingLark(QPainter& p, const Design& d);
 void drawWren(QPainter& p, const Design& d);
+void drawReedFinch(QPainter& p, const Design& d);
+void drawGaleLark(QPainter& p, const Design& d);
 void drawHeron(QPainter& p, const Design& d);
 void drawGlidingOwl(QPainter& p, const Design& d);
 void drawSlidingChick(QPainter& p, const Design& d);

@@ -29,8 +29,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {9, drawSeal},          // Brinmaw, Tusk Seal
     {10, drawLarva},        // Nibbet, Leaf Grub
     {11, drawMoth},         // Nibwing, Lace Moth
-    {12, drawCommonBird},   // Swiffet, Reed Finch
-    {13, drawCommonBird},   // Swiffard, Gale Lark
+    {12, drawReedFinch},    // Swiffet, Reed Finch
+    {13, drawGaleLark},     // Swiffard, Gale Lark
     {14, drawStormKite},    // Swifftalon, Storm Kite
     {15, drawQuadruped},    // Hobbin, Brawl Hare
     {16, drawQuadruped},    // Hobrawl, Boxer Hare
