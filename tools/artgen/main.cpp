@@ -5,6 +5,7 @@
 //   artgen --only N[,M,A-B] --out DIR
 //                                    those entries alone: DIR/Data/NNN.jpg as the build writes it and
 //                                    DIR/NNN.png to look at, for seeing a change to one creature
+//   artgen --line-sheets DIR         DIR/lines-NN.png: each family's stages side by side, for review
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,13 +19,14 @@
 
 #include "anatomy.h"
 #include "catalogue/catalogue.h"
+#include "line_sheets.h"
 #include "outputs.h"
 #include "pictures.h"
 
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: artgen [--only N[,M,A-B]] [--out DIR] [--contact-sheet FILE.png]\n");
+  std::fprintf(stderr, "usage: artgen [--only N[,M,A-B]] [--out DIR] [--contact-sheet FILE.png] [--line-sheets DIR]\n");
   return 2;
 }
 
@@ -70,7 +72,7 @@ bool writeOnly(const std::vector<int>& numbers, const QString& dir) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  std::string out, sheet;
+  std::string out, sheet, lines;
   std::vector<int> only;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
@@ -84,12 +86,14 @@ int main(int argc, char** argv) {
       }
     } else if (std::strcmp(argv[i], "--contact-sheet") == 0 && i + 1 < argc) {
       sheet = argv[++i];
+    } else if (std::strcmp(argv[i], "--line-sheets") == 0 && i + 1 < argc) {
+      lines = argv[++i];
     } else {
       return usage();
     }
   }
-  if (out.empty() && sheet.empty()) return usage();
-  if (!only.empty() && (out.empty() || !sheet.empty())) return usage();
+  if (out.empty() && sheet.empty() && lines.empty()) return usage();
+  if (!only.empty() && (out.empty() || !sheet.empty() || !lines.empty())) return usage();
 
   // A kind the anatomy table does not know fails the build here, by name,
   // rather than being drawn as some other shape.
@@ -107,6 +111,10 @@ int main(int argc, char** argv) {
   if (!out.empty() && !artgen::writeAll(QString::fromStdString(out))) return 1;
   if (!sheet.empty() && !artgen::contactSheet().save(QString::fromStdString(sheet), "png")) {
     std::fprintf(stderr, "artgen: cannot write %s\n", sheet.c_str());
+    return 1;
+  }
+  if (!lines.empty() && !artgen::writeLineSheets(QString::fromStdString(lines))) {
+    std::fprintf(stderr, "artgen: cannot write the line sheets into %s\n", lines.c_str());
     return 1;
   }
   std::printf("artgen: %zu pictures, done in %.2f s\n", catalogue::Catalogue::entries().size(), timer.elapsed() / 1000.0);
