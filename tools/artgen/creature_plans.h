@@ -14,7 +14,6 @@ void drawQuadruped(QPainter& p, const Design& d);
 void drawBiped(QPainter& p, const Design& d);
 void drawSerpent(QPainter& p, const Design& d);
 void drawTentacled(QPainter& p, const Design& d);
-void drawToad(QPainter& p, const Design& d);
 void drawTortoise(QPainter& p, const Design& d);
 void drawSeal(QPainter& p, const Design& d);
 void drawBat(QPainter& p, const Design& d);

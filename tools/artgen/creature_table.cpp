@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "beasts.h"
 #include "birds.h"
 #include "creature_plans.h"
 #include "crustaceans.h"
@@ -40,8 +41,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {20, drawNightLoom},    // Gloomshroud, Night Loom
     {21, drawSnail},        // Fizzwick, Fizz Snail
     {22, drawSnail},        // Fizzcoil, Arc Snail
-    {23, drawToad},         // Smogget, Fume Toad
-    {24, drawToad},         // Smogbellow, Bog Toad
+    {23, drawFumeToad},     // Smogget, Fume Toad
+    {24, drawBogToad},      // Smogbellow, Bog Toad
     {25, drawQuadruped},    // Frissel, Rime Stoat
     {26, drawQuadruped},    // Frisskane, Wolverine
     {27, drawQuadruped},    // Tunnick, Mud Mole
