@@ -11,5 +11,7 @@ namespace artgen {
 
 void drawFumeToad(QPainter& p, const Design& d);
 void drawBogToad(QPainter& p, const Design& d);
+void drawGaleBat(QPainter& p, const Design& d);
+void drawHowlBat(QPainter& p, const Design& d);
 
 }  // namespace artgen

@@ -16,7 +16,6 @@ void drawSerpent(QPainter& p, const Design& d);
 void drawTentacled(QPainter& p, const Design& d);
 void drawTortoise(QPainter& p, const Design& d);
 void drawSeal(QPainter& p, const Design& d);
-void drawBat(QPainter& p, const Design& d);
 void drawPlant(QPainter& p, const Design& d);
 void drawGolem(QPainter& p, const Design& d);
 void drawWisp(QPainter& p, const Design& d);

@@ -99,8 +99,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {78, drawQuadruped},    // Rumbleback, Scar Hound
     {79, drawQuadruped},    // Rumblejaw, War Hound
     {80, drawBrassCrab},    // Tam O'Brass, Brass Crab
-    {81, drawBat},          // Skirlet, Gale Bat
-    {82, drawBat},          // Skirlwing, Howl Bat
+    {81, drawGaleBat},      // Skirlet, Gale Bat
+    {82, drawHowlBat},      // Skirlwing, Howl Bat
     {83, drawSlidingChick}, // Shivvet, Floe Chick
     {84, drawCommonBird},   // Shivmarch, Floe Guard
     {85, drawPlant},        // Fustle, Spore Puff
