@@ -120,8 +120,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {99, drawWisp},         // Nimbulus, Cloudbank
     {100, drawBiped},       // Acornell, Acorn Imp
     {101, drawBiped},       // Acornhelm, Oak Knight
-    {102, drawMantis},      // Mantikin, Mantis
-    {103, drawMantis},      // Mantiprior, Zen Mantis
+    {102, drawMantisNymph}, // Mantikin, Mantis
+    {103, drawZenMantis},   // Mantiprior, Zen Mantis
     {104, drawBiped},       // Lorrel, Dusk Loris
     {105, drawBiped},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle

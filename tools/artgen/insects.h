@@ -13,7 +13,8 @@ void drawBee(QPainter& p, const Design& d);
 void drawWasp(QPainter& p, const Design& d);
 // Beetles and scarabs, the scarab with its horn.
 void drawBeetle(QPainter& p, const Design& d);
-void drawMantis(QPainter& p, const Design& d);
+void drawMantisNymph(QPainter& p, const Design& d);
+void drawZenMantis(QPainter& p, const Design& d);
 void drawStickBug(QPainter& p, const Design& d);
 void drawStrider(QPainter& p, const Design& d);
 void drawDiver(QPainter& p, const Design& d);
