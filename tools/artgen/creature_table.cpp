@@ -83,8 +83,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {62, drawQuadruped},    // Crackalon, Arc Iguana
     {63, drawOwletInHollow}, // Hushet, Owlet
     {64, drawGlidingOwl},   // Hushmoor, Moor Owl
-    {65, drawBeetle},       // Cogwhit, Cog Beetle
-    {66, drawBeetle},       // Cogwarden, Cog Scarab
+    {65, drawCogBeetle},    // Cogwhit, Cog Beetle
+    {66, drawCogScarab},    // Cogwarden, Cog Scarab
     {67, drawWisp},         // Lullwisp, Dream Wisp
     {68, drawRay},          // Lullaborne, Sky Ray
     {69, drawPlant},        // Gourdlet, Seed Gourd

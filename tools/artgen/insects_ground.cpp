@@ -40,27 +40,120 @@ void twigLegs(QPainter& p, const Hexapod& h, Side side) {
 
 }  // namespace
 
-void drawBeetle(QPainter& p, const Design& d) {
+void drawCogBeetle(QPainter& p, const Design& d) {
+  // A young beetle, small and round with a big head, its wing cases parted
+  // on the gears that tick inside; one it has shed lies on the ground.
   Hexapod h = hexapodOf(d, 9);
-  h.ax *= 1.2;
-  h.ay *= 1.25;
-  placeTrunk(h, d, h.legLen * 0.5, 2, 1.0);
+  h.ax *= 1.1;
+  h.ay *= 1.3;
+  placeTrunk(h, d, h.legLen * 0.5, 2, 1.3);
   const double R = h.R;
-  h.head = h.thorax + QPointF(-h.ax * 0.45 - R, R * 0.2);
+  h.head = h.thorax + QPointF(-h.ax * 0.45 - R * 0.9, R * 0.15);
+  // The gear it shed, lying on its side in front of it.
+  gear(p, QPointF(h.head.x() - R * 1.2, -R * 0.32), R * 0.42, d.pal.horn);
   crouchingLegs(p, h, Side::Far);
-  QPainterPath abd = wingCases(h);
-  shaded(p, abd, h.body);
-  caseSeam(p, d, h, abd);
+  QPainterPath cases = wingCases(h);
+  shaded(p, cases, h.body);
+  // The cases parted along the seam, the works showing in the gap.
+  const QPointF t = h.thorax, a = h.abdomen;
+  QPainterPath gap = smoothClosed({t + QPointF(-h.ax * 0.1, -h.ay * 1.0), a + QPointF(h.ax * 0.35, -h.ay * 0.75),
+                                   a + QPointF(h.ax * 0.8, h.ay * 0.3), a + QPointF(h.ax * 0.1, -h.ay * 0.2)});
+  clippedFill(p, cases, gap, QColor(60, 52, 56));
+  p.save();
+  p.setClipPath(cases.intersected(gap), Qt::IntersectClip);
+  gear(p, a + QPointF(-h.ax * 0.1, -h.ay * 0.55), h.ay * 0.4, QColor(214, 176, 90));
+  gear(p, a + QPointF(h.ax * 0.45, -h.ay * 0.15), h.ay * 0.3, d.pal.horn);
+  p.restore();
+  gloss(p, cases.boundingRect(), 1.2);
   crouchingLegs(p, h, Side::Near);
   roundHead(p, d, h, 1.5, Feelers::Clubbed, h.body);
-  if (d.anatomy == Anatomy::Scarab)
-    shaded(
-        p,
-        hornPath(h.head + QPointF(-R * 0.2, -R * 0.6), h.head + QPointF(-R * 0.7, -R * (2.0 + h.g)), R * 0.3, -R * 0.3),
-        d.pal.horn);
   mandibles(p, d, h);
   insectFace(p, d, h);
   hexapodMotifs(p, d, h);
+}
+
+// A mill wheel of wood, its paddles dipping into the river below it.
+void millWheel(QPainter& p, QPointF c, double r) {
+  const QColor wood(140, 100, 66);
+  for (int i = 0; i < 10; ++i) {
+    const QPointF dir = rotated(QPointF(1, 0), 36.0 * i);
+    shaded(
+        p,
+        roundedPolygon(
+            {c + dir * (r * 0.92) + rotated(dir, 90) * (r * 0.1), c + dir * (r * 1.18) + rotated(dir, 90) * (r * 0.1),
+             c + dir * (r * 1.18) - rotated(dir, 90) * (r * 0.1), c + dir * (r * 0.92) - rotated(dir, 90) * (r * 0.1)},
+            0.1),
+        shade(wood, -0.1), Outline::Thin);
+  }
+  QPainterPath rim = ellipsePath(c, r, r).subtracted(ellipsePath(c, r * 0.8, r * 0.8));
+  shaded(p, rim, wood);
+  for (int i = 0; i < 4; ++i) {
+    const QPointF dir = rotated(QPointF(r * 0.82, 0), 45.0 * i);
+    shaded(p, capsule(c - dir, c + dir, r * 0.06, r * 0.06), shade(wood, 0.08), Outline::Thin);
+  }
+  shaded(p, ellipsePath(c, r * 0.16, r * 0.16), shade(wood, -0.2), Outline::Thin);
+}
+
+void drawCogScarab(QPainter& p, const Design& d) {
+  // Grown, it guards an old mill wheel and keeps it turning: a great
+  // armoured scarab with a long curved horn on its head and a second from
+  // its shield, rearing to push the wheel round with its forelegs.
+  Hexapod h = hexapodOf(d, 9);
+  h.ax *= 1.5;
+  h.ay *= 1.35;
+  placeTrunk(h, d, h.legLen * 0.6, 2, 1.0);
+  const double R = h.R;
+  h.head = h.thorax + QPointF(-h.ax * 0.5 - R, -R * 0.1);
+  // The wheel it turns, behind its head.
+  const double wr = h.ay * 2.0;
+  const QPointF wc(h.head.x() - R * 2.0, -wr * 1.12);
+  // The mill race, running low: the wheel's lowest paddles only just dip in.
+  shaded(p,
+         roundedPolygon({QPointF(wc.x() - wr * 1.5, 0), QPointF(wc.x() - wr * 1.5, -wr * 0.2),
+                         QPointF(wc.x() + wr * 0.9, -wr * 0.2), QPointF(wc.x() + wr * 0.9, 0)},
+                        0.05),
+         QColor(130, 180, 214), Outline::Thin);
+  for (int i = 0; i < 3; ++i)
+    stroke(p,
+           smoothOpen({QPointF(wc.x() - wr * (1.3 - 0.7 * i), -wr * 0.1),
+                       QPointF(wc.x() - wr * (1.1 - 0.7 * i), -wr * 0.14),
+                       QPointF(wc.x() - wr * (0.9 - 0.7 * i), -wr * 0.1)}),
+           kWaterBlue, 1.4);
+  millWheel(p, wc, wr);
+  // It rears against the wheel, its back end planted.
+  const QPointF pivot(h.abdomen.x() + h.ax, 0);
+  p.save();
+  p.translate(pivot);
+  p.rotate(9);
+  p.translate(-pivot);
+  crouchingLegs(p, h, Side::Far);
+  QPainterPath cases = wingCases(h);
+  shaded(p, cases, h.body);
+  caseSeam(p, d, h, cases);
+  // Riveted plates across the shield.
+  for (int i = 0; i < 5; ++i)
+    flat(p, ellipsePath(h.thorax + QPointF(-h.ax * 0.3 + i * h.ax * 0.12, -h.ay * (0.7 - 0.04 * (i % 2))), 1.8, 1.8),
+         shade(d.pal.horn, 0.3), Outline::Thin);
+  crouchingLegs(p, h, Side::Near);
+  // The forelegs reaching up to the wheel's rim.
+  for (Side side : {Side::Far, Side::Near}) {
+    const double off = legOffset(side);
+    const QPointF root = h.thorax + QPointF(-h.ax * 0.3 + off, h.ay * 0.2);
+    const QPointF rimAt = h.head + QPointF(-R * 0.6, side == Side::Far ? -R * 2.2 : -R * 1.4);
+    jointedLeg(p, root, (root + rimAt) / 2 + QPointF(0, -R * 0.6), rimAt, 3.2, sided(h.legC, side));
+  }
+  roundHead(p, d, h, 0.6, Feelers::Clubbed, h.body);
+  // The horn of the shield, and the great curved horn of the head.
+  shaded(p,
+         hornPath(h.thorax + QPointF(-h.ax * 0.25, -h.ay * 0.9), h.thorax + QPointF(-h.ax * 0.7, -h.ay * 1.5), R * 0.3,
+                  -R * 0.2),
+         shade(h.body, -0.25));
+  shaded(p, hornPath(h.head + QPointF(-R * 0.4, -R * 0.5), h.head + QPointF(-R * 1.8, -R * 4.2), R * 0.7, R * 0.6),
+         shade(h.body, -0.25));
+  mandibles(p, d, h);
+  insectFace(p, d, h);
+  p.restore();
+  drawTypeMotifs(p, d, wc + QPointF(wr * 2.2, -wr * 0.6), wc + QPointF(-wr * 0.2, -wr * 1.5), 11 + 5 * h.g);
 }
 
 // A mantis's triangular head with its two great eyes and feelers.
