@@ -27,6 +27,8 @@ void drawSlidingChick(QPainter& p, const Design& d);
 void drawOwletInHollow(QPainter& p, const Design& d);
 // A young vulture waiting on a dead branch.
 void drawVultureOnBranch(QPainter& p, const Design& d);
+// A rot condor mantling over a battlefield, wings spread in their fog.
+void drawRotCondor(QPainter& p, const Design& d);
 // Songbirds, owlets, the floe guard, vultures and gamecocks: one
 // body with the beak, legs, wings, tail and crest of each.
 void drawCommonBird(QPainter& p, const Design& d);

@@ -145,7 +145,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {117, drawTitan},       // Slagbrute, Slag Brute
     {118, drawTitan},       // Slagcolossus, Slag Titan
     {119, drawVultureOnBranch},// Vultch, Vulture
-    {120, drawCommonBird},  // Vultchmaw, Rot Condor
+    {120, drawRotCondor},   // Vultchmaw, Rot Condor
     {121, drawTortoise},    // Old Man Marrowby, Tortoise
     {122, drawSingingLark}, // Dawnlark, Sun Lark
     {123, drawBee},         // Thrumble, Drone Bee
