@@ -1,5 +1,5 @@
-// The common bird body: songbirds, owlets, the floe guard, vultures
-// and gamecocks share it, each with its own tail, legs, wings, crest and bill.
+// The common upright bird body: the owlet, the floe guard, the young
+// vulture and the gamecock share it, each with its own tail, legs, wings, crest and bill.
 
 #include <cmath>
 #include <vector>
@@ -19,7 +19,6 @@ constexpr QColor kCombRed(220, 50, 50);
 struct BirdFrame {
   Anatomy a;
   double g;
-  bool upright;
   // Long-necked birds hold the head high on a curved neck.
   bool longNeck;
   double legLen, W, H, R;
@@ -34,13 +33,12 @@ BirdFrame frameFor(const Design& d) {
   const A a = d.anatomy;
   b.a = a;
   const double g = b.g = d.growth;
-  b.upright = a == A::Owl || a == A::Penguin || a == A::Gamecock || a == A::Vulture;
   double legLen = (8 + 10 * d.legLength) * (0.8 + 0.3 * g);
   if (a == A::Gamecock) legLen *= 1.6;
   if (a == A::Penguin || a == A::Owl) legLen = 4;
   double W = 40 + 26 * d.bulk + 12 * g;
-  double H = (36 + 20 * d.stretch + 10 * g) * (b.upright ? 1.3 : 1.0);
-  if (b.upright) W *= 0.78;
+  double H = (36 + 20 * d.stretch + 10 * g) * 1.3;
+  W *= 0.78;
   b.bc = QPointF(4, -(legLen + H * 0.48));
   double R = (13 + 8 * d.headSize) * (1.3 - 0.35 * g);
   if (a == A::Owl) R *= 1.45;
@@ -51,21 +49,12 @@ BirdFrame frameFor(const Design& d) {
   b.R = R;
   b.longNeck = a == A::Vulture;
   const QPointF bc = b.bc;
-  b.head = b.upright ? bc + QPointF(-W * 0.08, -H * 0.5 - R * 0.55) : bc + QPointF(-W * 0.4, -H * 0.42 - R * 0.45);
+  b.head = bc + QPointF(-W * 0.08, -H * 0.5 - R * 0.55);
   if (b.longNeck) b.head = bc + QPointF(-W * 0.5, -H * 0.55 - R);
   if (a == A::Owl) b.head = bc + QPointF(0, -H * 0.48 - R * 0.55);
   b.body = d.pal.body;
   b.wingC = mix(b.body, d.pal.second, 0.5);
   return b;
-}
-
-// The fog a condor's wings spread, rolling off behind it.
-void drawCondorFog(QPainter& p, const Design& d, const BirdFrame& b) {
-  QPainterPath fog;
-  for (int i = 0; i < 6; ++i)
-    fog = fog.united(
-        ellipsePath(b.at(0.3 + 0.15 * i, -0.05 + 0.14 * (i % 2)), b.W * (0.2 - 0.015 * i), b.W * (0.14 - 0.01 * i)));
-  flat(p, fog, withAlpha(mix(d.pal.second, QColor(206, 206, 212), 0.55), 190), Outline::Thin);
 }
 
 int tailFeathers(const BirdFrame& b) { return 3 + static_cast<int>(std::lround(2 * b.g)); }
@@ -92,9 +81,9 @@ void drawFannedTail(QPainter& p, const Design& d, const BirdFrame& b) {
   const int feathers = tailFeathers(b);
   for (int i = 0; i < feathers; ++i) {
     double t = static_cast<double>(i) / std::max(1, feathers - 1);
-    // An upright bird's tail slants down behind it but stays off the ground.
-    QPointF root = b.upright ? b.at(0.25, 0.2) : b.at(0.42, 0.0);
-    double ang = b.upright ? 10 + 30 * t : -30 + 45 * t;
+    // The tail slants down behind it but stays off the ground.
+    QPointF root = b.at(0.25, 0.2);
+    double ang = 10 + 30 * t;
     double len = b.W * (0.45 + 0.2 * b.g);
     if (b.a == A::Penguin || b.a == A::Owl) len *= 0.45;
     shaded(p, leafPath(root, root + rotated(QPointF(len, 0), ang), b.W * 0.07),
@@ -123,27 +112,22 @@ void drawBirdLegs(QPainter& p, const Design& d, const BirdFrame& b) {
   }
 }
 
-// The neck of a long-necked bird, the torso and its pale belly.
+// A vulture's bare neck, the torso and its pale belly.
 void drawBirdBody(QPainter& p, const Design& d, const BirdFrame& b) {
   using A = Anatomy;
   const A a = b.a;
-  QPainterPath torso = b.upright ? smoothClosed({b.at(-0.45, -0.2), b.at(-0.25, -0.5), b.at(0.2, -0.5),
-                                                 b.at(0.48, -0.05), b.at(0.4, 0.35), b.at(0.0, 0.52), b.at(-0.4, 0.35)})
-                                 : smoothClosed({b.at(-0.5, -0.2), b.at(-0.3, -0.5), b.at(0.1, -0.48), b.at(0.5, -0.1),
-                                                 b.at(0.4, 0.3), b.at(0.0, 0.5), b.at(-0.38, 0.34)});
+  QPainterPath torso = smoothClosed({b.at(-0.45, -0.2), b.at(-0.25, -0.5), b.at(0.2, -0.5), b.at(0.48, -0.05),
+                                     b.at(0.4, 0.35), b.at(0.0, 0.52), b.at(-0.4, 0.35)});
   if (b.longNeck) {
     const double R = b.R;
     std::vector<QPointF> neck{b.at(-0.35, -0.2), b.at(-0.55, -0.5), b.head + QPointF(R * 0.4, R * 1.2),
                               b.head + QPointF(R * 0.2, R * 0.3)};
-    QColor neckC = a == A::Vulture ? mix(QColor(236, 160, 160), b.body, 0.3) : b.body;
+    QColor neckC = mix(QColor(236, 160, 160), b.body, 0.3);
     shaded(p, tube(neck, {R * 0.75, R * 0.5, R * 0.42, R * 0.45}), neckC);
   }
   shaded(p, torso, b.body);
   QColor bellyC = a == A::Penguin ? kPenguinWhite : d.pal.belly;
-  clippedFill(
-      p, torso,
-      ellipsePath(b.upright ? b.at(-0.2, 0.15) : b.at(-0.3, 0.25), b.W * (a == A::Penguin ? 0.42 : 0.3), b.H * 0.38),
-      bellyC);
+  clippedFill(p, torso, ellipsePath(b.at(-0.2, 0.15), b.W * (a == A::Penguin ? 0.42 : 0.3), b.H * 0.38), bellyC);
   if (a == A::Vulture || d.feature == Feature::BaldHead)
     shaded(p, ellipsePath(b.at(-0.3, -0.45), b.W * 0.35, b.H * 0.16), shade(d.pal.second, 0.2), Outline::Thin);
 }
@@ -167,27 +151,19 @@ void drawIcicleSpear(QPainter& p, const BirdFrame& b) {
 // The near wing folded along the side.
 void drawFoldedWing(QPainter& p, const BirdFrame& b) {
   QPainterPath wing =
-      b.upright ? smoothClosed({b.at(0.0, -0.35), b.at(0.3, -0.3), b.at(0.5, 0.1), b.at(0.45, 0.5), b.at(0.15, 0.2)})
-                : smoothClosed({b.at(-0.18, -0.3), b.at(0.2, -0.38), b.at(0.62, -0.05), b.at(0.75, 0.22),
-                                b.at(0.3, 0.18), b.at(-0.1, 0.05)});
+      smoothClosed({b.at(0.0, -0.35), b.at(0.3, -0.3), b.at(0.5, 0.1), b.at(0.45, 0.5), b.at(0.15, 0.2)});
   shaded(p, wing, b.wingC);
   for (double t : {0.35, 0.6})
     stroke(p, smoothOpen({wing.pointAtPercent(t * 0.3), wing.pointAtPercent(0.5 + t * 0.2)}),
            withAlpha(inkFor(b.wingC), 140), 0.9);
 }
 
-// Crests, ear tufts and combs; some songbird families wear a crest, on every stage.
+// An owl's ear tufts and a gamecock's comb.
 void drawHeadCrest(QPainter& p, const Design& d, const BirdFrame& b) {
   using A = Anatomy;
   const A a = b.a;
   const double R = b.R;
   const QPointF head = b.head;
-  if (a == A::Songbird && d.variant % 2 == 0) {
-    for (int i = 0; i < 2 + static_cast<int>(b.g * 2); ++i) {
-      QPointF root = head + QPointF(R * 0.1, -R * 0.75);
-      shaded(p, leafPath(root, root + rotated(QPointF(0, -R * (0.8 + 0.2 * i)), 35 + i * 20), R * 0.15), d.pal.second);
-    }
-  }
   if (a == A::Owl)
     for (int s : {-1, 1})
       shaded(p, hornPath(head + QPointF(s * R * 0.6, -R * 0.6), head + QPointF(s * R * 0.95, -R * 1.35), R * 0.22, 0),
@@ -286,8 +262,6 @@ void drawCommonBird(QPainter& p, const Design& d) {
   const BirdFrame b = frameFor(d);
   const A a = b.a;
   const double g = b.g;
-  if (d.wings && a == A::Vulture) drawCondorFog(p, d, b);
-  if (d.wings) drawWing(p, d, b.at(0.05, -0.35), 60 + 30 * g, -40 - 20 * g, Side::Far, WingKind::Feathered);
   if (a == A::Gamecock)
     drawSickleTail(p, d, b);
   else
@@ -296,8 +270,6 @@ void drawCommonBird(QPainter& p, const Design& d) {
   drawBirdBody(p, d, b);
   if (a == A::Penguin)
     drawIcicleSpear(p, b);
-  else if (d.wings)
-    drawWing(p, d, b.at(0.0, -0.3), 64 + 34 * g, -18 - 22 * g, Side::Near, WingKind::Feathered);
   else
     drawFoldedWing(p, b);
   drawHeadCrest(p, d, b);
