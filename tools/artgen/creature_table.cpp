@@ -74,7 +74,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {46, drawSlug},         // Slurrip, Slime Slug
     {47, drawSlug},         // Slurrigan, Ooze Slug
     {48, drawFlintCrab},    // Knappet, Flint Crab
-    {49, drawFlintCrab},    // Knapperclaw, Chert Crab
+    {49, drawChertCrab},    // Knapperclaw, Chert Crab
     {50, drawGoat},         // Brazenkid, Ember Kid
     {51, drawRam},          // Brazenram, Forge Ram
     {52, drawBear},         // Grizzlet, Brawl Cub

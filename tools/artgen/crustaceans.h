@@ -11,8 +11,10 @@ namespace artgen {
 // An arched, segmented body that curls under into a fan tail, a spiked
 // snout and long feelers swept back; club claws and a crest as it grows.
 void drawShrimp(QPainter& p, const Design& d);
-// The flint crab and its chert stage: stone claws and a layered shell.
+// The young flint crab knapping its claw on a stone.
 void drawFlintCrab(QPainter& p, const Design& d);
+// The grown chert crab splitting a paving stone with its great claw.
+void drawChertCrab(QPainter& p, const Design& d);
 // The brass crab saluting from its rock under a wreck's helmet.
 void drawBrassCrab(QPainter& p, const Design& d);
 
