@@ -154,8 +154,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {126, drawSquid},       // Embertangle, Lava Squid
     {127, drawStickBug},    // Twiglimb, Stick Bug
     {128, drawGoat},        // Boulderbuck, Crag Goat
-    {129, drawShrimp},      // Krillet, Shrimp
-    {130, drawShrimp},      // Krillarch, Prawn Lord
+    {129, drawKrill},       // Krillet, Shrimp
+    {130, drawPrawnLord},   // Krillarch, Prawn Lord
     {131, drawEel},         // Sizzeel, Spark Eel
     {132, drawEel},         // Sizzerpent, Storm Eel
     {133, drawHaunt},       // Clankshade, Rust Haunt

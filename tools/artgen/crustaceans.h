@@ -8,9 +8,10 @@
 
 namespace artgen {
 
-// An arched, segmented body that curls under into a fan tail, a spiked
-// snout and long feelers swept back; club claws and a crest as it grows.
-void drawShrimp(QPainter& p, const Design& d);
+// A young shrimp swimming in the pink cloud of its shoal.
+void drawKrill(QPainter& p, const Design& d);
+// The prawn lord rearing upright to strike with its club claws.
+void drawPrawnLord(QPainter& p, const Design& d);
 // The young flint crab knapping its claw on a stone.
 void drawFlintCrab(QPainter& p, const Design& d);
 // The grown chert crab splitting a paving stone with its great claw.
