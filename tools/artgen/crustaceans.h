@@ -1,6 +1,6 @@
 #pragma once
 
-// Crabs and shrimps, one function per kind.
+// Crabs (crabs.cpp) and shrimps (shrimps.cpp), one function per kind.
 
 #include <QPainter>
 
