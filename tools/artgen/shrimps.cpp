@@ -38,9 +38,11 @@ void fanTail(QPainter& p, const Design& d, QPointF at, double S, double dirDeg) 
     shaded(p, leafPath(at, at + rotated(QPointF(S * 0.75, 0), dirDeg + i * 28.0), S * 0.18), d.pal.second);
 }
 
+enum class Facing { Left, Right };
+
 // A tiny shrimp of the shoal: a curled comma with a tail.
-void tinyShrimp(QPainter& p, QPointF at, double k, const QColor& c, bool facingLeft) {
-  const double s = facingLeft ? 1 : -1;
+void tinyShrimp(QPainter& p, QPointF at, double k, const QColor& c, Facing facing) {
+  const double s = facing == Facing::Left ? 1 : -1;
   shaded(p,
          tube({at + QPointF(-s * 6 * k, 0), at + QPointF(0, -2 * k), at + QPointF(s * 6 * k, 2 * k)},
               {2.6 * k, 2.2 * k, 1.2 * k}),
@@ -65,7 +67,8 @@ void drawKrill(QPainter& p, const Design& d) {
   flat(p, cloud, QColor(236, 130, 160, 120), Outline::None);
   const QPointF shoal[9] = {{-2.4, -1.1}, {-1.6, 1.2}, {-0.6, -1.6}, {0.8, -1.5}, {2.2, -0.9},
                             {2.6, 0.5},   {1.4, 1.4},  {-2.5, 0.3},  {0.2, 1.6}};
-  for (int i = 0; i < 9; ++i) tinyShrimp(p, c + shoal[i] * S, 0.9 + 0.3 * (i % 3), shade(body, -0.05), i % 4 != 0);
+  for (int i = 0; i < 9; ++i)
+    tinyShrimp(p, c + shoal[i] * S, 0.9 + 0.3 * (i % 3), shade(body, -0.05), i % 4 != 0 ? Facing::Left : Facing::Right);
   // It swims up through the cloud.
   p.save();
   p.translate(c);
