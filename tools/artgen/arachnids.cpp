@@ -185,7 +185,7 @@ void drawDuskMite(QPainter& p, const Design& d) {
   dusk.quadTo(QPointF(c.x() + R * 2.2, c.y() - R * 1.5), QPointF(c.x() + R * 2.0, c.y()));
   dusk.quadTo(QPointF(c.x() + R * 2.2, c.y() + R * 1.4), seam(c.y() + R * 1.3));
   dusk.closeSubpath();
-  flat(p, dusk, QColor(46, 44, 70, 70), Outline::None);
+  flat(p, dusk, withAlpha(shade(body, -0.35), 70), Outline::None);
   // Four pairs of legs, the first reaching ahead like feelers.
   const double along[4] = {-0.5, -0.3, -0.08, 0.14};
   const QPointF reach[4] = {{-0.95, 0.35}, {-0.4, 0.95}, {0.3, 1.0}, {0.85, 0.6}};
