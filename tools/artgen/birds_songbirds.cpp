@@ -300,20 +300,20 @@ void drawGaleLark(QPainter& p, const Design& d) {
   clippedFill(p, torso, ellipsePath(at(-0.2, 0.38), W * 0.38, H * 0.34), d.pal.belly);
   // A lark's streaked breast and back.
   QPainterPath streaks;
-  for (int i = 0; i < 8; ++i) {
-    const QPointF c = at(-0.4 + 0.1 * i, -0.25 + 0.4 * (i % 2));
-    streaks.addPath(leafPath(c, c + QPointF(4, 2), 1.0));
+  for (int i = 0; i < 10; ++i) {
+    const QPointF c = at(-0.45 + 0.09 * i, -0.2 + 0.36 * (i % 2));
+    streaks.addPath(leafPath(c, c + QPointF(6, 2.5), 1.4));
   }
-  clippedFill(p, torso, streaks, shade(body, -0.38));
+  clippedFill(p, torso, streaks, shade(body, -0.45));
   // The near wing swept down and back on the downstroke.
   spreadWing(p, at(-0.1, -0.2), 38, W * 0.85, W * 0.4, 0, wingC, shade(wingC, -0.3));
   const double R = 14 + 3 * d.headSize;
   const QPointF head = at(-0.66, -0.45);
   // A small crest, blown back by the wind.
-  for (int i = 0; i < 3; ++i) {
-    const QPointF root = head + QPointF(R * 0.05, -R * 0.8);
-    shaded(p, leafPath(root, root + rotated(QPointF(R * (1.0 + 0.15 * i), 0), -28 + 12 * i), R * 0.13),
-           shade(body, -0.15), Outline::Thin);
+  for (int i = 0; i < 4; ++i) {
+    const QPointF root = head + QPointF(R * (0.1 - 0.12 * i), -R * 0.75);
+    shaded(p, leafPath(root, root + rotated(QPointF(R * (1.5 - 0.15 * i), 0), -22 + 9 * i), R * 0.16),
+           shade(body, -0.25), Outline::Thin);
   }
   shaded(p, ellipsePath(head, R * 1.05, R * 0.88), body);
   // A pale stripe over the eye.
