@@ -52,7 +52,9 @@ void applyAnatomy(Design& d) {
     case A::Badger: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Stub;
       d.marking = Marking::Stripes; break;
     // Long-bodied hunters rear up to look about.
-    case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long; d.tilt = 34; break;
+    case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long;
+      d.tilt = young ? 52 : 0;  // a grown otter floats on its back
+      break;
     // A stoat runs long and low, its neck raised to look about.
     case A::Stoat: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Thin; break;
     case A::Wolverine: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Bushy; break;

@@ -16,6 +16,7 @@ void drawShrew(QPainter& p, const Design& d);
 void drawMole(QPainter& p, const Design& d);
 void drawBadger(QPainter& p, const Design& d);
 void drawOtter(QPainter& p, const Design& d);
+void drawFloatingOtter(QPainter& p, const Design& d);
 void drawStoat(QPainter& p, const Design& d);
 void drawWolverine(QPainter& p, const Design& d);
 void drawBoar(QPainter& p, const Design& d);

@@ -80,6 +80,9 @@ void drawDust(QPainter& p, const Walker& w);
 // A mole's heap, and the boulder a grown mole has split.
 void drawDiggings(QPainter& p, const Walker& w);
 void drawCarriedStone(QPainter& p, const Walker& w);
+// The glacier's snow a wolverine digs its den in, and its freezing breath.
+void drawGlacierDen(QPainter& p, const Walker& w);
+void drawFrozenBreath(QPainter& p, const Walker& w);
 
 // Tails of their own.
 void drawNewtTail(QPainter& p, const Walker& w);
@@ -88,7 +91,7 @@ void drawCurledTail(QPainter& p, const Walker& w);
 void drawTuftedTail(QPainter& p, const Walker& w);
 void drawStoatTail(QPainter& p, const Walker& w);
 void drawLevelTail(QPainter& p, const Walker& w);
-void drawLowBushyTail(QPainter& p, const Walker& w);
+void drawShaggyTail(QPainter& p, const Walker& w);
 void drawBrushTail(QPainter& p, const Walker& w);
 
 void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb limb);
@@ -116,6 +119,7 @@ void drawBadgerHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawMoleHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawFoxHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R);
+void drawWolverineHead(QPainter& p, const Design& d, QPointF h, double R);
 
 // The wards' own parts: what they stand on, what grows on their backs and
 // what follows them.

@@ -17,8 +17,11 @@ void wearOwnCoat(Design& d) {
     case Anatomy::Mole:
       d.pal.body = shade(d.pal.body, -0.3);
       break;
+    // A wolverine is dark brown all over but for its pale flank bands, and
+    // digs with long claws.
     case Anatomy::Wolverine:
-      d.pal.body = mix(d.pal.body, QColor(78, 50, 36), 0.72);
+      d.pal.body = mix(d.pal.body, QColor(60, 38, 28), 0.86);
+      d.feet = Feet::Spades;
       break;
     case Anatomy::Sheep:
       d.eyes = EyeLook::Sleepy;
@@ -114,7 +117,7 @@ Scales kindScales(const Design& d) {
     case Anatomy::Stoat:
       return {0.8, 1.1, 0.8, 0.8, 0.9};
     case Anatomy::Wolverine:
-      return {0.7, 1, 0.82, 1.1, 1.05};
+      return {0.9, 1, 0.82, 0.85, 1.05};
     case Anatomy::Deer:
       if (d.feature == Feature::StoneCairns) return {1, 1.1, 1.15, 1.05, 1};  // a massive elk
       return {1.1, 1, 0.82, 0.72, 1};

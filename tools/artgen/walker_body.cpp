@@ -99,6 +99,10 @@ QPainterPath walkerTorso(const Walker& w) {
         pts = {at(-0.54, -0.05), at(-0.42, -0.58), at(0.0, -0.5), at(0.4, -0.46),
                at(0.52, -0.16),  at(0.36, 0.12),   at(0.0, 0.08), at(-0.36, 0.55)};
       break;
+    case Anatomy::Wolverine:  // heavy, low, the back humped over the hips
+      pts = {at(-0.54, 0.04), at(-0.44, -0.44), at(-0.04, -0.64), at(0.36, -0.66),
+             at(0.56, -0.2),  at(0.44, 0.42),   at(0.0, 0.5),     at(-0.42, 0.46)};
+      break;
     case Anatomy::Mole:  // a mound of velvet
       pts = {at(-0.55, 0.15), at(-0.42, -0.55), at(0.05, -0.72), at(0.45, -0.5),
              at(0.6, 0.05),   at(0.45, 0.48),   at(0.0, 0.55),   at(-0.42, 0.45)};
@@ -129,8 +133,18 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
   auto at = [&](double x, double y) { return w.at(x, y); };
   if (a == Anatomy::Badger) drawBadgerFringe(p, w);
   if (a == Anatomy::Wolverine)
-    // The pale band along each side, shoulder to rump.
-    clippedFill(p, torso, leafPath(at(-0.58, -0.25), at(0.64, -0.05), w.H * 0.26), QColor(236, 222, 196));
+    // The pale band along each side, shoulder to rump and over the hips.
+    clippedFill(p, torso, leafPath(at(-0.5, -0.12), at(0.66, -0.42), w.H * 0.17), QColor(222, 194, 146));
+  if (a == Anatomy::Wolverine) {
+    // Rime frosts the long guard hairs along its back.
+    std::vector<QPointF> frost;
+    for (int i = 0; i <= 16; ++i) {
+      const double t = i / 16.0;
+      frost.push_back(at(-0.42 + 0.9 * t, -0.5 - 0.16 * std::sin(t * kPi) - (i % 2 ? 0.1 : 0.03)));
+    }
+    for (int i = 16; i >= 0; --i) frost.push_back(at(-0.42 + 0.9 * i / 16.0, -0.3 - 0.16 * std::sin(i / 16.0 * kPi)));
+    shaded(p, smoothClosed(frost), QColor(214, 236, 248), Outline::Thin);
+  }
   if (a == Anatomy::Hog)
     // A saddleback's pale band over the shoulders.
     clippedFill(p, torso, roundedPolygon({at(-0.3, -0.8), at(-0.06, -0.8), at(-0.02, 0.8), at(-0.34, 0.8)}, 0.2),

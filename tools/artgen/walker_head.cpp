@@ -217,12 +217,6 @@ void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own) {
   if (!own) drawPlainHead(p, w);
   drawHeadgear(p, w);
   if (!own) drawPlainEyes(p, w);
-  if (a == Anatomy::Wolverine)
-    // A pale brow band across the dark face, as the side band runs.
-    stroke(p,
-           smoothOpen({head + QPointF(-R * 0.75, -R * 0.42), head + QPointF(-R * 0.1, -R * 0.72),
-                       head + QPointF(R * 0.65, -R * 0.55)}),
-           QColor(226, 196, 150), R * 0.3);
   if (a == Anatomy::Hound && w.g < 0.3) drawPantingPup(p, w);
   if (d.feature == Feature::Frill) drawFrill(p, w);
 }

@@ -32,15 +32,11 @@ void drawMole(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawMoleHe
 
 void drawBadger(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawBadgerHead}); }
 
-// An otter carries its stone.
-void drawOtter(QPainter& p, const Design& d) {
-  WalkerParts parts;
-  if (d.feature == Feature::CarriedStone) parts.front = drawCarriedStone;
-  drawWith(p, d, parts);
-}
-
 void drawStoat(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawStoatTail}); }
-void drawWolverine(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawLowBushyTail}); }
+// A wolverine on the glacier it digs its den in, its breath freezing.
+void drawWolverine(QPainter& p, const Design& d) {
+  drawWith(p, d, {.tail = drawShaggyTail, .head = drawWolverineHead, .above = drawFrozenBreath});
+}
 void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
 void drawHog(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawHogHead}); }
 void drawFox(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawBrushTail, .head = drawFoxHead}); }

@@ -141,4 +141,26 @@ void drawCarriedStone(QPainter& p, const Walker& w) {
   shaded(p, ellipsePath(w.at(-0.42, 0.35), w.W * 0.1, w.W * 0.07), QColor(150, 150, 160));
 }
 
+void drawGlacierDen(QPainter& p, const Walker& w) {
+  const double W = w.W, H = w.H;
+  // The packed snow of the glacier it stands on, rutted where it dug.
+  shaded(p, ellipsePath(QPointF(w.bc.x() + W * 0.05, 0), W * 0.9, H * 0.3), QColor(208, 228, 240), Outline::Thin);
+  for (int i = 0; i < 4; ++i)
+    stroke(p,
+           smoothOpen({QPointF(w.bc.x() + W * (0.1 + 0.14 * i), -H * 0.06),
+                       QPointF(w.bc.x() + W * (0.2 + 0.14 * i), H * 0.1)}),
+           QColor(160, 196, 220), 1.2);
+}
+
+// Its breath freezes the air into needles in front of its jaws.
+void drawFrozenBreath(QPainter& p, const Walker& w) {
+  const double R = w.R;
+  const QPointF mouth = w.head + QPointF(-R * 1.3, R * 0.5);
+  for (int i = 0; i < 6; ++i) {
+    const QPointF a = mouth + rotated(QPointF(-R * (0.35 + 0.2 * (i % 3)), 0), -40 + 16 * i);
+    shaded(p, hornPath(a, a + rotated(QPointF(-R * 0.6, 0), -40 + 16 * i), R * 0.11, 0), QColor(214, 238, 250),
+           Outline::Thin);
+  }
+}
+
 }  // namespace artgen
