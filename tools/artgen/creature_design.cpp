@@ -44,7 +44,9 @@ void applyAnatomy(Design& d) {
     case A::Newt: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Round; break;
     // The frilled lizards of the storm climb the window glass they nap on.
     case A::Lizard: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Flat;
-      if (d.feature == Feature::Frill) { d.tilt = 68 - 18 * d.growth; d.tiltPivotX = 100; }
+      // The grown zap lizard rears up to spread its frill.
+      if (d.feature == Feature::Frill && young) { d.tilt = 68; d.tiltPivotX = 100; }
+      else if (d.feature == Feature::Frill && d.growth < 0.8) d.tilt = 46;
       break;
     // A shrew rears a little to sniff the air.
     case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; d.tilt = 14; break;
@@ -200,7 +202,7 @@ Design designFor(int number) {
   d.marking = static_cast<Marking>(rng.below(3));
   applyAnatomy(d);
   // What the family's description says of how it holds itself.
-  if (d.feature == Feature::Clinging) d.tilt = 32;
+  if (d.feature == Feature::Clinging && d.growth < 0.3) d.tilt = 32;  // the grown skink lies in its mud
   if (sameStage > 1 && siblingIndex > 0) {
     // Branches of one stage share the design but each has its own bearing.
     d.variant = (d.variant + siblingIndex) % 4;

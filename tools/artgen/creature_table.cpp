@@ -54,9 +54,9 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {27, drawMole},         // Tunnick, Mud Mole
     {28, drawMole},         // Tunnimaul, Delve Mole
     {29, drawLizard},       // Pellick (Dune), Dune Gecko
-    {30, drawLizard},       // Pellisand, Sand Skink
+    {30, drawSkink},        // Pellisand, Sand Skink
     {31, drawLizard},       // Pellick (Marsh), Bog Gecko
-    {32, drawLizard},       // Pellimire, Mire Skink
+    {32, drawSkink},        // Pellimire, Mire Skink
     {33, drawFox},          // Somnet, Dream Kit
     {34, drawFox},          // Somnolan, Dream Fox
     {35, drawFox},          // Somnivar, Trance Fox
@@ -86,7 +86,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {59, drawCommonBird},   // Singeheron, Fire Heron
     {60, drawLizard},       // Cracklet, Jolt Gecko
     {61, drawLizard},       // Cracklin, Zap Lizard
-    {62, drawLizard},       // Crackalon, Arc Iguana
+    {62, drawIguana},       // Crackalon, Arc Iguana
     {63, drawOwletInHollow},// Hushet, Owlet
     {64, drawGlidingOwl},   // Hushmoor, Moor Owl
     {65, drawBeetle},       // Cogwhit, Cog Beetle

@@ -194,10 +194,16 @@ void drawFrill(QPainter& p, const Walker& w) {
   const Design& d = w.d;
   const double R = w.R;
   const QColor frill = d.type2 ? d.pal.second : shade(d.pal.body, -0.12);
-  for (int i = 0; i < 5; ++i) {
-    QPointF base = w.head + QPointF(R * 0.55, 0);
-    shaded(p, leafPath(base, base + rotated(QPointF(R * (0.8 + 0.6 * w.g), 0), -80 + 40 * i), R * 0.22), frill,
-           Outline::Thin);
+  // A grown lizard spreads a full ruff, sparks dancing along its edge.
+  const int n = w.g < 0.3 ? 5 : 9;
+  const double span = w.g < 0.3 ? 160 : 250;
+  const QPointF base = w.head + QPointF(R * 0.55, 0);
+  for (int i = 0; i < n; ++i) {
+    const QPointF tip = base + rotated(QPointF(R * (0.8 + 0.6 * w.g), 0), -span / 2 + span * i / (n - 1));
+    shaded(p, leafPath(base, tip, R * 0.22), frill, Outline::Thin);
+    if (w.g >= 0.3 && i % 2 == 0)
+      stroke(p, smoothOpen({tip, tip + rotated(tip - base, 30) * 0.18, tip + (tip - base) * 0.12}),
+             QColor(130, 200, 255), 1.4);
   }
 }
 

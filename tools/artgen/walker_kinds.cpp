@@ -16,12 +16,15 @@ void drawWith(QPainter& p, const Design& d, const WalkerParts& parts) { drawWalk
 // A newt naps in its puddle, its flat tail finned above.
 void drawNewt(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawNewtTail, .underfoot = drawPuddle}); }
 
-// Geckos and lizards: a sand gecko on its dune, the storm's lizards on their
-// window glass, the marsh geckos clinging on.
+// Geckos and lizards: a sand gecko on its dune, the storm's gecko on its
+// window glass, the marsh gecko clinging on, the frilled lizard reared up.
 void drawLizard(QPainter& p, const Design& d) {
   WalkerParts parts{.tail = drawCurledTail};
   if (d.feature == Feature::Dune) parts.behind = drawDune, parts.tail = drawDuneTail;
-  if (d.feature == Feature::Frill) parts.underfoot = drawWindowPane;
+  // The young one naps on the window; the grown one rears up on the ground,
+  // its tail along it.
+  if (d.feature == Feature::Frill && d.growth < 0.3) parts.underfoot = drawWindowPane;
+  if (d.feature == Feature::Frill && d.growth >= 0.3) parts.tail = drawPlainTail;
   drawWith(p, d, parts);
 }
 
