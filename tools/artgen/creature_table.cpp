@@ -114,7 +114,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {87, drawPebble},       // Mossnub, Moss Stone
     {88, drawPebble},       // Mossclod, Moss Clod
     {89, drawMossTitan},    // Mossmonolith, Moss Titan
-    {90, drawSittingCat},   // Ombriel, Shade Cat
+    {90, drawCat},          // Ombriel, Shade Cat
     {91, drawCorvid},       // Charrook, Ash Rook
     {92, drawCorvid},       // Charravant, Pyre Raven
     {93, drawStrider},      // Skimmit, Water Bug

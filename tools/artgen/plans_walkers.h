@@ -25,7 +25,7 @@ void drawBoar(QPainter& p, const Design& d);
 void drawHog(QPainter& p, const Design& d);
 void drawFox(QPainter& p, const Design& d);
 void drawHound(QPainter& p, const Design& d);
-void drawSittingCat(QPainter& p, const Design& d);
+void drawCat(QPainter& p, const Design& d);
 void drawLynx(QPainter& p, const Design& d);
 void drawDeer(QPainter& p, const Design& d);
 void drawGoat(QPainter& p, const Design& d);

@@ -5,7 +5,7 @@
 // overlap: what is behind it, tail, far legs, body, back, near legs, what is
 // in front, head, what is above. Each kind's drawing (walker_kinds.cpp) names
 // the parts of its own; a kind with a shape of its own has a file of its own
-// (walker_cat.cpp, walker_wards.cpp).
+// (walker_frost_ward.cpp, walker_wards.cpp).
 
 #include <QPainter>
 #include <QPainterPath>
@@ -80,6 +80,8 @@ void drawDust(QPainter& p, const Walker& w);
 // A mole's heap, and the boulder a grown mole has split.
 void drawDiggings(QPainter& p, const Walker& w);
 void drawCarriedStone(QPainter& p, const Walker& w);
+// The edge of a shadow on the ground, the side a shade cat keeps to.
+void drawShadowEdge(QPainter& p, const Walker& w);
 // The glacier's snow a wolverine digs its den in, and its freezing breath.
 void drawGlacierDen(QPainter& p, const Walker& w);
 void drawFrozenBreath(QPainter& p, const Walker& w);
@@ -92,6 +94,7 @@ void drawTuftedTail(QPainter& p, const Walker& w);
 void drawStoatTail(QPainter& p, const Walker& w);
 void drawLevelTail(QPainter& p, const Walker& w);
 void drawShaggyTail(QPainter& p, const Walker& w);
+void drawRaisedTail(QPainter& p, const Walker& w);
 void drawBrushTail(QPainter& p, const Walker& w);
 
 void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb limb);

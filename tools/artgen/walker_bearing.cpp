@@ -123,6 +123,9 @@ Scales kindScales(const Design& d) {
       return {1.1, 1, 0.82, 0.72, 1};
     case Anatomy::Goat:
       return young ? Scales{1.15, 0.8, 0.85, 0.8, 1} : Scales{1, 1, 0.85, 0.8, 1};
+    // A cat walks lithe and leggy, its head carried level.
+    case Anatomy::Cat:
+      return {1.0, 1.0, 0.8, 0.72, 0.95};
     case Anatomy::Sheep:
       return {1, 1, 1.1, 1, 0.85};
     case Anatomy::Porcupine:

@@ -103,6 +103,10 @@ QPainterPath walkerTorso(const Walker& w) {
       pts = {at(-0.54, 0.04), at(-0.44, -0.44), at(-0.04, -0.64), at(0.36, -0.66),
              at(0.56, -0.2),  at(0.44, 0.42),   at(0.0, 0.5),     at(-0.42, 0.46)};
       break;
+    case Anatomy::Cat:  // slender, the back dipping behind the shoulders, the belly tucked up
+      pts = {at(-0.54, -0.05), at(-0.42, -0.5), at(-0.1, -0.42), at(0.3, -0.46),
+             at(0.52, -0.18),  at(0.4, 0.24),   at(0.0, 0.22),   at(-0.38, 0.36)};
+      break;
     case Anatomy::Mole:  // a mound of velvet
       pts = {at(-0.55, 0.15), at(-0.42, -0.55), at(0.05, -0.72), at(0.45, -0.5),
              at(0.6, 0.05),   at(0.45, 0.48),   at(0.0, 0.55),   at(-0.42, 0.45)};

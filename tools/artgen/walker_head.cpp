@@ -121,7 +121,8 @@ void drawPlainHead(QPainter& p, const Walker& w) {
   }
   if (!nose.isNull() && d.snout != Snout::Round && d.snout != Snout::Flat)
     flat(p, ellipsePath(nose, R * 0.14, R * 0.1), kNoseInk, Outline::None);
-  if (d.feature == Feature::Whiskers || w.a == Anatomy::Lynx || w.a == Anatomy::Shrew) drawWhiskers(p, w, nose);
+  if (d.feature == Feature::Whiskers || w.a == Anatomy::Cat || w.a == Anatomy::Lynx || w.a == Anatomy::Shrew)
+    drawWhiskers(p, w, nose);
   if (d.back == Back::Wool)
     shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), w.coat, Outline::Thin);
 }

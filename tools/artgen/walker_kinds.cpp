@@ -50,6 +50,9 @@ void drawHound(QPainter& p, const Design& d) {
 }
 
 void drawLynx(QPainter& p, const Design& d) { drawWith(p, d, {}); }
+
+// A cat walks along the edge of a shadow, its tail held high.
+void drawCat(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawShadowEdge, .tail = drawRaisedTail}); }
 void drawDeer(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
 void drawGoat(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
 void drawSheep(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }

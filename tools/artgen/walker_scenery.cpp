@@ -163,4 +163,13 @@ void drawFrozenBreath(QPainter& p, const Walker& w) {
   }
 }
 
+void drawShadowEdge(QPainter& p, const Walker& w) {
+  const double W = w.W, H = w.H;
+  const QPointF c(w.bc.x() + W * 0.9, 0);
+  QPainterPath shadow =
+      smoothClosed({c + QPointF(-W * 1.6, H * 0.05), c + QPointF(-W * 1.5, -H * 0.16), c + QPointF(-W * 0.2, -H * 0.3),
+                    c + QPointF(W * 0.5, -H * 0.2), c + QPointF(W * 0.5, H * 0.1)});
+  flat(p, shadow, QColor(70, 62, 96, 170), Outline::None);
+}
+
 }  // namespace artgen

@@ -110,4 +110,13 @@ void drawPlainTail(QPainter& p, const Walker& w) {
   drawTail(p, d, w.tailRoot, w.tailSize, d.tail == Tail::Long ? (d.tilt > 0 ? 12 - d.tilt : 25) : -35 - 14 * w.g);
 }
 
+// A cat's long tail carried high in a question mark.
+void drawRaisedTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  const QPointF r = w.tailRoot;
+  const std::vector<QPointF> c{r, r + QPointF(H * 0.5, -H * 0.3), r + QPointF(H * 0.75, -H * 1.1),
+                               r + QPointF(H * 0.55, -H * 1.8), r + QPointF(H * 0.15, -H * 2.0)};
+  shaded(p, tube(c, {H * 0.11, H * 0.1, H * 0.095, H * 0.09, H * 0.08}), w.d.pal.body);
+}
+
 }  // namespace artgen
