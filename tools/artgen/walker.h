@@ -80,6 +80,9 @@ void drawDust(QPainter& p, const Walker& w);
 // A mole's heap, and the boulder a grown mole has split.
 void drawDiggings(QPainter& p, const Walker& w);
 void drawCarriedStone(QPainter& p, const Walker& w);
+// The long hair that hangs to the ground round a sleeping ox, and the turf
+// growing on its back.
+void drawShaggySkirt(QPainter& p, const Walker& w);
 // The edge of a shadow on the ground, the side a shade cat keeps to.
 void drawShadowEdge(QPainter& p, const Walker& w);
 // The glacier's snow a wolverine digs its den in, and its freezing breath.
@@ -95,6 +98,7 @@ void drawStoatTail(QPainter& p, const Walker& w);
 void drawLevelTail(QPainter& p, const Walker& w);
 void drawShaggyTail(QPainter& p, const Walker& w);
 void drawRaisedTail(QPainter& p, const Walker& w);
+void drawLashingTail(QPainter& p, const Walker& w);
 void drawBrushTail(QPainter& p, const Walker& w);
 
 void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb limb);

@@ -32,6 +32,11 @@ void wearOwnCoat(Design& d) {
     // A grown bull's hide is solid and dark, with no dairy patches.
     case Anatomy::Bovine:
       if (d.growth > 0.5) d.pal.body = mix(d.pal.body, QColor(58, 34, 30), 0.55);
+      // The mound ox sleeps, shaggy, under wide horns.
+      if (d.feature == Feature::Mound) {
+        d.eyes = EyeLook::Sleepy;
+        d.horns = Horns::Swept;
+      }
       break;
     case Anatomy::Guardian:
       d.snout = Snout::Short;
@@ -145,6 +150,8 @@ QPointF headCentre(const Walker& w) {
   const Anatomy a = w.a;
   const QPointF bc = w.bc;
   const double W = w.W, H = w.H, R = w.R;
+  // The mound ox rests its chin on the ground as it sleeps.
+  if (w.d.feature == Feature::Mound) return QPointF(bc.x() - W * 0.56 - R * 0.75, -R * 0.8);
   if (w.grazing) return QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95);
   if (w.elk) return QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.25 - R * 0.45);
   if (w.butting) return QPointF(bc.x() - W * 0.55 - R * 0.8, bc.y() - H * 0.3);

@@ -103,6 +103,11 @@ QPainterPath walkerTorso(const Walker& w) {
       pts = {at(-0.54, 0.04), at(-0.44, -0.44), at(-0.04, -0.64), at(0.36, -0.66),
              at(0.56, -0.2),  at(0.44, 0.42),   at(0.0, 0.5),     at(-0.42, 0.46)};
       break;
+    case Anatomy::Bovine:  // a charging bull's hump of muscle over the shoulders
+      if (w.charging)
+        pts = {at(-0.56, 0.0), at(-0.5, -0.8), at(-0.2, -0.86), at(0.2, -0.52),
+               at(0.52, -0.3), at(0.48, 0.3),  at(0.0, 0.46),   at(-0.42, 0.5)};
+      break;
     case Anatomy::Cat:  // slender, the back dipping behind the shoulders, the belly tucked up
       pts = {at(-0.54, -0.05), at(-0.42, -0.5), at(-0.1, -0.42), at(0.3, -0.46),
              at(0.52, -0.18),  at(0.4, 0.24),   at(0.0, 0.22),   at(-0.38, 0.36)};
@@ -158,6 +163,35 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
       stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(d.pal.body, 0.45), 1.6);
   if (d.feature == Feature::Sash)
     clippedFill(p, torso, leafPath(at(-0.5, -0.6), at(0.2, 0.7), w.W * 0.07), QColor(150, 190, 70));
+}
+
+void drawShaggySkirt(QPainter& p, const Walker& w) {
+  const QColor hair = shade(w.d.pal.body, -0.12);
+  std::vector<QPointF> skirt{w.at(-0.58, -0.1)};
+  for (int i = 0; i <= 18; ++i) {
+    const double t = i / 18.0;
+    skirt.push_back(QPointF(w.at(-0.6 + 1.2 * t, 0).x() + (i % 2 ? w.W * 0.02 : 0.0), i % 2 ? -w.H * 0.14 : 0.0));
+  }
+  skirt.push_back(w.at(0.6, -0.1));
+  skirt.push_back(w.at(0.0, 0.1));
+  shaded(p, roundedPolygon(skirt, 0.05), hair, Outline::Thin);
+  for (int i = 0; i < 9; ++i)
+    stroke(p, smoothOpen({w.at(-0.5 + 0.12 * i, 0.05), QPointF(w.at(-0.52 + 0.12 * i, 0).x(), -w.H * 0.08)}),
+           withAlpha(inkFor(hair), 110), 1.0);
+  // The hill it sleeps under is of its own making: turf grown over its
+  // back, a lone tree rooted on top.
+  const double W = w.W, H = w.H;
+  QPainterPath turf = smoothClosed({w.at(-0.5, -0.35), w.at(-0.3, -0.95), w.at(0.1, -1.25), w.at(0.45, -0.9),
+                                    w.at(0.62, -0.2), w.at(0.3, -0.36), w.at(-0.1, -0.42)});
+  shaded(p, turf, QColor(104, 150, 70), Outline::Thin);
+  for (int i = 0; i < 6; ++i)
+    stroke(p,
+           smoothOpen({w.at(-0.3 + 0.15 * i, -0.7 - 0.3 * std::sin(i * 0.6)),
+                       w.at(-0.28 + 0.15 * i, -0.84 - 0.3 * std::sin(i * 0.6))}),
+           QColor(70, 110, 50), 1.2);
+  const QPointF crown = w.at(0.1, -1.2);
+  stroke(p, smoothOpen({crown, crown + QPointF(W * 0.02, -H * 0.6)}), QColor(96, 70, 46), 3.0);
+  shaded(p, ellipsePath(crown + QPointF(W * 0.02, -H * 0.85), W * 0.14, H * 0.34), QColor(84, 140, 62));
 }
 
 }  // namespace artgen

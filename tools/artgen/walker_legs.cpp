@@ -82,8 +82,9 @@ void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb which
   const bool lifted = a == Anatomy::Lynx && side == Side::Near && !hind;
   const double reach = lifted ? -limb * 3.0 : 0.0, lift = lifted ? -w.legLen * 0.55 : 0.0;
   // A ram's legs show only below its deep fleece.
-  // A loping wolverine reaches out with its forelegs and pushes off behind.
-  const double lope = a == Anatomy::Wolverine ? (hind ? w.W * 0.16 : -w.W * 0.16) : 0.0;
+  // A loping wolverine or a charging bull reaches out with its forelegs and
+  // pushes off behind.
+  const double lope = a == Anatomy::Wolverine || w.charging ? (hind ? w.W * 0.16 : -w.W * 0.16) : 0.0;
   QPointF top(x, w.bc.y() + w.H * (w.ram ? 0.5 : 0.1)), foot(x - 1 + splay + reach + lope, -limb * 0.6 + drop + lift);
   double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
   if (a == Anatomy::Hare && hind) footR *= 1.8;

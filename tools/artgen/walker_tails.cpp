@@ -119,4 +119,14 @@ void drawRaisedTail(QPainter& p, const Walker& w) {
   shaded(p, tube(c, {H * 0.11, H * 0.1, H * 0.095, H * 0.09, H * 0.08}), w.d.pal.body);
 }
 
+// A charging bull's tail lashed out behind, tufted at the end.
+void drawLashingTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  const QPointF r = w.tailRoot + QPointF(0, -H * 0.2);
+  const QPointF end = r + QPointF(H * 0.85, -H * 0.75);
+  inkedStroke(p, smoothOpen({r, r + QPointF(H * 0.4, -H * 0.25), r + QPointF(H * 0.8, -H * 0.1), end}), w.d.pal.body,
+              2.4, 4.0);
+  shaded(p, leafPath(end, end + QPointF(H * 0.3, -H * 0.2), H * 0.1), shade(w.d.pal.body, -0.3), Outline::Thin);
+}
+
 }  // namespace artgen
