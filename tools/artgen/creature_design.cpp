@@ -83,7 +83,9 @@ void applyAnatomy(Design& d) {
     case A::Bovine: d.build = young ? Build::Normal : Build::Heavy; d.ears = Ears::Floppy; d.snout = Snout::Broad;
       d.feet = Feet::Hooves; d.tail = Tail::Thin; d.horns = young ? Horns::Stubs : Horns::Pair; break;
     // Bears rear up to wrestle.
-    case A::Bear: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::None; d.tilt = 30; break;
+    case A::Bear: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::None;
+      d.tilt = young ? 0 : 38;  // a cub sits; a grown bear rears up
+      break;
     case A::Porcupine: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.back = Back::Quills;
       d.tail = Tail::Stub; break;
     // A boxing hare stands up on its hind feet to spar.

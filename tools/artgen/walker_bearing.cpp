@@ -131,6 +131,9 @@ Scales kindScales(const Design& d) {
     // A cat walks lithe and leggy, its head carried level.
     case Anatomy::Cat:
       return {1.0, 1.0, 0.8, 0.72, 0.95};
+    // The grown bear towers on its hind legs.
+    case Anatomy::Bear:
+      return {1.1, 1.05, 1.1, 1.1, 0.9};
     case Anatomy::Sheep:
       return {1, 1, 1.1, 1, 0.85};
     case Anatomy::Porcupine:

@@ -161,7 +161,8 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
   if (d.feature == Feature::Scars)
     for (int i = 0; i < 3; ++i)
       stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(d.pal.body, 0.45), 1.6);
-  if (d.feature == Feature::Sash)
+  // Only the grown bear has won the bouts its sash marks.
+  if (d.feature == Feature::Sash && w.g > 0.5)
     clippedFill(p, torso, leafPath(at(-0.5, -0.6), at(0.2, 0.7), w.W * 0.07), QColor(150, 190, 70));
 }
 

@@ -70,7 +70,6 @@ void drawBovine(QPainter& p, const Design& d) {
   drawWalker(p, w, parts);
 }
 
-void drawBear(QPainter& p, const Design& d) { drawWith(p, d, {}); }
 void drawPorcupine(QPainter& p, const Design& d) { drawWith(p, d, {}); }
 void drawHare(QPainter& p, const Design& d) { drawWith(p, d, {}); }
 
