@@ -42,7 +42,6 @@ void drawWolverine(QPainter& p, const Design& d) {
 }
 void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
 void drawHog(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawHogHead}); }
-void drawFox(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawBrushTail, .head = drawFoxHead}); }
 
 // A grown hound holds its tail out level; a pup wags its own.
 void drawHound(QPainter& p, const Design& d) {
