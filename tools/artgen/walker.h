@@ -119,6 +119,8 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso);
 void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size);
 
 void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own);
+// The war hound's jaw plated with iron scales, and its studded collar.
+void drawIronJaw(QPainter& p, const Walker& w);
 // Heads that the round skull cannot make.
 void drawBoarHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawHogHead(QPainter& p, const Design& d, QPointF h, double R);

@@ -115,7 +115,9 @@ Scales kindScales(const Design& d) {
       return d.feature != Feature::Pads ? Scales{0.35, 0.95, 1.1, 1, 1} : Scales{};
     // A pup is mostly head and paws.
     case Anatomy::Hound:
-      return young ? Scales{0.85, 1, 1, 1, 1.25} : Scales{1.25, 1, 1, 0.85, 1};
+      if (young) return {0.85, 1, 1, 1, 1.25};
+      // The war hound is massive, deep-chested, its head carried low.
+      return d.growth > 0.7 ? Scales{1.05, 1.1, 1.3, 1.2, 1.1} : Scales{1.25, 1, 1, 0.85, 1};
     // A calf lies sulking, legs folded under it.
     case Anatomy::Bovine:
       return young ? Scales{0.3, 1, 1.1, 1.15, 1} : Scales{};
@@ -191,8 +193,8 @@ Walker walkerFor(const Design& design) {
   w.charging = a == Anatomy::Bovine && g > 0.5 && d.feature != Feature::Mound;
   w.elk = a == Anatomy::Deer && d.feature == Feature::StoneCairns;
   w.butting = a == Anatomy::Goat && g < 0.3;
-  w.headDown = w.charging || a == Anatomy::Porcupine || a == Anatomy::Badger || a == Anatomy::Mole ||
-               a == Anatomy::Hog || a == Anatomy::Boar;
+  w.headDown = w.charging || (a == Anatomy::Hound && g > 0.7) || a == Anatomy::Porcupine || a == Anatomy::Badger ||
+               a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
   w.lavaWard = isLavaWard(d);
   // The lava ward holds its head high above the flow.
   w.neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || w.lavaWard;

@@ -228,4 +228,28 @@ void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own) {
   if (d.feature == Feature::Frill) drawFrill(p, w);
 }
 
+void drawIronJaw(QPainter& p, const Walker& w) {
+  const QPointF h = w.head;
+  const double R = w.R;
+  const QColor iron(150, 154, 166);
+  // Overlapping iron scales along the lower jaw, riveted.
+  for (int i = 0; i < 4; ++i) {
+    const QPointF c = h + QPointF(-R * (1.35 - 0.32 * i), R * (0.52 - 0.02 * i));
+    shaded(p, ellipsePath(c, R * 0.22, R * 0.17), i % 2 ? shade(iron, -0.12) : iron, Outline::Thin);
+    flat(p, ellipsePath(c + QPointF(0, -R * 0.04), R * 0.04, R * 0.04), QColor(230, 232, 240), Outline::None);
+  }
+  // A studded collar round the thick neck.
+  const QPointF n = h + QPointF(R * 0.95, R * 0.35);
+  shaded(p,
+         roundedPolygon({n + QPointF(-R * 0.2, -R * 0.75), n + QPointF(R * 0.2, -R * 0.8),
+                         n + QPointF(R * 0.3, R * 0.7), n + QPointF(-R * 0.1, R * 0.75)},
+                        0.3),
+         QColor(70, 56, 50), Outline::Thin);
+  for (int i = 0; i < 3; ++i)
+    shaded(p,
+           hornPath(n + QPointF(R * 0.08, -R * 0.5 + R * 0.5 * i), n + QPointF(R * 0.45, -R * 0.55 + R * 0.5 * i),
+                    R * 0.09, 0),
+           iron, Outline::Thin);
+}
+
 }  // namespace artgen

@@ -43,9 +43,12 @@ void drawWolverine(QPainter& p, const Design& d) {
 void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
 void drawHog(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawHogHead}); }
 
-// A grown hound holds its tail out level; a pup wags its own.
+// A grown hound holds its tail out level; a pup wags its own; the war
+// hound's jaw is plated with iron.
 void drawHound(QPainter& p, const Design& d) {
-  drawWith(p, d, {.tail = d.growth > 0.3 ? drawLevelTail : drawPlainTail});
+  WalkerParts parts{.tail = d.growth > 0.3 ? drawLevelTail : drawPlainTail};
+  if (d.growth > 0.7) parts.above = drawIronJaw;
+  drawWith(p, d, parts);
 }
 
 void drawLynx(QPainter& p, const Design& d) { drawWith(p, d, {}); }
