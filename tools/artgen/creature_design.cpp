@@ -79,7 +79,8 @@ void applyAnatomy(Design& d) {
     case A::Ram: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = Horns::Curled; d.back = Back::Wool; break;
     case A::Sheep: d.ears = Ears::Floppy; d.snout = Snout::Short; d.feet = Feet::Hooves; d.tail = Tail::Stub;
-      d.back = Back::Wool; break;
+      d.back = Back::Wool; d.tilt = young ? 16 : 0;  // a lamb frisks
+      break;
     case A::Bovine: d.build = young ? Build::Normal : Build::Heavy; d.ears = Ears::Floppy; d.snout = Snout::Broad;
       d.feet = Feet::Hooves; d.tail = Tail::Thin; d.horns = young ? Horns::Stubs : Horns::Pair; break;
     // Bears rear up to wrestle.

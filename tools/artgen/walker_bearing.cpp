@@ -137,7 +137,8 @@ Scales kindScales(const Design& d) {
     case Anatomy::Bear:
       return {1.1, 1.05, 1.1, 1.1, 0.9};
     case Anatomy::Sheep:
-      return {1, 1, 1.1, 1, 0.85};
+      // A lamb frisks on long legs, its fleece still small.
+      return d.growth < 0.3 ? Scales{1.45, 0.8, 0.9, 0.9, 1.0} : Scales{1, 1, 1.1, 1, 0.85};
     case Anatomy::Porcupine:
       return {0.55, 1.1, 1, 1, 0.62};
     // A ram is a stocky barrel of fleece on short legs, its head held low
@@ -187,7 +188,8 @@ Walker walkerFor(const Design& design) {
   w.bc = QPointF(6, -(w.legLen + w.H * 0.45));
   w.R = (15 + 5 * d.headSize) * (1.25 - 0.3 * g) * k.head;
   w.low = d.build == Build::Low;
-  w.grazing = a == Anatomy::Sheep;
+  // A ewe grazes in her sleep.
+  w.grazing = a == Anatomy::Sheep && g > 0.3;
   // A grown bull charges head down; the elk carries its heavy antlers
   // forward; a kid lowers its head to butt.
   w.charging = a == Anatomy::Bovine && g > 0.5 && d.feature != Feature::Mound;
