@@ -91,8 +91,10 @@ Scales kindScales(const Design& d) {
   switch (d.anatomy) {
     case Anatomy::Boar:
       return {0.9, 1, 1.05, 1, 1};
+    // A young hog is a tall round barrel rooting nose-down; the grown one
+    // stands square on its short legs.
     case Anatomy::Hog:
-      return {0.6, 0.82, 1.45, 1, 1.3};
+      return young ? Scales{0.55, 0.64, 1.9, 1, 1.4} : Scales{0.6, 0.82, 1.45, 1, 1.3};
     case Anatomy::Newt:
       return {1, 0.9, 1.3, 1, 1.2};
     // A sand gecko stands tall on the hot sand, head up.
@@ -165,7 +167,9 @@ QPointF headCentre(const Walker& w) {
   if (w.low) return QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35);
   if (w.headDown) {
     const double drop = a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : 0.0;
-    return QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1 + drop);
+    // A young hog roots its snout into the soil.
+    const double root = a == Anatomy::Hog && w.g < 0.3 ? H * 0.35 : 0.0;
+    return QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1 + drop + root);
   }
   if (w.neckUp) return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);

@@ -41,7 +41,13 @@ void drawWolverine(QPainter& p, const Design& d) {
   drawWith(p, d, {.tail = drawShaggyTail, .head = drawWolverineHead, .above = drawFrozenBreath});
 }
 void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
-void drawHog(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawHogHead}); }
+// A young hog roots its iron snout into the frozen soil; the grown one
+// stands square.
+void drawHog(QPainter& p, const Design& d) {
+  WalkerParts parts{.head = drawHogHead};
+  if (d.growth < 0.3) parts.front = drawTurnedSoil;
+  drawWith(p, d, parts);
+}
 
 // A grown hound holds its tail out level; a pup wags its own; the war
 // hound's jaw is plated with iron.
