@@ -114,7 +114,9 @@ Scales kindScales(const Design& d) {
       return {};
     // A hare at rest crouches in a round loaf, its ears laid along its back.
     case Anatomy::Hare:
-      return d.feature != Feature::Pads ? Scales{0.35, 0.95, 1.1, 1, 1} : Scales{};
+      if (d.feature != Feature::Pads) return {0.35, 0.95, 1.1, 1, 1};
+      // A young brawl hare sits up on its haunches to thump, ears up.
+      return young ? Scales{0.6, 0.8, 1.3, 1.05, 1.25} : Scales{};
     // A pup is mostly head and paws.
     case Anatomy::Hound:
       if (young) return {0.85, 1, 1, 1, 1.25};

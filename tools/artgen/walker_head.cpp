@@ -18,14 +18,16 @@ struct EarSet {
 EarSet earSet(const Walker& w) {
   const Design& d = w.d;
   const bool restingHare = w.a == Anatomy::Hare && d.feature != Feature::Pads;
-  const bool boxingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads;
+  const bool boxingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads && w.g >= 0.3;
   EarSet e;
   e.scale = w.a == Anatomy::Hound       ? 1.6
             : boxingHare                ? 1.7
             : w.a == Anatomy::Porcupine ? 0.55
             : d.build == Build::Small   ? 1.25
                                         : 1.0;
-  e.tilt = restingHare ? 62 : boxingHare ? -48 : d.ears == Ears::Long ? 10 : 0;
+  const bool thumpingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads && w.g < 0.3;
+  if (thumpingHare) e.scale = 1.5;
+  e.tilt = restingHare ? 62 : boxingHare ? -48 : thumpingHare ? -2 : d.ears == Ears::Long ? 10 : 0;
   return e;
 }
 

@@ -79,6 +79,12 @@ void drawBovine(QPainter& p, const Design& d) {
 }
 
 void drawPorcupine(QPainter& p, const Design& d) { drawWith(p, d, {}); }
-void drawHare(QPainter& p, const Design& d) { drawWith(p, d, {}); }
+// A young brawl hare sits up and thumps the ground; the boxer stands up to
+// spar; the snow hare rests in a loaf.
+void drawHare(QPainter& p, const Design& d) {
+  WalkerParts parts;
+  if (d.feature == Feature::Pads && d.growth < 0.3) parts.above = drawThump;
+  drawWith(p, d, parts);
+}
 
 }  // namespace artgen

@@ -191,4 +191,22 @@ void drawTurnedSoil(QPainter& p, const Walker& w) {
          Outline::None);
 }
 
+void drawThump(QPainter& p, const Walker& w) {
+  const Design& d = w.d;
+  const double H = w.H;
+  // Drawn on the level ground however far it sits up: brought from the
+  // ground into the tilted body's coordinates.
+  const QPointF pivot(d.tiltPivotX, 0);
+  auto toLocal = [&](QPointF world) { return pivot + rotated(world - pivot, -d.tilt); };
+  const QPointF foot = pivot + rotated(QPointF(w.at(0.3, 0).x(), 0) - pivot, d.tilt);
+  const QPointF ground(foot.x(), 0);
+  // The ground shakes where its hind foot comes down.
+  for (int i = 0; i < 2; ++i)
+    stroke(p,
+           smoothOpen({toLocal(ground + QPointF(H * (0.35 + 0.22 * i), -H * (0.4 + 0.15 * i))),
+                       toLocal(ground + QPointF(H * (0.55 + 0.25 * i), -H * (0.18 + 0.05 * i))),
+                       toLocal(ground + QPointF(H * (0.5 + 0.22 * i), -H * 0.02))}),
+           QColor(150, 130, 110), 1.3);
+}
+
 }  // namespace artgen
