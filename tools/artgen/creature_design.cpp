@@ -50,7 +50,9 @@ void applyAnatomy(Design& d) {
       break;
     // A shrew rears a little to sniff the air.
     case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; d.tilt = 14; break;
-    case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub; break;
+    case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub;
+      d.tilt = young ? 0 : 30;  // the grown mole rears up to strike
+      break;
     case A::Badger: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Stub;
       d.marking = Marking::Stripes; break;
     // Long-bodied hunters rear up to look about.

@@ -102,8 +102,10 @@ Scales kindScales(const Design& d) {
       return d.feature == Feature::Dune ? Scales{1.4, 1, 1.3, 1, 1.15} : Scales{};
     case Anatomy::Badger:
       return {0.55, 0.92, 1.05, 1, 1.3};
+    // A young mole peers out of its heap, all snout and spades; the grown
+    // delve mole stands out of it, long and heavy.
     case Anatomy::Mole:
-      return {0.3, 0.8, 1.7, 1.3, 1.35};
+      return young ? Scales{0.3, 0.8, 1.7, 1.3, 1.35} : Scales{0.45, 1.1, 1.45, 1.45, 1.05};
     case Anatomy::Fox:
       return young ? Scales{0.8, 1, 0.85, 0.75, 1.2} : Scales{0.85, 1.1, 0.85, 0.75, 1};
     // Each ward its own: the storm ward lean and tall under its cloud, the

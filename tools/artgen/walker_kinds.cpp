@@ -30,7 +30,8 @@ void drawLizard(QPainter& p, const Design& d) {
 
 void drawShrew(QPainter& p, const Design& d) { drawWith(p, d, {}); }
 
-// A mole comes up out of its heap; a grown one has split a boulder.
+// A young mole comes up out of its heap; the grown one stands out of it by
+// the boulder it has split.
 void drawMole(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawMoleHead, .front = drawDiggings}); }
 
 void drawBadger(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawBadgerHead}); }

@@ -114,15 +114,22 @@ void drawMolehill(QPainter& p, const Walker& w) {
 }
 
 // The buried boulder one blow of a grown mole's claws has split.
+// It stands on the level ground below the reared-up mole, so it is laid out
+// there and brought into the tilted body's coordinates.
 void drawSplitBoulder(QPainter& p, const Walker& w) {
+  const Design& d = w.d;
   const double R = w.R;
-  const QPointF b(w.head.x() - R * 3.0, 0);
-  for (int s : {-1, 1})
-    shaded(p,
-           roundedPolygon({b + QPointF(s * R * 0.12, 0), b + QPointF(s * R * 0.22, -R * 1.6),
-                           b + QPointF(s * R * 1.05, -R * 1.2), b + QPointF(s * R * 1.3, 0)},
-                          0.25),
-           s < 0 ? QColor(150, 146, 150) : QColor(128, 124, 130), Outline::Thin);
+  const QPointF pivot(d.tiltPivotX, 0);
+  auto toLocal = [&](QPointF world) { return pivot + rotated(world - pivot, -d.tilt); };
+  const QPointF snout = pivot + rotated(w.head - pivot, d.tilt);
+  const QPointF b(snout.x() - R * 1.2, 0);
+  for (int s : {-1, 1}) {
+    std::vector<QPointF> half;
+    for (QPointF q : {QPointF(s * R * 0.12, 0), QPointF(s * R * 0.22, -R * 1.6), QPointF(s * R * 1.05, -R * 1.2),
+                      QPointF(s * R * 1.3, 0)})
+      half.push_back(toLocal(b + q));
+    shaded(p, roundedPolygon(half, 0.25), s < 0 ? QColor(150, 146, 150) : QColor(128, 124, 130), Outline::Thin);
+  }
 }
 
 }  // namespace
@@ -134,7 +141,7 @@ void drawPuddle(QPainter& p, const Walker& w) {
 }
 
 void drawDiggings(QPainter& p, const Walker& w) {
-  if (w.d.feature == Feature::Spades) drawMolehill(p, w);
+  if (w.d.feature == Feature::Spades && w.g <= 0.5) drawMolehill(p, w);
   if (w.g > 0.5) drawSplitBoulder(p, w);
 }
 
