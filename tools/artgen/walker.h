@@ -123,6 +123,8 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso);
 void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size);
 
 void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own);
+// A newt larva's feathery gills.
+void drawGills(QPainter& p, const Walker& w);
 // The war hound's jaw plated with iron scales, and its studded collar.
 void drawIronJaw(QPainter& p, const Walker& w);
 // Heads that the round skull cannot make.

@@ -95,8 +95,11 @@ Scales kindScales(const Design& d) {
     // stands square on its short legs.
     case Anatomy::Hog:
       return young ? Scales{0.55, 0.64, 1.9, 1, 1.4} : Scales{0.6, 0.82, 1.45, 1, 1.3};
+    // A seed newt is a big-headed larva on stubby legs, a vine newt a lean
+    // adult standing up, a grove newt a heavy beast under its trees.
     case Anatomy::Newt:
-      return {1, 0.9, 1.3, 1, 1.2};
+      if (young) return {0.7, 0.82, 1.35, 1.0, 1.5};
+      return d.growth < 0.8 ? Scales{1.2, 0.95, 1.1, 0.9, 1.05} : Scales{1.0, 1.12, 1.45, 1.35, 0.95};
     // A sand gecko stands tall on the hot sand, head up.
     case Anatomy::Lizard:
       return d.feature == Feature::Dune ? Scales{1.4, 1, 1.3, 1, 1.15} : Scales{};

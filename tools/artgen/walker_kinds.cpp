@@ -13,8 +13,13 @@ void drawWith(QPainter& p, const Design& d, const WalkerParts& parts) { drawWalk
 
 }  // namespace
 
-// A newt naps in its puddle, its flat tail finned above.
-void drawNewt(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawNewtTail, .underfoot = drawPuddle}); }
+// A newt naps in its puddle, its flat tail finned above; the young one
+// still wears a larva's gills.
+void drawNewt(QPainter& p, const Design& d) {
+  WalkerParts parts{.tail = drawNewtTail, .underfoot = drawPuddle};
+  if (d.growth < 0.3) parts.above = drawGills;
+  drawWith(p, d, parts);
+}
 
 // Geckos and lizards: a sand gecko on its dune, the storm's gecko on its
 // window glass, the marsh gecko clinging on, the frilled lizard reared up.
