@@ -14,8 +14,7 @@ namespace {
 void drawPillow(QPainter& p, double k) {
   auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
   const QColor cloth(214, 200, 236);
-  QPainterPath pillow =
-      smoothClosed({pt(-62, 0), pt(-66, -14), pt(-50, -22), pt(0, -18), pt(50, -22), pt(66, -14), pt(62, 0), pt(0, 4)});
+  QPainterPath pillow = roundedPolygon({pt(-60, 2), pt(-70, -24), pt(0, -20), pt(70, -24), pt(60, 2), pt(0, 6)}, 0.18);
   shaded(p, pillow, cloth, Outline::Thin);
   for (int s : {-1, 1}) stroke(p, smoothOpen({pt(s * 40, -16), pt(s * 46, -8)}), shade(cloth, -0.2), 1.0);
 }

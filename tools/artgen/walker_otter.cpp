@@ -81,8 +81,8 @@ void drawFloatingOtter(QPainter& p, const Design& d) {
   const QColor sea(96, 160, 206);
   drawKelp(p, pt(-54, 0), 92 * k, -8 * k, 7 * k);
   drawKelp(p, pt(-42, 0), 62 * k, 8 * k, 6 * k);
-  drawKelp(p, pt(56, 0), 72 * k, -6 * k, 6 * k);
-  drawKelp(p, pt(68, 0), 100 * k, 8 * k, 7 * k);
+  drawKelp(p, pt(-30, 0), 78 * k, 10 * k, 6 * k);
+  drawKelp(p, pt(50, 0), 64 * k, 4 * k, 5 * k);
   // The far paws and the tail, lying back along the water.
   shaded(p, tube({pt(40, -14), pt(62, -16), pt(80, -24), pt(90, -32)}, {8 * k, 6.5 * k, 4 * k, 1.5 * k}), far);
   shaded(p, capsule(pt(30, -22), pt(40, -40), 4.5 * k, 4 * k), far);
