@@ -77,7 +77,9 @@ void applyAnatomy(Design& d) {
     case A::Deer: d.ears = Ears::Pointed; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = young ? Horns::None : Horns::Antlers; if (young) d.marking = Marking::Spots; break;
     case A::Goat: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
-      d.horns = young ? Horns::Stubs : Horns::Swept; d.tilt = young ? 0 : 20; break;  // a grown goat leaps
+      d.horns = young ? Horns::Stubs : Horns::Swept;
+      d.tilt = young ? 40 : 20;  // a kid rears up to butt; a grown goat leaps
+      break;
     case A::Ram: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = Horns::Curled; d.back = Back::Wool; break;
     case A::Sheep: d.ears = Ears::Floppy; d.snout = Snout::Short; d.feet = Feet::Hooves; d.tail = Tail::Stub;

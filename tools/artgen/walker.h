@@ -80,6 +80,8 @@ void drawDust(QPainter& p, const Walker& w);
 // A mole's heap, and the boulder a grown mole has split.
 void drawDiggings(QPainter& p, const Walker& w);
 void drawCarriedStone(QPainter& p, const Walker& w);
+// The haystack a calf practises its charge on.
+void drawHaystack(QPainter& p, const Walker& w);
 // The thump of a young hare's hind foot.
 void drawThump(QPainter& p, const Walker& w);
 // The frozen soil a young hog roots up.

@@ -39,8 +39,9 @@ void wearOwnCoat(Design& d) {
       }
       break;
     case Anatomy::Guardian:
-      d.snout = Snout::Short;
-      break;  // a lion's muzzle, not a hog's disc
+      d.snout = Snout::Short;  // a lion's muzzle, not a hog's disc
+      if (isStormWard(d)) d.eyes = EyeLook::Sleepy;
+      break;
     // A porcupine: a dusky rodent with a blunt nose, hidden under its quills.
     case Anatomy::Porcupine:
       d.snout = Snout::Short;
@@ -114,12 +115,13 @@ Scales kindScales(const Design& d) {
     // Each ward its own: the storm ward lean and tall under its cloud, the
     // lava ward massive on its plinth.
     case Anatomy::Guardian:
-      if (isStormWard(d)) return {1.3, 1, 0.8, 0.85, 1};
+      if (isStormWard(d)) return {0.3, 1.05, 0.85, 1.0, 1};  // asleep, legs folded
       if (isLavaWard(d)) return {2.2, 1.25, 1.3, 1.5, 1.6};
       return {};
     // A hare at rest crouches in a round loaf, its ears laid along its back.
     case Anatomy::Hare:
-      if (d.feature != Feature::Pads) return {0.35, 0.95, 1.1, 1, 1};
+      // The snow hare bounds across the snow, stretched out long.
+      if (d.feature != Feature::Pads) return {0.9, 1.25, 0.85, 1, 1};
       // A young brawl hare sits up on its haunches to thump, ears up.
       return young ? Scales{0.6, 0.8, 1.3, 1.05, 1.25} : Scales{};
     // A pup is mostly head and paws.
@@ -167,6 +169,8 @@ QPointF headCentre(const Walker& w) {
   const double W = w.W, H = w.H, R = w.R;
   // The mound ox rests its chin on the ground as it sleeps.
   if (w.d.feature == Feature::Mound) return QPointF(bc.x() - W * 0.56 - R * 0.75, -R * 0.8);
+  // The storm ward sleeps with its chin on its paws.
+  if (isStormWard(w.d)) return QPointF(bc.x() - W * 0.55 - R * 0.6, bc.y() + H * 0.1);
   if (w.grazing) return QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95);
   if (w.elk) return QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.25 - R * 0.45);
   if (w.butting) return QPointF(bc.x() - W * 0.55 - R * 0.8, bc.y() - H * 0.3);
@@ -206,8 +210,10 @@ Walker walkerFor(const Design& design) {
   w.charging = a == Anatomy::Bovine && g > 0.5 && d.feature != Feature::Mound;
   w.elk = a == Anatomy::Deer && d.feature == Feature::StoneCairns;
   w.butting = a == Anatomy::Goat && g < 0.3;
-  w.headDown = w.charging || (a == Anatomy::Hound && g > 0.7) || a == Anatomy::Porcupine || a == Anatomy::Badger ||
-               a == Anatomy::Mole || a == Anatomy::Hog || a == Anatomy::Boar;
+  // A sulking calf lowers its head to charge.
+  w.headDown = w.charging || (a == Anatomy::Bovine && g < 0.3) || (a == Anatomy::Hound && g > 0.7) ||
+               a == Anatomy::Porcupine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog ||
+               a == Anatomy::Boar;
   w.lavaWard = isLavaWard(d);
   // The lava ward holds its head high above the flow.
   w.neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || w.lavaWard;

@@ -108,9 +108,9 @@ QPainterPath walkerTorso(const Walker& w) {
         pts = {at(-0.56, 0.0), at(-0.5, -0.8), at(-0.2, -0.86), at(0.2, -0.52),
                at(0.52, -0.3), at(0.48, 0.3),  at(0.0, 0.46),   at(-0.42, 0.5)};
       break;
-    case Anatomy::Cat:  // slender, the back dipping behind the shoulders, the belly tucked up
-      pts = {at(-0.54, -0.05), at(-0.42, -0.5), at(-0.1, -0.42), at(0.3, -0.46),
-             at(0.52, -0.18),  at(0.4, 0.24),   at(0.0, 0.22),   at(-0.38, 0.36)};
+    case Anatomy::Cat:  // slender, the back arched high, the belly tucked up
+      pts = {at(-0.52, -0.02), at(-0.4, -0.62), at(0.0, -0.98), at(0.38, -0.62),
+             at(0.52, -0.05),  at(0.4, 0.3),    at(0.0, 0.0),   at(-0.38, 0.32)};
       break;
     case Anatomy::Mole:  // a mound of velvet
       pts = {at(-0.55, 0.15), at(-0.42, -0.55), at(0.05, -0.72), at(0.45, -0.5),
@@ -143,7 +143,7 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
   if (a == Anatomy::Badger) drawBadgerFringe(p, w);
   if (a == Anatomy::Wolverine)
     // The pale band along each side, shoulder to rump and over the hips.
-    clippedFill(p, torso, leafPath(at(-0.5, -0.12), at(0.66, -0.42), w.H * 0.17), QColor(222, 194, 146));
+    clippedFill(p, torso, leafPath(at(-0.5, -0.12), at(0.66, -0.42), w.H * 0.17), QColor(234, 222, 198));
   if (a == Anatomy::Wolverine) {
     // Rime frosts the long guard hairs along its back.
     std::vector<QPointF> frost;

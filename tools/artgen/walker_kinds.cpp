@@ -74,12 +74,13 @@ void drawSheep(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerH
 // A ram stands by the smith's anvil.
 void drawRam(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawAnvil}); }
 
-// A calf sulks, a grown bull charges in its dust, the mound ox sleeps with
+// A calf lowers its head at its haystack, a grown bull charges in its dust, the mound ox sleeps with
 // its hill grown over its back.
 void drawBovine(QPainter& p, const Design& d) {
   const Walker w = walkerFor(d);
   WalkerParts parts;
   if (d.feature == Feature::Mound) parts.tail = drawTuftedTail, parts.front = drawShaggySkirt;
+  if (d.growth < 0.3) parts.behind = drawHaystack;
   if (w.charging) parts.underfoot = drawDust, parts.tail = drawLashingTail;
   drawWalker(p, w, parts);
 }

@@ -78,13 +78,15 @@ void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb which
   // falls once the tilt is applied.
   const bool plantFeet = a == Anatomy::Hound && w.g < 0.3 && d.tilt != 0;
   const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(radians(d.tilt)) : 0.0;
-  // A striding lynx lifts its near forepaw; its kitten paws at a snowflake.
-  const bool lifted = a == Anatomy::Lynx && side == Side::Near && !hind;
+  // A striding lynx or a stepping cat lifts its near forepaw; the lynx's
+  // kitten paws at a snowflake.
+  const bool lifted = (a == Anatomy::Lynx || a == Anatomy::Cat) && side == Side::Near && !hind;
   const double reach = lifted ? -limb * 3.0 : 0.0, lift = lifted ? -w.legLen * 0.55 : 0.0;
   // A ram's legs show only below its deep fleece.
   // A loping wolverine or a charging bull reaches out with its forelegs and
   // pushes off behind.
-  const double lope = a == Anatomy::Wolverine || w.charging ? (hind ? w.W * 0.16 : -w.W * 0.16) : 0.0;
+  const bool bounding = a == Anatomy::Hare && d.feature != Feature::Pads;
+  const double lope = a == Anatomy::Wolverine || w.charging || bounding ? (hind ? w.W * 0.16 : -w.W * 0.16) : 0.0;
   QPointF top(x, w.bc.y() + w.H * (w.ram ? 0.5 : 0.1)), foot(x - 1 + splay + reach + lope, -limb * 0.6 + drop + lift);
   double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
   if (a == Anatomy::Hare && hind) footR *= 1.8;

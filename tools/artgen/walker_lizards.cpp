@@ -107,7 +107,7 @@ void drawSkink(QPainter& p, const Design& d) {
     drawMudOver(p, k);
   } else {
     // Along the top of its rocks in the sun, the tail hanging down the side.
-    for (QPointF q : {pt(50, 12), pt(48, 38), pt(38, 60)}) line.push_back(q);
+    for (QPointF q : {pt(52, 12), pt(54, 38), pt(48, 60)}) line.push_back(q);
     drawBaskingRock(p, k);
     p.translate(0, -64 * k);
     // Its head and shoulders raised a little, alert.

@@ -216,4 +216,19 @@ void drawThump(QPainter& p, const Walker& w) {
            QColor(150, 130, 110), 1.3);
 }
 
+void drawHaystack(QPainter& p, const Walker& w) {
+  const double R = w.R, H = w.H;
+  const QPointF c(w.head.x() - R * 1.5, 0);
+  const QColor straw(226, 190, 96);
+  QPainterPath stack =
+      smoothClosed({c + QPointF(-H * 0.5, 0), c + QPointF(-H * 0.5, -H * 1.2), c + QPointF(-H * 0.15, -H * 2.3),
+                    c + QPointF(H * 0.2, -H * 2.25), c + QPointF(H * 0.5, -H * 1.1), c + QPointF(H * 0.5, 0)});
+  shaded(p, stack, straw, Outline::Thin);
+  for (int i = 0; i < 7; ++i)
+    stroke(p,
+           smoothOpen({c + QPointF(H * (-0.36 + 0.12 * i), -H * (0.2 + 0.2 * (i % 3))),
+                       c + QPointF(H * (-0.33 + 0.12 * i), -H * (0.8 + 0.3 * (i % 2)))}),
+           shade(straw, -0.3), 1.0);
+}
+
 }  // namespace artgen
