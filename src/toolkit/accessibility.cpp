@@ -36,6 +36,9 @@ QHash<const QObject*, QPointer<QWidget>>& memberFrame() {
 
 QWidget* frameOf(const QObject* widget) { return memberFrame().value(widget); }
 
+// What was last said at once on a control, while it still describes it.
+QString describedBy(const QObject* control);
+
 QList<QWidget*> membersOf(const QObject* frame) {
   QList<QWidget*> members;
   for (const QPointer<QWidget>& member : frameMembers().value(frame)) {
@@ -113,7 +116,13 @@ class FramedAccessible final : public QAccessibleInterface {
   QAccessibleInterface* child(int index) const override { return inner_->child(index); }
   int childCount() const override { return inner_->childCount(); }
   int indexOfChild(const QAccessibleInterface* child) const override { return inner_->indexOfChild(child); }
-  QString text(QAccessible::Text t) const override { return inner_->text(t); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) {
+      const QString said = describedBy(inner_->object());
+      if (!said.isEmpty()) return said;
+    }
+    return inner_->text(t);
+  }
   void setText(QAccessible::Text t, const QString& text) override { inner_->setText(t, text); }
   QRect rect() const override { return inner_->rect(); }
   QAccessible::Role role() const override { return inner_->role(); }
@@ -157,7 +166,8 @@ class GraphicAccessible final : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Description) return QAccessibleWidget::text(t);
-    if (!widget()->accessibleDescription().isEmpty()) return widget()->accessibleDescription();
+    const QString said = describedBy(widget());
+    if (!said.isEmpty()) return said;
     if (auto* picture = dynamic_cast<const PictureWidget*>(widget())) return picture->description();
     return {};
   }
@@ -187,9 +197,58 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
 
 // --- saying something at once
 
-// A text said through the control that has the focus: it is that control's
-// accessible description, which a screen reader speaks as soon as it
-// changes on the focused control, until the focus leaves the control.
+// What a window says at once, and nothing on screen. Each time it speaks, a
+// screen reader is told that it shows, as an application's notification,
+// and reads its name. (Qt 6.4 tells a screen reader that a description or
+// a name changed without the new text, and Orca then has nothing to say.)
+class SpokenAccessible final : public QAccessibleInterface {
+ public:
+  explicit SpokenAccessible(QWidget* window) : window_(window) {}
+
+  void setSaid(const QString& text) { said_ = text; }
+
+  bool isValid() const override { return window_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? said_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<QWidget> window_;
+  QString said_;
+};
+
+// Each window's voice, made on its first word and gone with the window.
+void sayAtOnce(QWidget* window, const QString& text) {
+  static QHash<const QWidget*, QAccessible::Id> voices;
+  QAccessible::Id id = voices.value(window);
+  if (!id) {
+    id = QAccessible::registerAccessibleInterface(new SpokenAccessible(window));
+    voices.insert(window, id);
+    QObject::connect(window, &QObject::destroyed, [window] {
+      QAccessible::deleteAccessibleInterface(voices.take(window));
+    });
+  }
+  auto* voice = static_cast<SpokenAccessible*>(QAccessible::accessibleInterface(id));
+  voice->setSaid(text);
+  QAccessibleEvent shown(voice, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+
+// What was said at once on a control also describes it until the focus
+// leaves it for another control, so that a user who comes back to it from
+// a box, or whose window was inactive when it was said, hears it then. It
+// is read by the toolkit's own interfaces, and no change is announced: the
+// window's voice (sayAtOnce) has said it.
 class Announcer final : public QObject {
  public:
   static Announcer& instance() {
@@ -203,14 +262,11 @@ class Announcer final : public QObject {
       target_ = target;
       target->installEventFilter(this);
     }
-    if (target->accessibleDescription() == text) {
-      // The same entry found again is said again.
-      QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&event);
-    } else {
-      target->setAccessibleDescription(text);
-    }
+    text_ = text;
   }
+
+  // The text that describes `object` for now; empty when none.
+  QString describing(const QObject* object) const { return object && object == target_ ? text_ : QString(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -225,15 +281,16 @@ class Announcer final : public QObject {
 
  private:
   void withdraw() {
-    if (target_) {
-      target_->removeEventFilter(this);
-      target_->setAccessibleDescription(QString());
-    }
+    if (target_) target_->removeEventFilter(this);
     target_ = nullptr;
+    text_.clear();
   }
 
   QPointer<QWidget> target_;
+  QString text_;
 };
+
+QString describedBy(const QObject* control) { return Announcer::instance().describing(control); }
 
 // Steps through a window's details from its controls, one text a key.
 class DetailSteps final : public QObject {
@@ -256,12 +313,7 @@ class DetailSteps final : public QObject {
       index_ = -1;
     }
     index_ = std::clamp(index_ + step, 0, static_cast<int>(now.size()) - 1);
-    auto* widget = static_cast<QWidget*>(watched);
-    if (auto* list = dynamic_cast<ListWidget*>(widget)) {
-      list->sayOnCurrentItem(now[static_cast<std::size_t>(index_)]);
-    } else {
-      Announcer::instance().announce(widget, now[static_cast<std::size_t>(index_)]);
-    }
+    sayAtOnce(static_cast<QWidget*>(watched)->window(), now[static_cast<std::size_t>(index_)]);
     return true;
   }
 
@@ -309,10 +361,17 @@ void holdInFrame(QWidget* frame, QWidget* member) {
 
 void announceAtFocus(QWidget* window, const QString& text) {
   QWidget* target = window->focusWidget();
-  // A list's items speak for themselves when they take the focus, and the
-  // menu bar holds the focus only while the user is in it.
-  if (!target || qobject_cast<QAbstractItemView*>(target) || qobject_cast<QMenuBar*>(target)) return;
-  Announcer::instance().announce(target, text);
+  // A list's items speak for themselves when they take the focus (with
+  // their entry's facts), and the menu bar holds the focus only while the
+  // user is in it.
+  if (qobject_cast<QAbstractItemView*>(target) || qobject_cast<QMenuBar*>(target)) return;
+  if (window->isActiveWindow()) {
+    sayAtOnce(window, text);
+  } else if (target) {
+    // Not heard now: the window is not active yet (a box just closed). The
+    // control says it when the focus is back on it.
+    Announcer::instance().announce(target, text);
+  }
 }
 
 }  // namespace toolkit

@@ -77,9 +77,6 @@ class ListWidget final : public QListWidget {
   void selectRow(int row);
   // What a screen reader says of an item after its name.
   void setItemDescription(int row, const QString& text);
-  // Has a screen reader say text at once on the current item, which keeps
-  // its description.
-  void sayOnCurrentItem(const QString& text);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

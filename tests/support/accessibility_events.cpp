@@ -42,8 +42,9 @@ AccessibleEvents::~AccessibleEvents() {
 
 void AccessibleEvents::record(QAccessibleEvent* event) {
   if (!current) return;
-  AccessibleEventSeen seen{event->type(), event->object(), event->child(), {}, {}};
+  AccessibleEventSeen seen{event->type(), event->object(), event->child(), QAccessible::NoRole, {}, {}};
   if (QAccessibleInterface* iface = event->accessibleInterface()) {
+    seen.role = iface->role();
     seen.name = iface->text(QAccessible::Name);
     seen.description = iface->text(QAccessible::Description);
   }
@@ -56,6 +57,14 @@ std::vector<AccessibleEventSeen> AccessibleEvents::ofType(QAccessible::Event typ
     if (event.type == type) found.push_back(event);
   }
   return found;
+}
+
+std::vector<QString> AccessibleEvents::said() const {
+  std::vector<QString> texts;
+  for (const AccessibleEventSeen& event : seen_) {
+    if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) texts.push_back(event.name);
+  }
+  return texts;
 }
 
 }  // namespace testing_support

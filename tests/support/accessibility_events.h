@@ -17,6 +17,7 @@ struct AccessibleEventSeen {
   QAccessible::Event type;
   QObject* object;
   int child;  // -1 for the object itself
+  QAccessible::Role role;
   QString name;
   QString description;
 };
@@ -32,6 +33,8 @@ class AccessibleEvents {
   const std::vector<AccessibleEventSeen>& seen() const { return seen_; }
   // The events of one type, in order.
   std::vector<AccessibleEventSeen> ofType(QAccessible::Event type) const;
+  // What the program said at once, as notifications shown, in order.
+  std::vector<QString> said() const;
 
  private:
   static void record(QAccessibleEvent* event);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -51,15 +52,6 @@ class ScreenReaderTest : public WindowTest {
     }
     return false;
   }
-  // The descriptions said on a control, in order.
-  std::vector<QString> saidOn(const toolkit::Control& control) const {
-    std::vector<QString> said;
-    for (const AccessibleEventSeen& event : events.ofType(QAccessible::DescriptionChanged)) {
-      if (event.object == control.widget()) said.push_back(event.description);
-    }
-    return said;
-  }
-
   AccessibleEvents events;
 };
 
@@ -79,12 +71,15 @@ TEST_F(ScreenReaderTest, AQuickSearchSaysTheFoundEntryInItsBoxAndClaimsNoFocusFo
     EXPECT_FALSE(focusClaimedFor(form.List1)) << "the list was said to take the focus";
     EXPECT_EQ(QApplication::focusWidget(), search.box->widget());
     // Said once, also when the same entry is found again.
-    EXPECT_EQ(saidOn(*search.box), std::vector<QString>{summary(search.number)});
+    EXPECT_EQ(events.said(), std::vector<QString>{summary(search.number)});
   }
-  // Gone once the user leaves the box, so that coming back is not told of
-  // an old search.
-  QTest::keyClick(form.Text1.widget(), Qt::Key_Tab);
-  EXPECT_TRUE(accessibleOf(form.Text1)->text(QAccessible::Description).isEmpty());
+  // Nothing found: the box that says so is all there is to hear.
+  form.Text2.setFocus();
+  type(form.Text2, "999");
+  events.clear();
+  pressEnter(form.Text2);
+  EXPECT_TRUE(events.said().empty());
+  EXPECT_EQ(messages().back(), kNotFound);
 }
 
 TEST_F(ScreenReaderTest, AnItemTakingTheFocusIsDescribedByItsEntry) {
@@ -123,22 +118,34 @@ TEST_F(ScreenReaderTest, TheMenuSearchSaysTheEntryWhereTheFocusIsBack) {
   ASSERT_EQ(form.List1.listIndex(), 39);
   EXPECT_FALSE(focusClaimedFor(form.List1));
   EXPECT_EQ(QApplication::focusWidget(), form.PICQuorrel.widget());
-  const std::vector<QString> said = saidOn(form.PICQuorrel);
-  ASSERT_FALSE(said.empty());
-  EXPECT_EQ(said.back(), summary(40));
-  // Once the user moves on, the box is described by its picture again.
-  QTest::keyClick(form.PICQuorrel.widget(), Qt::Key_Tab);
+  EXPECT_EQ(events.said(), std::vector<QString>{summary(40)});
   EXPECT_EQ(accessibleOf(form.PICQuorrel)->text(QAccessible::Description),
             "Picture of " + toolkit::toQt(nameOf(40)));
 }
 
-// The facts said on the list's item with `row`, in order.
-std::vector<QString> saidOnItem(const AccessibleEvents& events, const toolkit::ListBox& list, int row) {
-  std::vector<QString> said;
-  for (const AccessibleEventSeen& event : events.ofType(QAccessible::DescriptionChanged)) {
-    if (event.object == list.widget() && event.child == row) said.push_back(event.description);
+// A search whose window is not active when it shows the entry (its box
+// has just closed, and the window manager has not given the window back
+// the activation yet) is heard with the control once the focus is back.
+TEST_F(ScreenReaderTest, AnEntryShownWhileTheWindowIsInactiveIsHeardWhenTheFocusComesBack) {
+  form.Text1.setFocus();
+  type(form.Text1, nameOf(40));
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_FALSE(form.window()->isActiveWindow());
+  events.clear();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(form.Text1.widget(), &enter);
+  ASSERT_EQ(form.List1.listIndex(), 39);
+  EXPECT_TRUE(events.said().empty()) << "said to a window that is not active";
+  QApplication::setActiveWindow(form.window());
+  ASSERT_EQ(QApplication::focusWidget(), form.Text1.widget());
+  bool heard = false;
+  for (const AccessibleEventSeen& event : events.ofType(QAccessible::Focus)) {
+    heard = heard || (event.object == form.Text1.widget() && event.description == summary(40));
   }
-  return said;
+  EXPECT_TRUE(heard) << "the box took the focus back without the entry";
+  // Once the user moves on, the box is no longer described by it.
+  QTest::keyClick(form.Text1.widget(), Qt::Key_Tab);
+  EXPECT_TRUE(accessibleOf(form.Text1)->text(QAccessible::Description).isEmpty());
 }
 
 TEST_F(ScreenReaderTest, TheRestOfTheEntryIsHeardOneFactAtATimeWithoutLeavingTheList) {
@@ -147,7 +154,7 @@ TEST_F(ScreenReaderTest, TheRestOfTheEntryIsHeardOneFactAtATimeWithoutLeavingThe
   // Before any entry is shown, Right does what it always did: it selects
   // the first item.
   QTest::keyClick(form.List1.widget(), Qt::Key_Right);
-  EXPECT_TRUE(events.ofType(QAccessible::DescriptionChanged).empty()) << "something said before any entry is shown";
+  EXPECT_TRUE(events.said().empty()) << "something said before any entry is shown";
   EXPECT_EQ(form.List1.listIndex(), 0);
 
   for (int i = 0; i < 2; ++i) QTest::keyClick(form.List1.widget(), Qt::Key_Down);
@@ -165,18 +172,18 @@ TEST_F(ScreenReaderTest, TheRestOfTheEntryIsHeardOneFactAtATimeWithoutLeavingThe
       "In the Vesh and Karn editions",  // the last stays the last
       "Evolution: None",
   };
-  EXPECT_EQ(saidOnItem(events, form.List1, 2), expected);
+  EXPECT_EQ(events.said(), expected);
   EXPECT_EQ(form.List1.listIndex(), 2) << "the keys moved in the list";
   EXPECT_EQ(QApplication::focusWidget(), form.List1.widget());
   QAccessibleInterface* item = accessibleOf(form.List1)->child(2);
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->text(QAccessible::Description), facts(3)) << "the item no longer describes its entry";
+  EXPECT_EQ(item->text(QAccessible::Description), facts(3));
 
   // The next entry starts again at its first fact.
   QTest::keyClick(form.List1.widget(), Qt::Key_Down);
   events.clear();
   QTest::keyClick(form.List1.widget(), Qt::Key_Right);
-  EXPECT_EQ(saidOnItem(events, form.List1, 3), std::vector<QString>{"Height 1 foot 8 inches"});
+  EXPECT_EQ(events.said(), std::vector<QString>{"Height 1 foot 8 inches"});
 }
 
 // The editions are said as the boxes show them; from the picture box any
@@ -195,7 +202,7 @@ TEST_F(ScreenReaderTest, TheEditionsAreSaidAsTheBoxesShowThem) {
     for (int i = 0; i < 5; ++i) QTest::keyClick(form.PICQuorrel.widget(), i % 2 ? Qt::Key_Down : Qt::Key_Right);
     events.clear();
     QTest::keyClick(form.PICQuorrel.widget(), Qt::Key_Right);
-    EXPECT_EQ(saidOn(form.PICQuorrel), std::vector<QString>{e.said});
+    EXPECT_EQ(events.said(), std::vector<QString>{e.said});
     QTest::keyClick(form.Text1.widget(), Qt::Key_Tab);
   }
 }
@@ -208,11 +215,11 @@ TEST_F(ScreenReaderTest, InASearchBoxDownAndUpStepWhileLeftAndRightStillMoveTheC
   events.clear();
   QTest::keyClick(form.Text1.widget(), Qt::Key_Down);
   QTest::keyClick(form.Text1.widget(), Qt::Key_Up);
-  EXPECT_EQ(saidOn(form.Text1), (std::vector<QString>{"Height 8 inches", "Height 8 inches"}));
+  EXPECT_EQ(events.said(), (std::vector<QString>{"Height 8 inches", "Height 8 inches"}));
   type(form.Text1, "ab");
   events.clear();
   QTest::keyClick(form.Text1.widget(), Qt::Key_Left);
-  EXPECT_TRUE(saidOn(form.Text1).empty());
+  EXPECT_TRUE(events.said().empty());
   EXPECT_EQ(accessibleOf(form.Text1)->textInterface()->cursorPosition(), 1);
 }
 
