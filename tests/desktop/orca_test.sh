@@ -118,22 +118,22 @@ lines() { wc -l <"$debug" 2>/dev/null || echo 0; }
 orca_alive() { [ -n "${orca:-}" ] && kill -0 "$orca" 2>/dev/null; }
 start_orca() {
   rm -f "$scratch/orca.pid" "$debug"
-  script --quiet --flush --command "bash $scratch/run-orca" "$debug" </dev/null >/dev/null 2>&1 &
+  script --quiet --flush --command "bash $scratch/run-orca" "$debug" </dev/null >/dev/null 2>"$scratch/script.log" &
   started $!
-  orca_script=$!
   orca=
   has_pid() { [ -s "$scratch/orca.pid" ]; }
-  wait_until 10 has_pid || fail "script(1) did not start Orca"
+  wait_until 10 has_pid || { cat "$scratch/script.log" >&2; fail "script(1) did not start Orca on a pseudo-terminal"; }
   orca=$(cat "$scratch/orca.pid")
   started "$orca"
-  orca_on() { orca_alive && spoken 1 | grep -qxF "'Screen reader on.'"; }
-  wait_until 30 orca_on
+  said_on() { spoken 1 | grep -qxF "'Screen reader on.'"; }
+  settled() { ! orca_alive || said_on; }
+  wait_until 30 settled && orca_alive && said_on
 }
 orca_deadline=$((SECONDS + 120))
 until start_orca; do
   # Another Orca that started meanwhile makes ours give up: wait again.
   if ! orca_alive && grep -q 'already running' "$scratch/orca.out" && [ "$SECONDS" -lt "$orca_deadline" ]; then
-    note "another Orca started first ($(other_orcas | tr '\n' ' ')); waiting for it to end"
+    note "another Orca of this user started first: $(other_orcas | tr "\n" " "); waiting for it to end"
     wait_until $((orca_deadline - SECONDS)) no_other_orca || true
     continue
   fi
