@@ -1,15 +1,130 @@
-// What assistive technology sees of the widgets that draw themselves: Qt
-// would offer a label or a picture box as a mere border, which a screen
-// reader passes over.
+// What assistive technology sees of the windows: Qt would offer a label or a
+// picture box as a mere border, which a screen reader passes over; it would
+// put the controls drawn on a frame beside the frame rather than in it; and
+// it has no way to say something at once where the user is.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QMenuBar>
+#include <QPointer>
 
 #include "toolkit/widgets.h"
 
 namespace toolkit {
 
 namespace {
+
+// --- frames and the controls drawn on them
+
+// The controls each frame holds, and the frame of each of them.
+QHash<const QObject*, QList<QPointer<QWidget>>>& frameMembers() {
+  static QHash<const QObject*, QList<QPointer<QWidget>>> members;
+  return members;
+}
+QHash<const QObject*, QPointer<QWidget>>& memberFrame() {
+  static QHash<const QObject*, QPointer<QWidget>> frames;
+  return frames;
+}
+
+QWidget* frameOf(const QObject* widget) { return memberFrame().value(widget); }
+
+QList<QWidget*> membersOf(const QObject* frame) {
+  QList<QWidget*> members;
+  for (const QPointer<QWidget>& member : frameMembers().value(frame)) {
+    if (member) members.append(member);
+  }
+  return members;
+}
+
+// The child widgets an accessible widget lists, as Qt's own do: windows and
+// menus are not children.
+QList<QWidget*> childWidgets(const QWidget* widget) {
+  QList<QWidget*> children;
+  for (QObject* object : widget->children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (!child || child->isWindow()) continue;
+    children.append(child);
+  }
+  return children;
+}
+
+// A widget whose accessible children are its own child widgets less those
+// held by a frame, plus the controls it holds if it is a frame.
+class ContainerAccessible : public QAccessibleWidget {
+ public:
+  ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  int childCount() const override { return static_cast<int>(children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> list = children();
+    if (index < 0 || index >= list.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(list.at(index));
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    return static_cast<int>(children().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> children() const {
+    QList<QWidget*> list;
+    for (QWidget* child : childWidgets(widget())) {
+      if (!frameOf(child)) list.append(child);
+    }
+    list.append(membersOf(widget()));
+    return list;
+  }
+};
+
+// Qt's own interface for a control, answering with its frame as its parent
+// when a frame holds it, so that a screen reader entering the control names
+// the frame first.
+class FramedAccessible final : public QAccessibleInterface {
+ public:
+  explicit FramedAccessible(QAccessibleInterface* inner) : inner_(inner), innerId_(QAccessible::uniqueId(inner)) {}
+  ~FramedAccessible() override {
+    // Qt's interface was registered for the same widget; it goes with ours.
+    if (QAccessible::accessibleInterface(innerId_) == inner_) QAccessible::deleteAccessibleInterface(innerId_);
+  }
+
+  QAccessibleInterface* parent() const override {
+    if (QWidget* frame = frameOf(inner_->object())) return QAccessible::queryAccessibleInterface(frame);
+    return inner_->parent();
+  }
+
+  bool isValid() const override { return inner_->isValid(); }
+  QObject* object() const override { return inner_->object(); }
+  QWindow* window() const override { return inner_->window(); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    return inner_->relations(match);
+  }
+  QAccessibleInterface* focusChild() const override { return inner_->focusChild(); }
+  QAccessibleInterface* childAt(int x, int y) const override { return inner_->childAt(x, y); }
+  QAccessibleInterface* child(int index) const override { return inner_->child(index); }
+  int childCount() const override { return inner_->childCount(); }
+  int indexOfChild(const QAccessibleInterface* child) const override { return inner_->indexOfChild(child); }
+  QString text(QAccessible::Text t) const override { return inner_->text(t); }
+  void setText(QAccessible::Text t, const QString& text) override { inner_->setText(t, text); }
+  QRect rect() const override { return inner_->rect(); }
+  QAccessible::Role role() const override { return inner_->role(); }
+  QAccessible::State state() const override { return inner_->state(); }
+  QColor foregroundColor() const override { return inner_->foregroundColor(); }
+  QColor backgroundColor() const override { return inner_->backgroundColor(); }
+  void* interface_cast(QAccessible::InterfaceType type) override { return inner_->interface_cast(type); }
+
+ private:
+  QAccessibleInterface* inner_;
+  QAccessible::Id innerId_;
+};
+
+// --- labels and pictures
 
 // A label reads as static text: its name is the text it shows.
 class LabelAccessible final : public QAccessibleWidget {
@@ -29,24 +144,117 @@ class LabelAccessible final : public QAccessibleWidget {
 };
 
 // A picture box or image reads as a graphic: a picture box by the name the
-// layout gives it, described by its hover text; an image, which is
-// decoration, with no name at all (see accessibleNameOf).
+// layout gives it, described by whose picture it shows (or by what was
+// announced while it has the focus); an image, which is decoration, with no
+// name at all (see accessibleNameOf). Neither is described by its tool tip,
+// which may be markup.
 class GraphicAccessible final : public QAccessibleWidget {
  public:
   explicit GraphicAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Description) return QAccessibleWidget::text(t);
+    if (!widget()->accessibleDescription().isEmpty()) return widget()->accessibleDescription();
+    if (auto* picture = dynamic_cast<const PictureWidget*>(widget())) return picture->description();
+    return {};
+  }
 };
 
+// While the factory asks Qt for its own interface of a widget.
+bool askingQt = false;
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+  if (askingQt) return nullptr;
   // Our widgets carry no meta-object of their own: look at the object itself.
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   if (auto* label = dynamic_cast<LabelWidget*>(widget)) return new LabelAccessible(label);
   if (dynamic_cast<PictureWidget*>(widget) || dynamic_cast<ImageWidget*>(widget)) return new GraphicAccessible(widget);
+  if (dynamic_cast<ClientArea*>(widget)) return new ContainerAccessible(widget, QAccessible::Client);
+  if (qobject_cast<QGroupBox*>(widget)) return new ContainerAccessible(widget, QAccessible::Grouping);
+  if (dynamic_cast<LineEditWidget*>(widget) || dynamic_cast<MultiLineWidget*>(widget) ||
+      dynamic_cast<CheckWidget*>(widget)) {
+    askingQt = true;
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(widget);
+    askingQt = false;
+    if (inner) return new FramedAccessible(inner);
+  }
   return nullptr;
 }
 
+// --- saying something at once
+
+// A text said through the control that has the focus: it is that control's
+// accessible description, which a screen reader speaks as soon as it
+// changes on the focused control, until the focus leaves the control.
+class Announcer final : public QObject {
+ public:
+  static Announcer& instance() {
+    static auto* announcer = new Announcer;
+    return *announcer;
+  }
+
+  void announce(QWidget* target, const QString& text) {
+    if (target_ != target) {
+      withdraw();
+      target_ = target;
+      target->installEventFilter(this);
+    }
+    if (target->accessibleDescription() == text) {
+      // The same entry found again is said again.
+      QAccessibleEvent event(target, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    } else {
+      target->setAccessibleDescription(text);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == target_ && event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      // A box or another window that takes the focus for a while gives it
+      // back to the same control: the text stays for that return.
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) withdraw();
+    }
+    return false;
+  }
+
+ private:
+  void withdraw() {
+    if (target_) {
+      target_->removeEventFilter(this);
+      target_->setAccessibleDescription(QString());
+    }
+    target_ = nullptr;
+  }
+
+  QPointer<QWidget> target_;
+};
+
 }  // namespace
 
-void installAccessibility() { QAccessible::installFactory(accessibleFor); }
+void installAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(accessibleFor);
+    return true;
+  }();
+  (void)installed;
+}
+
+void holdInFrame(QWidget* frame, QWidget* member) {
+  frameMembers()[frame].append(member);
+  memberFrame()[member] = frame;
+  QObject::connect(member, &QObject::destroyed, [member] { memberFrame().remove(member); });
+  QObject::connect(frame, &QObject::destroyed, [frame] { frameMembers().remove(frame); });
+}
+
+void announceAtFocus(QWidget* window, const QString& text) {
+  QWidget* target = window->focusWidget();
+  // A list's items speak for themselves when they take the focus, and the
+  // menu bar holds the focus only while the user is in it.
+  if (!target || qobject_cast<QAbstractItemView*>(target) || qobject_cast<QMenuBar*>(target)) return;
+  Announcer::instance().announce(target, text);
+}
 
 }  // namespace toolkit

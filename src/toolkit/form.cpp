@@ -159,6 +159,17 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
     if (!isWindowless((*it)->spec().kind)) (*it)->widget()->raise();
   }
 
+  // A control drawn inside a frame is the frame's to a screen reader, so
+  // that entering it names the frame.
+  for (auto& frame : controls_) {
+    if (frame->spec().kind != ControlKind::Frame) continue;
+    const QRect area = frame->widget()->geometry();
+    for (auto& control : controls_) {
+      if (control == frame || isWindowless(control->spec().kind) || !control->widget()->isVisibleTo(client)) continue;
+      if (area.contains(control->widget()->geometry())) holdInFrame(frame->widget(), control->widget());
+    }
+  }
+
   // Tab order follows the tab indices.
   for (auto& control : controls_) {
     if (control->spec().tabIndex != kNoTabIndex && control->widget()->focusPolicy() != Qt::NoFocus) {
@@ -196,6 +207,7 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
         QObject::connect(action, &QAction::triggered, window_.get(), [&sub] { runEvent(sub.onClick); });
       }
     }
+    reachFromKeyboard(bar);
   }
 
   const QSize client_size(pixels(spec.clientWidth), pixels(spec.clientHeight));
@@ -233,6 +245,8 @@ void Form::show() {
 bool Form::isVisible() const { return window_->isVisible(); }
 
 void Form::close() { window_->close(); }
+
+void Form::announce(std::string_view text) { announceAtFocus(window_.get(), toQt(text)); }
 
 QWidget* Form::window() const { return window_.get(); }
 

@@ -35,6 +35,9 @@ class Form {
   bool isLoaded() const { return loaded_; }
   // As the window system's close request: raises the unload event.
   void close();
+  // Has a screen reader say text at once where the user is: through the
+  // control that has the focus in this window.
+  void announce(std::string_view text);
 
   std::function<void()> onLoad;
   std::function<void(std::int16_t& Cancel)> onUnload;

@@ -192,6 +192,22 @@ void ListWidget::selectRow(int row) {
   fromCode_ = false;
 }
 
+void ListWidget::setItemDescription(int row, const QString& text) {
+  if (QListWidgetItem* it = item(row)) it->setData(Qt::AccessibleDescriptionRole, text);
+}
+
+void ListWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // The list view tells a screen reader that its new current item has the
+  // focus even when the list has not: a search that selects from code made
+  // the reader announce the list while the focus stayed in the search box.
+  // Only a list that has the focus says so.
+  if (hasFocus()) {
+    QListWidget::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}
+
 QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
   // One item is always selected once chosen: a ctrl-click must not leave

@@ -16,6 +16,7 @@
 #include "toolkit/layout.h"
 
 class QKeyEvent;
+class QMenuBar;
 
 namespace toolkit {
 
@@ -31,6 +32,16 @@ QColor toQColor(Color color);
 void applyColors(QWidget* widget, const ControlSpec& spec);
 // Gives screen readers the labels as text and the pictures as graphics.
 void installAccessibility();
+// F10, or Alt pressed and released alone, takes the keyboard to the bar.
+void reachFromKeyboard(QMenuBar* bar);
+// The control the keyboard focus goes back to when a box opened now
+// closes: the focused one, or the one the user came from to the menu bar.
+QWidget* focusToGiveBack();
+// A control drawn on a frame is, to a screen reader, inside it.
+void holdInFrame(QWidget* frame, QWidget* member);
+// Has a screen reader say text at once, through the control that has the
+// focus in the window (or gets it back when the window is active again).
+void announceAtFocus(QWidget* window, const QString& text);
 
 // A label: plain text, wrapped inside its rectangle and cut off where it
 // does not fit, an optional single-line border.
@@ -52,10 +63,13 @@ class ListWidget final : public QListWidget {
   ListWidget(ListBox& owner, QWidget* parent);
   // Selects a row without telling the owner (code changes the index).
   void selectRow(int row);
+  // What a screen reader says of an item after its name.
+  void setItemDescription(int row, const QString& text);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:
@@ -67,6 +81,10 @@ class PictureWidget final : public QFrame {
  public:
   PictureWidget(PictureBox& owner, QWidget* parent);
   void setImage(const QImage* image);
+  // Whose picture this is, for a screen reader; set without telling it,
+  // as it is read when the box takes the focus.
+  void setDescription(QString text) { description_ = std::move(text); }
+  const QString& description() const { return description_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -77,6 +95,7 @@ class PictureWidget final : public QFrame {
   PictureBox& owner_;
   const QImage* image_ = nullptr;
   bool pressed_ = false;
+  QString description_;
 };
 
 // A check box whose caption sits close to its box, so that the layout's

@@ -56,6 +56,7 @@ FRMVelmora::FRMVelmora()
   MNURandom.onClick = [this] { MNURandom_Click(); };
   MNUAbout.onClick = [this] { MNUAbout_Click(); };
   MNUExit.onClick = [this] { MNUExit_Click(); };
+  describeListItems();
   holdThemeUntilShown();
 }
 

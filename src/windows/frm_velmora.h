@@ -104,6 +104,10 @@ class FRMVelmora : public toolkit::Form {
   void getinfo2();
   void version();
   void showEntry(const catalogue::CatalogueEntry& entry);
+  // For a screen reader: each list item describes its entry, and a search
+  // has the entry it showed said where the user is.
+  void describeListItems();
+  void announceShown();
 
   // The chart window, if it is open (tests).
   FRMChart* chartWindow() const;
@@ -112,4 +116,7 @@ class FRMVelmora : public toolkit::Form {
   void holdThemeUntilShown();
 
   toolkit::SingleForm<FRMChart> chart_;
+  // The entry whose facts the labels show; none before the first display
+  // and after a reset.
+  const catalogue::CatalogueEntry* shown_ = nullptr;
 };
