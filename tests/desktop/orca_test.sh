@@ -181,8 +181,15 @@ expect_heard() {
   local what=$1 text
   shift
   all_heard() { for text in "$@"; do heard "$text" || return 1; done; }
-  wait_until 10 all_heard "$@" || fail "$what, Orca did not say \"$text\"; it said: $(said)"
+  wait_until 10 all_heard "$@" || fail "$what, Orca did not say \"$text\"; it said: $(said)$(orca_errors)"
   note "$pressed: $(said)"
+}
+# What Orca itself reported going wrong since the last key (an event it
+# could not present says why a line is missing).
+orca_errors() {
+  local errors
+  errors=$(tail -n +"$press_from" "$debug" | tr -d '\r' | grep -E '^[0-9:.]* - (ERROR|SPEECH: bad content)' | sort -u)
+  [ -z "$errors" ] || printf '\nOrca reported:\n%s' "$errors"
 }
 # expect_unheard WHAT TEXT: fails unless TEXT was not heard since the key.
 expect_unheard() { ! heard "$2" || fail "$1, Orca said \"$2\": $(said)"; }
