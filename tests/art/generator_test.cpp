@@ -67,6 +67,27 @@ TEST(Generator, ContactSheetHoldsEveryPicture) {
   EXPECT_GT(img.width(), 4 * 183);
 }
 
+// One entry or a few, for seeing a change: the same bytes the full run
+// writes for those entries and nothing else, plus a PNG of each to look at.
+TEST(Generator, OnlyRendersTheEntriesAsked) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Outcome run = runArtgen({"--only", "4,33-34", "--out", dir.path()});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(QDir(dir.filePath("Data")).entryList(QDir::Files), QStringList({"004.jpg", "033.jpg", "034.jpg"}));
+  for (const char* name : {"004.jpg", "033.jpg", "034.jpg"}) {
+    SCOPED_TRACE(name);
+    const QByteArray alone = art_test::readAll(QDir(dir.filePath("Data")).filePath(name));
+    EXPECT_FALSE(alone.isEmpty());
+    EXPECT_TRUE(alone == art_test::readAll(QDir("Data").filePath(name))) << "differs from the build's copy";
+  }
+  const QImage png(dir.filePath("034.png"));
+  EXPECT_EQ(png.size(), QImage(QDir("Data").filePath("034.jpg")).size());
+  for (const char* bad : {"0", "152", "3-", "5-2", "4,,5", "x"})
+    EXPECT_EQ(runArtgen({"--only", bad, "--out", dir.path()}).exitCode, 2) << bad;
+  EXPECT_EQ(runArtgen({"--only", "4"}).exitCode, 2);
+}
+
 TEST(Generator, ReportsBadArgumentsAndUnwritableFolders) {
   EXPECT_EQ(runArtgen({}).exitCode, 2);
   EXPECT_EQ(runArtgen({"--frobnicate"}).exitCode, 2);

@@ -10,8 +10,8 @@
 
 #include "catalogue/catalogue.h"
 #include "creature_design.h"
-#include "creature_parts.h"
 #include "creature_renderer.h"
+#include "motifs.h"
 #include "pictures.h"
 
 namespace {

@@ -163,6 +163,7 @@ Design designFor(int number) {
   const catalogue::CatalogueEntry& entry = catalogue::Catalogue::entry(number);
   catalogue::Family family = catalogue::familyOf(number);
   Design d;
+  d.number = number;
   d.stage = catalogue::stageOf(number);
   int sameStage = 0, siblingIndex = 0;
   for (int n = family.first; n < family.first + family.size; ++n) {

@@ -62,6 +62,7 @@ struct CreaturePalette {
 };
 
 struct Design {
+  int number = 0;  // the catalogue entry drawn: its row in the creature table
   int stage = 1;
   int stages = 1;
   double growth = 1.0;  // 0 for a base form, 1 for the last stage

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "creature_design.h"
+// Nearly every drawing also shows its types' motifs.
+#include "motifs.h"
 
 namespace artgen {
 
@@ -25,17 +27,9 @@ void drawRidge(QPainter& p, const Design& d, const std::vector<QPointF>& at, con
 // A mane: a scalloped collar behind the head.
 void drawMane(QPainter& p, const Design& d, QPointF centre, double radius);
 enum class WingKind { Membrane, Feathered };
-void drawWing(QPainter& p, const Design& d, QPointF shoulder, double span, double liftDeg, Side side,
-              WingKind kind);
+void drawWing(QPainter& p, const Design& d, QPointF shoulder, double span, double liftDeg, Side side, WingKind kind);
 void drawMarkings(QPainter& p, const Design& d, const QPainterPath& body);
 void drawFlame(QPainter& p, QPointF base, double size, double dirDeg, std::uint64_t seed);
 void drawMouth(QPainter& p, QPointF c, double width, bool fang, bool open);
-
-// The decorations of the entry's types, drawn where the anatomy puts them:
-// the first type's at `primary`, the second type's at `secondary`. Each
-// motif drawn is noted in the design's log.
-void drawTypeMotifs(QPainter& p, const Design& d, QPointF primary, QPointF secondary, double size);
-// One motif, drawn only when the entry has the type it belongs to.
-void drawMotif(QPainter& p, const Design& d, Motif m, QPointF at, double size);
 
 }  // namespace artgen

@@ -5,32 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "creature_plans.h"
+#include "creature_table.h"
 
 namespace artgen {
 
 namespace {
 
-void drawPlan(QPainter& p, const Design& d) {
-  switch (d.plan) {
-    case BodyPlan::Quadruped: drawQuadruped(p, d); break;
-    case BodyPlan::Biped: drawBiped(p, d); break;
-    case BodyPlan::Serpent: drawSerpent(p, d); break;
-    case BodyPlan::Bird: drawBird(p, d); break;
-    case BodyPlan::Fish: drawFish(p, d); break;
-    case BodyPlan::Insect: drawInsect(p, d); break;
-    case BodyPlan::Crustacean: drawCrustacean(p, d); break;
-    case BodyPlan::Tentacled: drawTentacled(p, d); break;
-    case BodyPlan::Toad: drawToad(p, d); break;
-    case BodyPlan::Tortoise: drawTortoise(p, d); break;
-    case BodyPlan::Seal: drawSeal(p, d); break;
-    case BodyPlan::Bat: drawBat(p, d); break;
-    case BodyPlan::Plant: drawPlant(p, d); break;
-    case BodyPlan::Golem: drawGolem(p, d); break;
-    case BodyPlan::Wisp: drawWisp(p, d); break;
-    case BodyPlan::Snail: drawSnail(p, d); break;
-  }
-}
+// Each entry is drawn by the function its row in the creature table names.
+void drawPlan(QPainter& p, const Design& d) { drawingOf(d.number)(p, d); }
 
 // Swimmers and fliers: they hover above the ground and tilt about their middle.
 bool floats(const Design& d) {

@@ -2,9 +2,12 @@
 // sprig for Bramble, drops for Tide and so on. A creature shows only the
 // motifs of its own types.
 
+#include "motifs.h"
+
 #include <cmath>
 
 #include "creature_parts.h"
+#include "paint_kit.h"
 
 namespace artgen {
 

@@ -1,10 +1,14 @@
 // Soft things with tentacles: jellies, polyps, anemones, the hydra and the squid.
 
+#include "plans_tentacled.h"
+
+#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 
 namespace artgen {
 
@@ -24,6 +28,8 @@ QPainterPath tentacle(QPointF root, double len, double angleDeg, double sway, do
   return tube(c, r);
 }
 
+}  // namespace
+
 void drawJelly(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double R = 34 + 10 * d.bulk + 10 * g;
@@ -32,21 +38,23 @@ void drawJelly(QPainter& p, const Design& d) {
   const double len = R * (1.5 + 0.5 * d.legLength);
   for (int i = 0; i < n; ++i) {
     double x = -R * 0.7 + R * 1.4 * i / (n - 1);
-    shaded(p, tentacle(bell + QPointF(x, R * 0.25), len * (0.8 + 0.2 * (i % 2)), 0, i * 1.3, R * 0.07), mix(d.pal.second, d.pal.belly, 0.4),
-           Outline::Thin);
+    shaded(p, tentacle(bell + QPointF(x, R * 0.25), len * (0.8 + 0.2 * (i % 2)), 0, i * 1.3, R * 0.07),
+           mix(d.pal.second, d.pal.belly, 0.4), Outline::Thin);
   }
   if (d.feature == Feature::Veil) {
     // A trailing veil, frilled at its edge, that grows with the stages.
     std::vector<QPointF> veil{bell + QPointF(-R * 0.45, R * 0.2), bell + QPointF(R * 0.45, R * 0.2)};
-    for (int i = 0; i <= 6; ++i) veil.push_back(bell + QPointF(R * (0.35 - 0.7 * i / 6.0), R * (0.9 + 0.5 * g) + (i % 2 ? R * 0.18 : 0)));
+    for (int i = 0; i <= 6; ++i)
+      veil.push_back(bell + QPointF(R * (0.35 - 0.7 * i / 6.0), R * (0.9 + 0.5 * g) + (i % 2 ? R * 0.18 : 0)));
     p.save();
     p.setOpacity(0.7);
     shaded(p, smoothClosed(veil), shade(d.pal.second, 0.25), Outline::Thin);
     p.restore();
   }
-  QPainterPath dome = smoothClosed({bell + QPointF(-R, R * 0.3), bell + QPointF(-R * 0.85, -R * 0.5), bell + QPointF(0, -R * 0.95),
-                                    bell + QPointF(R * 0.85, -R * 0.5), bell + QPointF(R, R * 0.3), bell + QPointF(R * 0.5, R * 0.18),
-                                    bell + QPointF(0, R * 0.32), bell + QPointF(-R * 0.5, R * 0.18)});
+  QPainterPath dome =
+      smoothClosed({bell + QPointF(-R, R * 0.3), bell + QPointF(-R * 0.85, -R * 0.5), bell + QPointF(0, -R * 0.95),
+                    bell + QPointF(R * 0.85, -R * 0.5), bell + QPointF(R, R * 0.3), bell + QPointF(R * 0.5, R * 0.18),
+                    bell + QPointF(0, R * 0.32), bell + QPointF(-R * 0.5, R * 0.18)});
   p.save();
   p.setOpacity(0.92);
   shaded(p, dome, d.pal.body);
@@ -56,43 +64,87 @@ void drawJelly(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, bell + QPointF(-R * 1.3, -R * 0.6), bell + QPointF(R * 1.3, -R * 0.5), 12 + 5 * g);
 }
 
-void drawPolyp(QPainter& p, const Design& d, int arms, double stalkK, double armLen, double armWidth) {
+namespace {
+
+// A column on a rock under a crown of `arms` tentacles.
+void polypOnRock(QPainter& p, const Design& d, int arms, double stalkK, double armLen, double armWidth) {
   const double g = d.growth;
   const double R = 24 + 8 * d.bulk + 8 * g;
   // A rock to cling to.
-  shaded(p, roundedPolygon({QPointF(-R * 1.3, 0), QPointF(-R * 1.0, -R * 0.45), QPointF(R * 0.9, -R * 0.5), QPointF(R * 1.3, 0)}, 0.35),
-         QColor(150, 140, 140));
+  shaded(
+      p,
+      roundedPolygon(
+          {QPointF(-R * 1.3, 0), QPointF(-R * 1.0, -R * 0.45), QPointF(R * 0.9, -R * 0.5), QPointF(R * 1.3, 0)}, 0.35),
+      QColor(150, 140, 140));
   const QPointF base(0, -R * 0.4);
   // A polyp's long stalk bends with the tide; an anemone sits squat and upright.
   const double bend = stalkK > 1.2 ? R * 0.45 : 0;
   const QPointF crown = base + QPointF(bend, -R * stalkK);
-  QPainterPath column = tube({base, base + QPointF(-bend * 0.3, -R * stalkK * 0.5), crown}, {R * 0.55, R * 0.5, R * 0.5});
+  QPainterPath column =
+      tube({base, base + QPointF(-bend * 0.3, -R * stalkK * 0.5), crown}, {R * 0.55, R * 0.5, R * 0.5});
   for (int i = 0; i < arms; ++i) {
     double a = -80 + 160.0 * i / (arms - 1);
-    shaded(p, tentacle(crown + QPointF(0, -R * 0.2), R * armLen, 180 + a, i * 0.9, R * armWidth), i % 2 ? d.pal.second : shade(d.pal.second, 0.15),
-           Outline::Thin);
+    shaded(p, tentacle(crown + QPointF(0, -R * 0.2), R * armLen, 180 + a, i * 0.9, R * armWidth),
+           i % 2 ? d.pal.second : shade(d.pal.second, 0.15), Outline::Thin);
   }
   shaded(p, column, d.pal.body);
-  clippedFill(p, column, ellipsePath(base + QPointF(R * 0.2, -R * stalkK * 0.5), R * 0.2, R * stalkK * 0.6), d.pal.belly);
+  clippedFill(p, column, ellipsePath(base + QPointF(R * 0.2, -R * stalkK * 0.5), R * 0.2, R * stalkK * 0.6),
+              d.pal.belly);
   drawFace(p, d, (base + crown) / 2 + QPointF(-bend * 0.1, -R * 0.1), R * 0.5);
   drawTypeMotifs(p, d, crown + QPointF(-R * 1.6, -R * 0.9), crown + QPointF(R * 1.6, -R * 0.8), 12 + 5 * g);
 }
 
+// The lava pool a lava squid swims in; its arms trail into the molten rock.
+void lavaPool(QPainter& p, QPointF c, double R) {
+  QPainterPath pool = ellipsePath(c + QPointF(0, R * 2.2), R * 1.6, R * 0.5);
+  QRadialGradient heat(c + QPointF(0, R * 2.2), R * 1.6);
+  heat.setColorAt(0, QColor(255, 226, 110));
+  heat.setColorAt(0.6, QColor(250, 130, 40));
+  heat.setColorAt(1, QColor(190, 60, 30));
+  p.setPen(QPen(QColor(110, 40, 20), 1.4));
+  p.setBrush(heat);
+  p.drawPath(pool);
+}
+
+// The near rim of the pool, drawn over the arms so that they dip into it.
+void nearRim(QPainter& p, QPointF c, double R) {
+  QPainterPath front = ellipsePath(c + QPointF(0, R * 2.2), R * 1.6, R * 0.5);
+  QPainterPath top;
+  top.addRect(QRectF(c.x() - R * 3, c.y() + R * 1.4, R * 6, R * 0.8));
+  front = front.subtracted(top);
+  p.setPen(QPen(QColor(110, 40, 20), 1.4));
+  p.setBrush(QColor(250, 140, 44));
+  p.drawPath(front);
+  stroke(p, smoothOpen({c + QPointF(-R * 1.5, R * 2.2), c + QPointF(0, R * 2.36), c + QPointF(R * 1.5, R * 2.2)}),
+         QColor(255, 214, 110), 1.6);
+}
+
+}  // namespace
+
+void drawPolypStalk(QPainter& p, const Design& d) { polypOnRock(p, d, 6, 1.4, 1.1, 0.08); }
+
+void drawAnemone(QPainter& p, const Design& d) { polypOnRock(p, d, 13, 0.9, 1.3, 0.16); }
+
 void drawHydra(QPainter& p, const Design& d) {
   const double R = 30 + 8 * d.bulk;
-  shaded(p, roundedPolygon({QPointF(-R * 1.5, 0), QPointF(-R * 1.2, -R * 0.4), QPointF(R * 1.1, -R * 0.5), QPointF(R * 1.5, 0)}, 0.35),
-         QColor(150, 140, 140));
+  shaded(
+      p,
+      roundedPolygon(
+          {QPointF(-R * 1.5, 0), QPointF(-R * 1.2, -R * 0.4), QPointF(R * 1.1, -R * 0.5), QPointF(R * 1.5, 0)}, 0.35),
+      QColor(150, 140, 140));
   const QPointF base(0, -R * 0.8);
   const int heads = 7 + d.count % 3;
   for (int i = 0; i < heads; ++i) {
     double a = -70 + 140.0 * i / (heads - 1);
-    double len = R * (1.5 + 0.6 * std::cos(a * 3.14159 / 180));
+    double len = R * (1.5 + 0.6 * std::cos(radians(a)));
     QPointF tip = base + rotated(QPointF(0, -len), a);
-    shaded(p, tube({base, base + rotated(QPointF(0, -len * 0.5), a * 0.7), tip}, {R * 0.22, R * 0.15, R * 0.12}), d.pal.body, Outline::Thin);
+    shaded(p, tube({base, base + rotated(QPointF(0, -len * 0.5), a * 0.7), tip}, {R * 0.22, R * 0.15, R * 0.12}),
+           d.pal.body, Outline::Thin);
     shaded(p, ellipsePath(tip, R * 0.2, R * 0.16), shade(d.pal.body, 0.1), Outline::Thin);
     eye(p, tip + QPointF(-R * 0.04, -R * 0.02), R * 0.07, EyeLook::Sharp, d.pal.iris, {0, 0});
     for (int s : {-1, 1})
-      stroke(p, smoothOpen({tip + QPointF(s * R * 0.1, R * 0.1), tip + QPointF(s * R * 0.18, R * 0.3)}), d.pal.second, 1.2);
+      stroke(p, smoothOpen({tip + QPointF(s * R * 0.1, R * 0.1), tip + QPointF(s * R * 0.18, R * 0.3)}), d.pal.second,
+             1.2);
   }
   QPainterPath body = ellipsePath(base + QPointF(0, R * 0.15), R * 0.75, R * 0.5);
   shaded(p, body, d.pal.body);
@@ -104,69 +156,42 @@ void drawSquid(QPainter& p, const Design& d) {
   const double R = 24 + 6 * d.bulk;
   const QPointF c(0, -(R * 3.2));
   const bool lava = d.hasType(typeOf(Motif::Flame));
-  if (lava) {
-    // The lava pool it swims in; its arms trail into the molten rock.
-    QPainterPath pool = ellipsePath(c + QPointF(0, R * 2.2), R * 1.6, R * 0.5);
-    QRadialGradient heat(c + QPointF(0, R * 2.2), R * 1.6);
-    heat.setColorAt(0, QColor(255, 226, 110));
-    heat.setColorAt(0.6, QColor(250, 130, 40));
-    heat.setColorAt(1, QColor(190, 60, 30));
-    p.setPen(QPen(QColor(110, 40, 20), 1.4));
-    p.setBrush(heat);
-    p.drawPath(pool);
-  }
-  // The near rim of the pool, drawn over the arms so that they dip into it.
-  auto nearRim = [&] {
-    if (!lava) return;
-    QPainterPath front = ellipsePath(c + QPointF(0, R * 2.2), R * 1.6, R * 0.5);
-    QPainterPath top;
-    top.addRect(QRectF(c.x() - R * 3, c.y() + R * 1.4, R * 6, R * 0.8));
-    front = front.subtracted(top);
-    p.setPen(QPen(QColor(110, 40, 20), 1.4));
-    p.setBrush(QColor(250, 140, 44));
-    p.drawPath(front);
-    stroke(p, smoothOpen({c + QPointF(-R * 1.5, R * 2.2), c + QPointF(0, R * 2.36), c + QPointF(R * 1.5, R * 2.2)}), QColor(255, 214, 110), 1.6);
-  };
+  if (lava) lavaPool(p, c, R);
   // Ten arms trailing below, two of them long.
   for (int i = 0; i < 10; ++i) {
     double x = -R * 0.6 + R * 1.2 * i / 9;
     // In the lava all ten arms reach down into the pool alike.
     double len = R * (lava ? 1.75 : i == 2 || i == 7 ? 2.6 : 1.6);
-    QPainterPath arm = tentacle(c + QPointF(x, R * 0.7), len, lava ? (x < 0 ? 30 : -30) : (x < 0 ? 12 : -12), i * 0.8, R * 0.12);
+    QPainterPath arm =
+        tentacle(c + QPointF(x, R * 0.7), len, lava ? (x < 0 ? 30 : -30) : (x < 0 ? 12 : -12), i * 0.8, R * 0.12);
     shaded(p, arm, shade(d.pal.body, -0.1), Outline::Thin);
     if (lava) {
       // The arms glow orange towards their tips and drip sparks.
       QPainterPath hot;
       hot.addRect(QRectF(c.x() - R * 3, c.y() + R * 1.6, R * 6, R * 3));
       clippedFill(p, arm, hot, QColor(255, 170, 60));
-      if (i % 3 == 0) flat(p, ellipsePath(c + QPointF(x * 1.2, R * (0.8 + len / R * 0.85)), 2.2, 2.6), QColor(255, 210, 80), Outline::None);
+      if (i % 3 == 0)
+        flat(p, ellipsePath(c + QPointF(x * 1.2, R * (0.8 + len / R * 0.85)), 2.2, 2.6), QColor(255, 210, 80),
+             Outline::None);
     }
   }
-  nearRim();
+  if (lava) nearRim(p, c, R);
   // The mantle points up, with fins at its tip.
   for (int s : {-1, 1})
-    shaded(p, smoothClosed({c + QPointF(s * R * 0.3, -R * 1.5), c + QPointF(s * R * 1.0, -R * 1.75), c + QPointF(s * R * 0.4, -R * 0.9)}),
+    shaded(p,
+           smoothClosed({c + QPointF(s * R * 0.3, -R * 1.5), c + QPointF(s * R * 1.0, -R * 1.75),
+                         c + QPointF(s * R * 0.4, -R * 0.9)}),
            d.pal.second);
-  QPainterPath mantle = smoothClosed({c + QPointF(-R * 0.62, R * 0.75), c + QPointF(-R * 0.55, -R * 0.8), c + QPointF(0, -R * 2.0),
-                                      c + QPointF(R * 0.55, -R * 0.8), c + QPointF(R * 0.62, R * 0.75)});
+  QPainterPath mantle =
+      smoothClosed({c + QPointF(-R * 0.62, R * 0.75), c + QPointF(-R * 0.55, -R * 0.8), c + QPointF(0, -R * 2.0),
+                    c + QPointF(R * 0.55, -R * 0.8), c + QPointF(R * 0.62, R * 0.75)});
   shaded(p, mantle, d.pal.body);
   QPainterPath dots;
-  for (int i = 0; i < 5; ++i) dots.addEllipse(c + QPointF(R * (0.3 * std::sin(i * 2.1)), -R * (1.4 - 0.35 * i)), R * 0.07, R * 0.07);
+  for (int i = 0; i < 5; ++i)
+    dots.addEllipse(c + QPointF(R * (0.3 * std::sin(i * 2.1)), -R * (1.4 - 0.35 * i)), R * 0.07, R * 0.07);
   clippedFill(p, mantle, dots, d.pal.second);
   drawFace(p, d, c + QPointF(0, R * 0.3), R * 0.55);
   drawTypeMotifs(p, d, c + QPointF(-R * 1.3, -R * 1.6), c + QPointF(R * 1.3, -R * 1.4), 13);
-}
-
-}  // namespace
-
-void drawTentacled(QPainter& p, const Design& d) {
-  switch (d.anatomy) {
-    case Anatomy::Jelly: return drawJelly(p, d);
-    case Anatomy::Polyp: return drawPolyp(p, d, 6, 1.4, 1.1, 0.08);
-    case Anatomy::Anemone: return drawPolyp(p, d, 13, 0.9, 1.3, 0.16);
-    case Anatomy::Hydra: return drawHydra(p, d);
-    default: return drawSquid(p, d);
-  }
 }
 
 }  // namespace artgen

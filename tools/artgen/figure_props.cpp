@@ -1,0 +1,206 @@
+// What the upright figures hold and stand among.
+
+#include <QRadialGradient>
+
+#include "creature_parts.h"
+#include "creature_plans.h"
+#include "figure_parts.h"
+
+namespace artgen {
+
+namespace {
+
+// The warmth a dancing soot imp has stolen from a dozing sleeper, held up like a lamp.
+void stolenWarmth(QPainter& p, QPointF hand, double limb) {
+  QRadialGradient warm(hand + QPointF(0, -limb * 1.9), limb * 1.6);
+  warm.setColorAt(0, QColor(255, 246, 200));
+  warm.setColorAt(0.6, QColor(255, 170, 60));
+  warm.setColorAt(1, QColor(230, 90, 40));
+  p.setPen(QPen(QColor(150, 60, 30), 1.2));
+  p.setBrush(warm);
+  p.drawEllipse(hand + QPointF(0, -limb * 1.9), limb * 1.5, limb * 1.5);
+}
+
+// An elf's shoulder bag of the memories it has gathered, shells and glowing beads.
+void memoryBag(QPainter& p, const Figure& f) {
+  const double W = f.W, H = f.H;
+  const QPointF bag = f.at(0.55, 0.3);
+  stroke(p, smoothOpen({f.at(-0.3, -0.45), f.at(0.2, -0.05), bag}), QColor(130, 96, 60), 2.4);
+  shaded(p,
+         smoothClosed({bag + QPointF(-W * 0.3, -H * 0.12), bag + QPointF(W * 0.3, -H * 0.12),
+                       bag + QPointF(W * 0.26, H * 0.3), bag + QPointF(-W * 0.26, H * 0.3)}),
+         QColor(176, 132, 86));
+  for (int i = 0; i < 3; ++i)
+    shaded(p, ellipsePath(bag + QPointF(W * (-0.16 + 0.16 * i), -H * (0.16 + 0.05 * (i % 2))), W * 0.09, W * 0.09),
+           i == 1 ? QColor(240, 220, 250) : QColor(250, 226, 200), Outline::Thin);
+}
+
+// A spiral shell held up: a memory found, about to be given back.
+void memoryShell(QPainter& p, QPointF hand, double limb) {
+  const QPointF sh = hand + QPointF(-limb * 0.3, -limb * 1.6);
+  shaded(p,
+         smoothClosed({sh + QPointF(-limb * 1.3, limb * 0.6), sh + QPointF(-limb * 0.8, -limb * 1.0),
+                       sh + QPointF(limb * 0.6, -limb * 1.3), sh + QPointF(limb * 1.3, limb * 0.3),
+                       sh + QPointF(0, limb * 1.0)}),
+         QColor(250, 222, 210));
+  stroke(p,
+         smoothOpen({sh + QPointF(limb * 0.5, -limb * 0.6), sh + QPointF(-limb * 0.3, -limb * 0.3),
+                     sh + QPointF(-limb * 0.1, limb * 0.4), sh + QPointF(limb * 0.6, limb * 0.1)}),
+         QColor(170, 110, 110), 1.2);
+  flat(p, ellipsePath(sh + QPointF(0, -limb * 2.0), limb * 0.35, limb * 0.35), QColor(255, 250, 210, 220),
+       Outline::None);
+}
+
+// A seer's tall staff, taller than it is, a crescent moon at its head.
+void seerStaff(QPainter& p, const Figure& f, QPointF grip) {
+  const double W = f.W, R = f.R;
+  const QPointF tip = QPointF(grip.x() + W * 0.1, f.head.y() - R * 2.2);
+  stroke(p, smoothOpen({QPointF(grip.x() + W * 0.02, -1), grip, tip}), QColor(110, 80, 56), 3.6);
+  QPainterPath moon = ellipsePath(tip + QPointF(0, -R * 0.45), R * 0.55, R * 0.55)
+                          .subtracted(ellipsePath(tip + QPointF(R * 0.28, -R * 0.6), R * 0.5, R * 0.5));
+  shaded(p, moon, QColor(250, 236, 170));
+}
+
+// An oracle's glowing orb, held up in its far hand.
+void seerOrb(QPainter& p, QPointF hand, double limb) {
+  QRadialGradient orb(hand + QPointF(0, -limb * 1.6), limb * 1.6);
+  orb.setColorAt(0, QColor(255, 250, 230));
+  orb.setColorAt(1, QColor(170, 140, 230));
+  p.setPen(QPen(QColor(90, 70, 140), 1.2));
+  p.setBrush(orb);
+  p.drawEllipse(hand + QPointF(0, -limb * 1.6), limb * 1.4, limb * 1.4);
+}
+
+// An oak leaf held up over an acorn imp's cap like a sunshade, lobed down
+// both edges as an oak's is.
+void oakSunshade(QPainter& p, const Figure& f, QPointF hand) {
+  const double R = f.R;
+  const QPointF stem = hand + QPointF(0, -f.limb * 0.5);
+  const QPointF leafAt = QPointF(hand.x() + f.W * 0.35, f.head.y() - R * 1.55);
+  stroke(p, smoothOpen({stem, leafAt + QPointF(-f.W * 0.05, R * 0.2)}), QColor(110, 80, 46), 2.2);
+  QPainterPath oak = leafPath(leafAt + QPointF(-R * 1.2, R * 0.1), leafAt + QPointF(R * 1.2, -R * 0.1), R * 0.32);
+  for (int i = 0; i < 3; ++i)
+    for (int e : {-1, 1})
+      oak = oak.united(ellipsePath(leafAt + QPointF(-R * 0.6 + R * 0.6 * i, e * R * 0.3), R * 0.24, R * 0.2));
+  shaded(p, oak, QColor(110, 160, 64));
+  stroke(p, smoothOpen({leafAt + QPointF(-R * 1.1, 0), leafAt + QPointF(R * 1.1, -R * 0.05)}), QColor(70, 110, 40),
+         1.2);
+}
+
+// The little spade an acorn imp buries its friends' names with: the blade
+// down in the earth beside it, a heap of soil by it.
+void diggingSpade(QPainter& p, const Figure& f, QPointF hand) {
+  const double W = f.W, H = f.H, limb = f.limb;
+  const QPointF grip = hand + QPointF(0, -limb * 0.2);
+  const QPointF blade(grip.x() + W * 0.28, -H * 0.12);
+  stroke(p, smoothOpen({grip + QPointF(-W * 0.08, -H * 0.2), blade}), QColor(130, 92, 54), 3.2);
+  shaded(p,
+         smoothClosed({blade + QPointF(-limb * 0.9, -limb * 0.2), blade + QPointF(limb * 0.9, -limb * 0.2),
+                       blade + QPointF(limb * 0.8, H * 0.1), blade + QPointF(0, H * 0.12),
+                       blade + QPointF(-limb * 0.8, H * 0.1)}),
+         QColor(170, 176, 186), Outline::Thin);
+  shaded(p,
+         smoothClosed({QPointF(blade.x() - W * 0.1, 0), QPointF(blade.x() + W * 0.1, -H * 0.16),
+                       QPointF(blade.x() + W * 0.3, -H * 0.05), QPointF(blade.x() + W * 0.34, 0)}),
+         QColor(130, 96, 64), Outline::Thin);
+}
+
+// A knight's round shield on the near arm.
+void roundShield(QPainter& p, const Design& d, const Figure& f, QPointF hand) {
+  QPainterPath shield = ellipsePath(hand + QPointF(f.W * 0.05, -f.H * 0.1), f.W * 0.3, f.H * 0.36);
+  shaded(p, shield, d.pal.horn);
+  stroke(p, ellipsePath(hand + QPointF(f.W * 0.05, -f.H * 0.1), f.W * 0.18, f.H * 0.22), inkFor(d.pal.horn), 1.2);
+}
+
+// A knight's sword, raised in the far hand.
+void raisedSword(QPainter& p, const Figure& f, QPointF hand) {
+  QPointF hilt = hand + QPointF(0, -f.limb);
+  stroke(p, smoothOpen({hilt, hilt + QPointF(-f.W * 0.15, -f.H * 1.1)}), QColor(70, 70, 80), 4.2);
+  stroke(p, smoothOpen({hilt, hilt + QPointF(-f.W * 0.15, -f.H * 1.1)}), QColor(220, 226, 236), 2.6);
+  stroke(p, smoothOpen({hilt + QPointF(-f.limb * 1.2, 0), hilt + QPointF(f.limb * 1.2, 0)}), QColor(160, 120, 50), 3.0);
+}
+
+}  // namespace
+
+void drawRisingSun(QPainter& p, const Figure& f) {
+  const double sunR = f.W * 1.25;
+  QPainterPath sun = ellipsePath(QPointF(0, 0), sunR, sunR);
+  QPainterPath below;
+  below.addRect(QRectF(-sunR * 2, 0, sunR * 4, sunR * 2));
+  sun = sun.subtracted(below);
+  for (int i = 0; i < 9; ++i) {
+    QPointF dir = rotated(QPointF(-1, 0), 20.0 * i);
+    if (dir.y() > -0.05) continue;
+    shaded(p, hornPath(dir * sunR * 1.05, dir * sunR * 1.45, sunR * 0.09, 0), QColor(252, 200, 90), Outline::Thin);
+  }
+  shaded(p, sun, QColor(252, 186, 80));
+}
+
+void drawFigureScenery(QPainter& p, const Design& d, const Figure& f) {
+  const double W = f.W, H = f.H;
+  if (f.kind == Anatomy::Loris) {
+    // It clings to a branch, held out level.
+    shaded(p, capsule(QPointF(-W * 1.2, f.bc.y() - H * 0.15), QPointF(W * 1.25, f.bc.y() - H * 0.2), 5, 4),
+           QColor(120, 86, 60));
+    // Leaves hang from the branch's ends: it is a long way up a tree.
+    for (int s : {-1, 1})
+      for (int k = 0; k < 2; ++k) {
+        QPointF at(s * W * (1.05 - 0.25 * k), f.bc.y() - H * (0.17 + 0.02 * s) + 3);
+        shaded(p, leafPath(at, at + QPointF(s * W * 0.12, H * (0.45 + 0.15 * k)), W * 0.09),
+               k ? QColor(100, 150, 70) : QColor(80, 130, 60), Outline::Thin);
+      }
+  }
+  if (f.imp == ImpBuild::Dancing) {
+    // The embers of a dying hearth it dances in.
+    for (int i = 0; i < 3; ++i)
+      drawFlame(p, QPointF(-W * 0.8 + W * 0.8 * i, -4), H * (0.35 + 0.12 * (i % 2)), 0, d.seed + i);
+    for (int i = 0; i < 9; ++i) {
+      QPointF at(-W * 1.3 + W * 2.6 * i / 8, -3 - (i % 2) * 3);
+      shaded(p, ellipsePath(at, W * 0.16, 5), i % 2 ? QColor(200, 70, 40) : QColor(120, 60, 50), Outline::Thin);
+      flat(p, ellipsePath(at + QPointF(0, -1), W * 0.07, 2), QColor(255, 190, 80), Outline::None);
+    }
+  }
+}
+
+void drawChimney(QPainter& p, const Figure& f) {
+  // A brick stack with a black handprint on it.
+  const double cw = f.W * 0.85, top = f.bc.y() + f.H * 0.05, limb = f.limb;
+  QPainterPath stack;
+  stack.addRect(QRectF(-cw, top, 2 * cw, -top));
+  shaded(p, stack, QColor(176, 84, 60));
+  QPainterPath rim;
+  rim.addRect(QRectF(-cw * 1.12, top - 6, 2 * cw * 1.12, 10));
+  shaded(p, rim, QColor(150, 70, 52));
+  QPainterPath joints;
+  for (int row = 0; row < 6; ++row) {
+    double y = top + 4 + (-top - 4) * (row + 1) / 6.0;
+    joints.moveTo(-cw, y);
+    joints.lineTo(cw, y);
+    for (int i = 0; i < 3; ++i) {
+      double x = -cw + 2 * cw * (i + (row % 2 ? 0.5 : 0.25)) / 3;
+      joints.moveTo(x, y);
+      joints.lineTo(x, y - (-top - 4) / 6.0);
+    }
+  }
+  p.save();
+  p.setClipPath(stack);
+  stroke(p, joints, QColor(230, 200, 180), 1.2);
+  p.restore();
+  const QPointF hand(cw * 0.35, top * 0.45);
+  flat(p, ellipsePath(hand, limb * 0.75, limb * 0.85), QColor(34, 28, 30), Outline::None);
+  for (int i = 0; i < 4; ++i)
+    flat(p, ellipsePath(hand + rotated(QPointF(0, -limb * 1.3), -45 + 30 * i), limb * 0.22, limb * 0.38),
+         QColor(34, 28, 30), Outline::None);
+}
+
+void drawHeldThing(QPainter& p, const Design& d, const Figure& f, int side, QPointF hand) {
+  const bool near = side > 0;
+  if (f.imp == ImpBuild::Dancing && near) stolenWarmth(p, hand, f.limb);
+  if (f.kind == Anatomy::Elf) near ? memoryBag(p, f) : memoryShell(p, hand, f.limb);
+  if (f.kind == Anatomy::Oracle && near) seerStaff(p, f, hand);
+  if (f.imp == ImpBuild::Acorn) near ? diggingSpade(p, f, hand) : oakSunshade(p, f, hand);
+  if (f.kind == Anatomy::Knight) near ? roundShield(p, d, f, hand) : raisedSword(p, f, hand);
+  if (f.kind == Anatomy::Oracle && !near) seerOrb(p, hand, f.limb);
+}
+
+}  // namespace artgen

@@ -1,0 +1,182 @@
+// Plants that are not flowers: puffballs, sprouts and gourds, and the
+// colours every plant takes its leaves and petals from.
+
+#include "plans_plants.h"
+
+#include <cmath>
+#include <vector>
+
+#include "creature_parts.h"
+#include "creature_plans.h"
+#include "drawing_constants.h"
+#include "rng.h"
+
+namespace artgen {
+
+// Leaves take a little of the second type's colour.
+QColor leafColour(const Design& d) { return mix(d.pal.second, QColor(84, 168, 72), 0.45); }
+// A dark accent would make dull petals, so those bloom pink.
+QColor petalColour(const Design& d) { return d.pal.accent.lightness() < 120 ? QColor(236, 120, 160) : d.pal.accent; }
+
+namespace {
+
+// The fallen log a rot sprout roots in, lying along the ground.
+void fallenLog(QPainter& p, double R, double logR) {
+  QPainterPath log = capsule(QPointF(-R * 2.2, -logR), QPointF(R * 2.0, -logR), logR, logR);
+  shaded(p, log, QColor(128, 92, 62));
+  stroke(p,
+         smoothOpen({QPointF(-R * 1.6, -logR * 1.4), QPointF(-R * 0.2, -logR * 1.5), QPointF(R * 1.2, -logR * 1.35)}),
+         QColor(90, 62, 42), 1.2);
+  stroke(p, smoothOpen({QPointF(-R * 1.2, -logR * 0.5), QPointF(R * 0.5, -logR * 0.45)}), QColor(90, 62, 42), 1.2);
+  // The cut end: rings of the old wood, gone soft.
+  QPainterPath end = ellipsePath(QPointF(R * 2.0, -logR), logR * 0.55, logR * 0.95);
+  shaded(p, end, QColor(196, 156, 104), Outline::Thin);
+  stroke(p, ellipsePath(QPointF(R * 2.0, -logR), logR * 0.3, logR * 0.55), QColor(140, 100, 64), 1.0);
+  // Shelf fungus on the rotting bark.
+  for (int i = 0; i < 2; ++i)
+    shaded(p, ellipsePath(QPointF(-R * (1.3 - 0.5 * i), -logR * (0.9 + 0.4 * i)), R * 0.22, R * 0.1),
+           QColor(214, 190, 140), Outline::Thin);
+}
+
+// A gourd's vine, climbing from the stalk in a spiral, longer with each stage.
+void climbingVine(QPainter& p, QPointF top, double R, double g, const QColor& leaf) {
+  const double climb = R * (0.9 + 0.6 * g);
+  std::vector<QPointF> vine{top};
+  for (int i = 1; i <= 12; ++i) {
+    double t = i / 12.0;
+    vine.push_back(top + QPointF(R * 0.35 + std::sin(t * 9.0) * R * 0.25, -climb * t));
+  }
+  stroke(p, smoothOpen(vine), shade(leaf, -0.3), 2.6);
+  shaded(p, leafPath(vine.back(), vine.back() + QPointF(R * 0.5, -R * 0.2), R * 0.2), leaf);
+  shaded(p, leafPath(vine[6], vine[6] + QPointF(-R * 0.45, -R * 0.1), R * 0.16), leaf);
+  shaded(p, leafPath(top + QPointF(-R * 0.1, -R * 0.05), top + QPointF(-R * 0.85, -R * 0.45), R * 0.28), leaf);
+}
+
+// The grin a gourd carves in its own rind, lit from inside once it is hollow.
+void carvedGrin(QPainter& p, QPointF c, double R, double g) {
+  QColor glow = g > 0.9 ? QColor(255, 210, 90) : QColor(70, 44, 30);
+  QPainterPath cut;
+  for (int s : {-1, 1}) {
+    cut.moveTo(c + QPointF(s * R * 0.45, -R * 0.3));
+    cut.lineTo(c + QPointF(s * R * 0.2, -R * 0.3));
+    cut.lineTo(c + QPointF(s * R * 0.32, -R * 0.55));
+    cut.closeSubpath();
+  }
+  cut.moveTo(c + QPointF(-R * 0.6, R * 0.1));
+  for (int i = 0; i <= 6; ++i)
+    cut.lineTo(c + QPointF(-R * 0.6 + i * R * 0.2, R * (i % 2 ? 0.22 : 0.32) + R * 0.12 * std::sin(i * 0.52)));
+  cut.lineTo(c + QPointF(R * 0.4, R * 0.5));
+  cut.lineTo(c + QPointF(-R * 0.4, R * 0.5));
+  cut.closeSubpath();
+  flat(p, cut, glow, Outline::Thin);
+}
+
+}  // namespace
+
+void drawPuffball(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double R = 22 + 8 * d.bulk + 8 * g;
+  const QPointF stalk(0, -(R * 0.95));
+  for (int s : {-1, 1})
+    shaded(p, ellipsePath(QPointF(s * R * 0.42, -R * 0.16), R * 0.3, R * 0.18), shade(d.pal.belly, -0.1));
+  QPainterPath body = smoothClosed({stalk + QPointF(-R * 0.75, R * 0.75), stalk + QPointF(-R * 0.62, -R * 0.4),
+                                    stalk + QPointF(R * 0.62, -R * 0.4), stalk + QPointF(R * 0.75, R * 0.75),
+                                    stalk + QPointF(0, R * 0.92)});
+  shaded(p, body, d.pal.belly);
+  for (int s : {-1, 1})
+    shaded(p,
+           tube({stalk + QPointF(s * R * 0.62, R * 0.1), stalk + QPointF(s * R * 0.98, R * 0.3),
+                 stalk + QPointF(s * R * 1.1, R * 0.05)},
+                {R * 0.13, R * 0.1, R * 0.09}),
+           d.pal.belly);
+  const double capW = R * (1.45 + 0.3 * g), capH = R * (0.9 + 0.2 * g);
+  const QPointF capBase = stalk + QPointF(0, -R * 0.3);
+  QPainterPath cap = smoothClosed({capBase + QPointF(-capW, capH * 0.15), capBase + QPointF(-capW * 0.8, -capH * 0.7),
+                                   capBase + QPointF(0, -capH), capBase + QPointF(capW * 0.8, -capH * 0.7),
+                                   capBase + QPointF(capW, capH * 0.15), capBase + QPointF(0, capH * 0.05)});
+  shaded(p, cap, d.pal.body);
+  Rng rng(d.seed + 51);
+  QPainterPath spots;
+  for (int i = 0; i < 4 + static_cast<int>(3 * g); ++i) {
+    double r = capW * rng.range(0.08, 0.14);
+    spots.addEllipse(capBase + QPointF(capW * rng.range(-0.7, 0.7), -capH * rng.range(0.25, 0.75)), r, r * 0.8);
+  }
+  clippedFill(p, cap, spots, mix(d.pal.belly, QColor(255, 255, 255), 0.5));
+  gloss(p, cap.boundingRect(), 0.9);
+  // Spores drift from the cap.
+  for (int i = 0; i < 5; ++i)
+    flat(p, ellipsePath(capBase + QPointF(capW * (-0.8 + 0.4 * i), -capH * (1.25 + 0.2 * (i % 2))), 2.2, 2.2),
+         withAlpha(shade(d.pal.body, -0.2), 180), Outline::None);
+  drawFace(p, d, stalk + QPointF(0, R * 0.2), R * 0.62);
+  drawTypeMotifs(p, d, capBase + QPointF(-capW * 0.9, -capH * 0.9), capBase + QPointF(capW * 0.95, -capH * 0.8),
+                 12 + 5 * g);
+}
+
+void drawSprout(QPainter& p, const Design& d) {
+  const QColor leaf = leafColour(d), petal = petalColour(d);
+  const double g = d.growth;
+  const double R = 20 + 8 * d.bulk + 6 * g;
+  // A rot sprout grows on a fallen log, rooted in its soft wood.
+  const bool onLog = d.feature == Feature::Nectar;
+  const double logR = onLog ? R * 0.55 : 0;
+  const double base = onLog ? -logR * 1.7 : 0;
+  const QPointF c(0, base - (6 + R * 1.35));
+  if (onLog) fallenLog(p, R, logR);
+  for (int s : {-1, 1})
+    shaded(p,
+           tube({c + QPointF(s * R * 0.4, R * 1.1), QPointF(s * R * 0.55, base - 3), QPointF(s * R * 0.85, base - 1)},
+                {R * 0.14, R * 0.11, R * 0.07}),
+           shade(d.pal.body, -0.15));
+  QPainterPath body =
+      smoothClosed({c + QPointF(0, -R * 1.4), c + QPointF(R * 0.75, -R * 0.5), c + QPointF(R * 0.85, R * 0.6),
+                    c + QPointF(0, R * 1.3), c + QPointF(-R * 0.85, R * 0.6), c + QPointF(-R * 0.75, -R * 0.5)});
+  const QPointF top = c + QPointF(0, -R * 1.3);
+  const QPointF stemTip = top + QPointF(R * 0.3, -R * (0.9 + 0.4 * g));
+  inkedStroke(p, smoothOpen({top, top + QPointF(-R * 0.1, -R * 0.5), stemTip}), leaf, 2.6, 4.2);
+  for (int s : {-1, 1})
+    shaded(p, leafPath(top + QPointF(0, -R * 0.35), top + QPointF(s * R * 0.95, -R * 0.75), R * 0.22), leaf);
+  shaded(p, body, d.pal.body);
+  clippedFill(p, body, ellipsePath(c + QPointF(0, R * 0.75), R * 0.55, R * 0.45), d.pal.belly);
+  drawMarkings(p, d, body);
+  for (int s : {-1, 1})
+    shaded(p, leafPath(c + QPointF(s * R * 0.8, R * 0.1), c + QPointF(s * R * 1.55, -R * 0.2), R * 0.2), leaf);
+  if (g > 0.9 || d.stages == 1) {
+    for (int i = 0; i < 6; ++i)
+      shaded(p, leafPath(stemTip, stemTip + rotated(QPointF(0, -R * 0.5), 60.0 * i), R * 0.17), petal);
+    shaded(p, ellipsePath(stemTip, R * 0.15, R * 0.15), kFlowerHeart);
+  } else {
+    shaded(p, leafPath(stemTip + QPointF(0, R * 0.1), stemTip + QPointF(R * 0.05, -R * (0.45 + 0.3 * g)), R * 0.2),
+           g > 0.3 ? petal : leaf);
+  }
+  drawFace(p, d, c + QPointF(0, -R * 0.05), R * 0.72);
+  drawTypeMotifs(p, d, c + QPointF(-R * 1.2, -R * 1.1), c + QPointF(R * 1.3, -R * 1.2), 12 + 5 * g);
+}
+
+void drawGourd(QPainter& p, const Design& d) {
+  const QColor leaf = leafColour(d);
+  const double g = d.growth;
+  const double R = 30 + 8 * d.bulk + 10 * g;
+  const double squash = 0.78 + 0.12 * d.stretch + 0.12 * g;
+  const QPointF c(0, -R * squash);
+  const QPointF top = c + QPointF(0, -R * squash * 0.92);
+  climbingVine(p, top, R, g, leaf);
+  QPainterPath fruit;
+  for (int i = -2; i <= 2; ++i)
+    fruit = fruit.united(ellipsePath(c + QPointF(i * R * 0.34, 0), R * (0.52 - 0.05 * std::abs(i)),
+                                     R * squash * (1.0 - 0.06 * std::abs(i))));
+  shaded(p, fruit, d.pal.body);
+  for (int i = -1; i <= 1; i += 2)
+    stroke(p,
+           smoothOpen({top + QPointF(i * R * 0.2, R * 0.1), c + QPointF(i * R * 0.28, 0),
+                       c + QPointF(i * R * 0.2, R * squash * 0.92)}),
+           withAlpha(inkFor(d.pal.body), 130), 1.2);
+  shaded(p, capsule(top + QPointF(0, R * 0.1), top + QPointF(R * 0.05, -R * 0.3), R * 0.1, R * 0.08),
+         QColor(120, 96, 56), Outline::Thin);
+  if (d.feature == Feature::Grin && g > 0.3)
+    carvedGrin(p, c, R, g);
+  else
+    drawFace(p, d, c + QPointF(0, -R * 0.05), R * 0.7);
+  drawTypeMotifs(p, d, c + QPointF(-R * 1.25, -R * 0.6), c + QPointF(R * 1.3, -R * 0.7), 12 + 5 * g);
+}
+
+}  // namespace artgen

@@ -1,0 +1,274 @@
+// Eels, asps and wyrms.
+
+#include "plans_serpents.h"
+
+#include <QRadialGradient>
+#include <cmath>
+#include <vector>
+
+#include "creature_parts.h"
+#include "creature_plans.h"
+#include "drawing_constants.h"
+
+namespace artgen {
+
+namespace {
+
+// A body's centre line and its radius at each point.
+struct Spine {
+  std::vector<QPointF> c;
+  std::vector<double> r;
+};
+
+// The unit normal of the centre line at point i, to the left of its way.
+QPointF normalAt(const std::vector<QPointF>& c, std::size_t i) {
+  QPointF dir = c[std::min(i + 1, c.size() - 1)] - c[i > 0 ? i - 1 : 0];
+  return rotated(dir, -90) / std::hypot(dir.x(), dir.y());
+}
+
+// An eel's fins: the back fin from behind the head, the belly fin from
+// midway, both round the tail, with rays across them.
+void eelFins(QPainter& p, const Spine& s, double thick, const QColor& fin) {
+  const auto& c = s.c;
+  const auto& r = s.r;
+  const double n = static_cast<double>(c.size() - 1);
+  for (int side : {1, -1}) {
+    std::vector<QPointF> edge;
+    const std::size_t from = side > 0 ? 5 : 9;
+    for (std::size_t i = from; i < c.size(); ++i) {
+      double t = static_cast<double>(i) / n;
+      double h = (3 + 5 * std::sin(std::min(1.0, (t - 0.2) / 0.7) * kPi * 0.6)) * thick;
+      edge.push_back(c[i] + normalAt(c, i) * side * (r[i] + h));
+    }
+    edge.push_back(c.back() + (c.back() - c[c.size() - 2]) * 0.9);
+    for (std::size_t i = c.size(); i-- > from;) edge.push_back(c[i]);
+    QPainterPath finPath = smoothClosed(edge);
+    shaded(p, finPath, fin, Outline::None);
+    stroke(p, finPath, withAlpha(inkFor(fin), 150), 0.9);
+    for (std::size_t i = from + 1; i + 1 < c.size(); ++i)
+      stroke(p, smoothOpen({c[i] + normalAt(c, i) * side * r[i], c[i] + normalAt(c, i) * side * (r[i] + 6 * thick)}),
+             withAlpha(inkFor(fin), 110), 0.8);
+  }
+}
+
+// An eel's body: a pale belly along the underside and a darker back.
+void eelBody(QPainter& p, const Design& d, const Spine& s) {
+  const auto& c = s.c;
+  const auto& r = s.r;
+  QPainterPath body = tube(c, r);
+  shaded(p, body, d.pal.body);
+  std::vector<QPointF> under;
+  std::vector<double> ur;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    under.push_back(c[i] - normalAt(c, i) * r[i] * 0.55);
+    ur.push_back(r[i] * 0.5);
+  }
+  clippedFill(p, body, tube(under, ur), d.pal.belly);
+  std::vector<QPointF> top;
+  for (std::size_t i = 0; i < c.size(); ++i) top.push_back(c[i] + normalAt(c, i) * r[i] * 0.75);
+  clippedFill(p, body, tube(top, ur), shade(d.pal.body, -0.25));
+}
+
+// The lights of an eel's charge, a row of glowing spots down the flank.
+void chargeLights(QPainter& p, const Spine& s, const QColor& spark) {
+  for (std::size_t i = 3; i + 3 < s.c.size(); i += 2) {
+    QPointF at = s.c[i] + normalAt(s.c, i) * s.r[i] * 0.15;
+    QRadialGradient glow(at, s.r[i] * 0.5);
+    glow.setColorAt(0, QColor(255, 255, 230));
+    glow.setColorAt(0.6, spark);
+    glow.setColorAt(1, withAlpha(spark, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(at, s.r[i] * 0.5, s.r[i] * 0.4);
+  }
+}
+
+// An eel's head along the line of its neck: a long, pointed snout, the
+// lower jaw a little ahead, the gill opening and the small fin behind it.
+void eelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
+  const QPointF h = s.c.front();
+  const double R = s.r[2] * 1.05;
+  const QPointF neck = s.c[1] - s.c[0];
+  p.save();
+  p.translate(h);
+  p.rotate(degrees(std::atan2(neck.y(), neck.x())));
+  p.translate(-h);
+  QPainterPath skull =
+      smoothClosed({h + QPointF(-R * 1.9, R * 0.15), h + QPointF(-R * 1.3, -R * 0.6), h + QPointF(-R * 0.1, -R * 0.95),
+                    h + QPointF(R * 1.2, -R * 0.85), h + QPointF(R * 1.4, R * 0.6), h + QPointF(-R * 0.2, R * 0.9),
+                    h + QPointF(-R * 1.95, R * 0.45)});
+  shaded(p, skull, d.pal.body);
+  stroke(p,
+         smoothOpen({h + QPointF(-R * 1.9, R * 0.3), h + QPointF(-R * 1.0, R * 0.35), h + QPointF(-R * 0.55, R * 0.2)}),
+         inkFor(d.pal.body), 1.2);
+  stroke(p, smoothOpen({h + QPointF(R * 0.7, -R * 0.3), h + QPointF(R * 0.85, R * 0.1), h + QPointF(R * 0.7, R * 0.5)}),
+         withAlpha(inkFor(d.pal.body), 160), 1.1);
+  shaded(p, leafPath(h + QPointF(R * 0.95, R * 0.3), h + QPointF(R * 1.9, R * 0.95), R * 0.35), fin, Outline::Thin);
+  eye(p, h + QPointF(-R * 0.85, -R * 0.3), R * 0.3 * eyeScale(d), d.eyes, d.pal.iris, {-0.3, 0});
+  p.restore();
+}
+
+// A coiled snake's centre line: a coil resting on the ground, then the neck
+// rising to the head, higher with each stage.
+Spine restingCoil(const Design& d, double thick) {
+  const double rise = 0.5 + 0.4 * d.stretch + 1.0 * d.growth;
+  Spine s{{{58, -5}, {42, -6}, {14, -7}, {-22, -9}, {-44, -20}, {-40, -36}, {-12, -43}, {22, -40}, {38, -54}},
+          {2.0, 6, 11, 14, 15, 15, 14, 13.5, 13}};
+  s.c.push_back({26, -60 - 22 * rise});
+  s.c.push_back({2, -68 - 38 * rise});
+  s.c.push_back({-14, -70 - 48 * rise});
+  s.r.insert(s.r.end(), {12.0, 11.0, 10.5});
+  for (double& v : s.r) v *= thick;
+  // Rest the thickest coil on the ground.
+  for (QPointF& pt : s.c) pt.ry() -= 15 * thick - 8;
+  return s;
+}
+
+// Belly scales on the inner side, or bands, or a diamond back.
+void coilMarkings(QPainter& p, const Design& d, const QPainterPath& body, const Spine& s) {
+  const auto& c = s.c;
+  const auto& r = s.r;
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  if (d.variant == 0 || d.marking == Marking::Stripes) {
+    for (std::size_t i = 1; i + 1 < c.size(); ++i) {
+      QPointF mid = (c[i] + c[i + 1]) / 2;
+      QPointF dir = c[i + 1] - c[i];
+      QPointF nrm = rotated(dir, 90) / std::hypot(dir.x(), dir.y());
+      stroke(p, smoothOpen({mid + nrm * r[i] * 1.2, mid - nrm * r[i] * 1.2}), d.pal.second, r[i] * 0.45);
+    }
+  } else if (d.variant == 1 || d.marking == Marking::Spots) {
+    for (std::size_t i = 1; i + 1 < c.size(); ++i) {
+      QPointF mid = (c[i] + c[i + 1]) / 2;
+      QPainterPath diamond;
+      double h = r[i] * 0.5;
+      diamond.moveTo(mid + QPointF(0, -h));
+      diamond.lineTo(mid + QPointF(h, 0));
+      diamond.lineTo(mid + QPointF(0, h));
+      diamond.lineTo(mid + QPointF(-h, 0));
+      diamond.closeSubpath();
+      flat(p, diamond, d.pal.second, Outline::None);
+    }
+  } else {
+    std::vector<QPointF> under;
+    std::vector<double> ur;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      under.push_back(c[i] + QPointF(r[i] * 0.35, r[i] * 0.45));
+      ur.push_back(r[i] * 0.45);
+    }
+    flat(p, tube(under, ur), d.pal.belly, Outline::None);
+  }
+  p.restore();
+}
+
+// An asp's hood, spread behind the head.
+void aspHood(QPainter& p, const Design& d, QPointF head, double R) {
+  QPainterPath hood = smoothClosed({head + QPointF(R * 0.6, -R * 0.4), head + QPointF(R * 1.9, R * 0.6),
+                                    head + QPointF(R * 1.2, R * 2.4), head + QPointF(R * 0.2, R * 1.4)});
+  shaded(p, hood, d.pal.second);
+  clippedFill(p, hood, ellipsePath(head + QPointF(R * 1.1, R * 1.1), R * 0.35, R * 0.45), d.pal.belly);
+}
+
+// A wyrm's crest of fin spines down the neck.
+void neckCrest(QPainter& p, const Design& d, const Spine& s, double thick) {
+  std::vector<QPointF> ridge, out;
+  for (std::size_t i = s.c.size() - 6; i + 1 < s.c.size(); ++i) {
+    QPointF dir = s.c[i + 1] - s.c[i];
+    QPointF nrm = rotated(dir, -90) / std::hypot(dir.x(), dir.y());
+    ridge.push_back(s.c[i] + nrm * s.r[i] * 0.8);
+    out.push_back(nrm);
+  }
+  drawRidge(p, d, ridge, out, 12 * thick);
+}
+
+// An asp's forked tongue, flicking from the tip of its snout.
+void forkedTongue(QPainter& p, QPointF m, double R) {
+  QPainterPath tongue;
+  tongue.moveTo(m);
+  tongue.lineTo(m + QPointF(-R * 0.5, R * 0.05));
+  tongue.lineTo(m + QPointF(-R * 0.75, -R * 0.12));
+  tongue.moveTo(m + QPointF(-R * 0.5, R * 0.05));
+  tongue.lineTo(m + QPointF(-R * 0.72, R * 0.25));
+  stroke(p, tongue, QColor(210, 50, 70), 1.6);
+}
+
+// A snake's head: horns and whiskers for a wyrm, a tongue for an asp.
+void snakeHead(QPainter& p, const Design& d, QPointF head, double R) {
+  const Anatomy a = d.anatomy;
+  QPainterPath skull = smoothClosed({head + QPointF(-R * 1.45, R * 0.1), head + QPointF(-R * 1.1, -R * 0.55),
+                                     head + QPointF(0, -R * 0.85), head + QPointF(R * 0.8, -R * 0.2),
+                                     head + QPointF(R * 0.5, R * 0.6), head + QPointF(-R * 0.9, R * 0.55)});
+  shaded(p, skull, d.pal.body);
+  if (a == Anatomy::Wyrm) {
+    drawHorns(p, d, head + QPointF(-R * 0.1, -R * 0.75), R * 0.6);
+    // Long whiskers trailing from the lip.
+    for (int s : {0, 1})
+      stroke(p,
+             smoothOpen({head + QPointF(-R * 1.3, R * 0.2), head + QPointF(-R * 1.8, R * (0.7 + 0.4 * s)),
+                         head + QPointF(-R * 1.5, R * (1.4 + 0.5 * s))}),
+             inkFor(d.pal.body), 1.4);
+  }
+  if (a == Anatomy::Asp) forkedTongue(p, head + QPointF(-R * 1.45, R * 0.2), R);
+  stroke(
+      p,
+      smoothOpen({head + QPointF(-R * 1.3, R * 0.25), head + QPointF(-R * 0.6, R * 0.3), head + QPointF(0, R * 0.15)}),
+      inkFor(d.pal.body), 1.1);
+  double er = R * 0.3 * eyeScale(d);
+  eye(p, head + QPointF(-R * 0.95, -R * 0.2), er * 0.8, d.eyes, d.pal.iris, {-0.3, 0});
+  eye(p, head + QPointF(-R * 0.3, -R * 0.22), er, d.eyes, d.pal.iris);
+}
+
+// An asp or a wyrm, coiled on the ground with its head raised.
+void drawCoiledSnake(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double thick = 0.8 + 0.35 * d.bulk + 0.25 * g;
+  const Spine s = restingCoil(d, thick);
+  QPainterPath body = tube(s.c, s.r);
+  shaded(p, body, d.pal.body);
+  coilMarkings(p, d, body, s);
+  const QPointF head = s.c.back() + QPointF(-6, -6);
+  const double R = (14 + 5 * d.headSize) * thick * (1.25 - 0.35 * g);
+  if (d.anatomy == Anatomy::Asp) aspHood(p, d, head, R);
+  if (d.anatomy == Anatomy::Wyrm) neckCrest(p, d, s, thick);
+  snakeHead(p, d, head, R);
+  // Above and ahead of the head: the coils fill the rest.
+  drawTypeMotifs(p, d, head + QPointF(-R * 1.7, -R * 1.5), head + QPointF(R * 0.6, -R * 1.8), 12 + 5 * g);
+}
+
+}  // namespace
+
+void drawEel(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double len = 150 + 30 * d.stretch + 40 * g;
+  const double amp = len * (0.15 + 0.03 * d.bulk);
+  const double thick = 1.3 + 0.3 * d.bulk + 0.45 * g;
+  const int n = 18;
+  Spine s;
+  for (int i = 0; i <= n; ++i) {
+    double t = static_cast<double>(i) / n;
+    s.c.push_back(QPointF(-len * 0.5 + len * t, -70 - amp * std::cos(t * kPi * (2.1 + 0.3 * g))));
+    s.r.push_back((t < 0.12 ? 9.0 + 14 * t : 10.7 * (1.0 - 0.85 * std::pow((t - 0.12) / 0.88, 1.4))) * thick);
+  }
+  const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
+  eelFins(p, s, thick, fin);
+  eelBody(p, d, s);
+  const QColor spark(255, 240, 140);
+  chargeLights(p, s, spark);
+  eelHead(p, d, s, fin);
+  if (g > 0.5) {
+    // A grown storm eel crackles all along its length.
+    for (std::size_t i = 5; i < s.c.size(); i += 5) {
+      QPointF at = s.c[i] + normalAt(s.c, i) * (s.r[i] + 16 * thick);
+      stroke(p, smoothOpen({at, at + QPointF(-4, -5), at + QPointF(2, -6), at + QPointF(-2, -12)}), spark, 1.8);
+    }
+  }
+  const QPointF h = s.c.front();
+  const double R = s.r[2] * 1.05;
+  drawTypeMotifs(p, d, h + QPointF(R * 0.4, -R * 2.6), s.c[n * 3 / 4] + QPointF(0, 30 * thick), 12 + 5 * g);
+}
+
+void drawAsp(QPainter& p, const Design& d) { drawCoiledSnake(p, d); }
+
+void drawWyrm(QPainter& p, const Design& d) { drawCoiledSnake(p, d); }
+
+}  // namespace artgen

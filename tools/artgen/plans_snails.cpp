@@ -1,0 +1,273 @@
+// Snails and slugs: the spiral-shelled snail, the copper coil, the glass
+// snail at its iron post or lamp, and the slugs.
+
+#include "plans_snails.h"
+
+#include <QRadialGradient>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "creature_parts.h"
+#include "creature_plans.h"
+#include "drawing_constants.h"
+
+namespace artgen {
+
+namespace {
+
+// The copper coil: a whelk's shell of green copper, a broad round body
+// whorl and a pointed spire leaning back over the tail, raw copper along
+// every seam of the coil.
+void coilShell(QPainter& p, const Design& d, QPointF base, double SR) {
+  const QColor copper = mix(QColor(70, 170, 130), d.pal.second, 0.3);
+  const QColor raw(222, 140, 72);
+  const int spire = 3 + (d.growth > 0.5 ? 1 : 0);
+  // The spire's whorls, smallest at the top: drawn first, the body whorl over them.
+  for (int k = spire; k >= 1; --k) {
+    const double t = static_cast<double>(k) / (spire + 1);
+    const QPointF c = base + QPointF(SR * (0.25 + 0.45 * t), -SR * (0.95 + 1.1 * t));
+    const double w = SR * (0.72 - 0.5 * t), h = SR * (0.36 - 0.18 * t);
+    QPainterPath whorl = smoothClosed({c + QPointF(-w, h * 0.3), c + QPointF(-w * 0.6, -h),
+                                       c + QPointF(w * 0.7, -h * 0.9), c + QPointF(w, h * 0.2), c + QPointF(0, h)});
+    shaded(p, whorl, k % 2 ? copper : shade(copper, -0.08));
+    stroke(p, smoothOpen({c + QPointF(-w * 0.9, h * 0.35), c + QPointF(0, h * 0.95), c + QPointF(w * 0.95, h * 0.25)}),
+           withAlpha(raw, 230), 1.5);
+  }
+  const QPointF tip = base + QPointF(SR * (0.25 + 0.45 * spire / (spire + 1.0)) + SR * 0.05,
+                                     -SR * (0.95 + 1.1 * spire / (spire + 1.0)) - SR * 0.2);
+  shaded(p, hornPath(tip + QPointF(-SR * 0.02, SR * 0.14), tip + QPointF(SR * 0.14, -SR * 0.2), SR * 0.1, 0), copper,
+         Outline::Thin);
+  // The body whorl, with the coil's seam winding round it.
+  const QPointF bw = base + QPointF(0, -SR * 0.5);
+  QPainterPath body = smoothClosed({bw + QPointF(-SR * 1.0, SR * 0.3), bw + QPointF(-SR * 0.85, -SR * 0.4),
+                                    bw + QPointF(-SR * 0.1, -SR * 0.68), bw + QPointF(SR * 0.8, -SR * 0.45),
+                                    bw + QPointF(SR * 1.0, SR * 0.15), bw + QPointF(SR * 0.3, SR * 0.5)});
+  shaded(p, body, copper);
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  for (int k = 0; k < 3; ++k) {
+    const double y = -SR * 0.4 + k * SR * 0.32;
+    QPainterPath seam = smoothOpen(
+        {bw + QPointF(-SR * 1.1, y + SR * 0.25), bw + QPointF(0, y - SR * 0.02), bw + QPointF(SR * 1.1, y - SR * 0.2)});
+    stroke(p, seam, shade(copper, -0.4), 1.6);
+    stroke(p, seam.translated(0, -2.0), withAlpha(raw, 230), 1.5);
+  }
+  p.restore();
+  gloss(p, body.boundingRect(), 0.9);
+}
+
+void coiledCopper(QPainter& p, const Design& d, QPointF base, double SR) {
+  coilShell(p, d, base, SR * 0.95);
+  // It crackles: sparks off the coil.
+  for (int i = 0; i < 2; ++i) {
+    QPointF s = base + QPointF(SR * (1.0 - 0.3 * i), -SR * (0.6 + 0.7 * i));
+    stroke(p, smoothOpen({s, s + QPointF(5, -3), s + QPointF(3, 2), s + QPointF(9, 0)}), QColor(250, 236, 120), 1.5);
+  }
+}
+
+// A shell of clear glass with a light burning at the core of its whorl, in
+// the colour of what the snail drank; a kiln snail's light shows through a
+// furnace grate.
+void glassShell(QPainter& p, const Design& d, QPointF c, double SR) {
+  const QColor light = d.type2 ? shade(d.pal.second, 0.15) : QColor(255, 236, 150);
+  // Each branch of the family blows its glass its own way: round, a tall bell, a low wide dome or an onion.
+  const double tallK = std::array<double, 4>{1.0, 1.4, 0.72, 1.25}[static_cast<std::size_t>(d.variant)];
+  const double wideK = std::array<double, 4>{1.0, 0.82, 1.25, 0.9}[static_cast<std::size_t>(d.variant)];
+  auto q = [&](double x, double y) { return c + QPointF(x * SR * wideK, y < 0 ? y * SR * tallK : y * SR); };
+  QPainterPath dome =
+      d.variant == 3
+          ? smoothClosed({q(-1.1, 0.6), q(-1.0, -0.25), q(-0.5, -0.7), q(-0.05, -1.15), q(0.5, -0.7), q(1.0, -0.25),
+                          q(1.1, 0.6)})
+          : smoothClosed({q(-1.1, 0.6), q(-0.95, -0.35), q(-0.3, -0.92), q(0.5, -0.82), q(1.05, -0.15), q(1.1, 0.6)});
+  const QPointF core = c + QPointF(SR * 0.05, 0);
+  QRadialGradient glow(core, SR * 1.1);
+  glow.setColorAt(0, QColor(255, 255, 236));
+  glow.setColorAt(0.3, light);
+  glow.setColorAt(1, withAlpha(mix(light, QColor(210, 230, 240), 0.6), 150));
+  p.setPen(QPen(withAlpha(inkFor(light), 220), 1.4));
+  p.setBrush(glow);
+  p.drawPath(dome);
+  // The whorl, faint in the glass.
+  QPainterPath spiral;
+  for (int i = 0; i <= 60; ++i) {
+    double t = i / 60.0, a = t * kPi * 4.2, rad = SR * 0.8 * (1 - t);
+    QPointF pt = core + QPointF(std::cos(a) * rad, std::sin(a) * rad * 0.7);
+    if (i == 0)
+      spiral.moveTo(pt);
+    else
+      spiral.lineTo(pt);
+  }
+  p.save();
+  p.setClipPath(dome, Qt::IntersectClip);
+  stroke(p, spiral, QColor(255, 255, 255, 170), 1.6);
+  if (d.hasType(typeOf(Motif::Flame))) {
+    QPainterPath grate;
+    for (int i = -1; i <= 1; ++i)
+      grate.addPath(capsule(core + QPointF(i * SR * 0.3, -SR * 0.45), core + QPointF(i * SR * 0.3, SR * 0.45), 2, 2));
+    flat(p, grate, QColor(60, 40, 40), Outline::None);
+  }
+  p.restore();
+  // The bright rim where the glass meets the foot.
+  stroke(p,
+         smoothOpen({c + QPointF(-SR * 1.05, SR * 0.55), c + QPointF(0, SR * 0.7), c + QPointF(SR * 1.05, SR * 0.55)}),
+         withAlpha(inkFor(light), 200), 2.0);
+  gloss(p, dome.boundingRect(), 1.3);
+}
+
+// The riveted iron post a grown copper snail keeps to, just ahead of its head.
+void ironPost(QPainter& p, double x1, double top) {
+  const double x0 = x1 - 14;
+  QPainterPath post = roundedPolygon({QPointF(x0, 0), QPointF(x0, top), QPointF(x1, top), QPointF(x1, 0)}, 0.02);
+  shaded(p, post, QColor(112, 110, 120));
+  for (double y = -10; y > top + 6; y -= 16)
+    flat(p, ellipsePath(QPointF(x0 + 7, y), 2, 2), QColor(150, 148, 158), Outline::Thin);
+}
+
+// A plain snail's shell: one curve winding inwards.
+void spiralShell(QPainter& p, const Design& d, QPointF shell, double SR) {
+  QPainterPath shellPath = ellipsePath(shell, SR, SR * 0.95);
+  shaded(p, shellPath, d.pal.second);
+  QPainterPath spiral;
+  const int steps = 80;
+  for (int i = 0; i <= steps; ++i) {
+    double t = static_cast<double>(i) / steps;
+    double a = t * kPi * 5.2;
+    double rad = SR * 0.86 * (1 - t);
+    QPointF pt = shell + QPointF(std::cos(a) * rad, std::sin(a) * rad * 0.95) + QPointF(-SR * 0.05 * t, 0);
+    if (i == 0)
+      spiral.moveTo(pt);
+    else
+      spiral.lineTo(pt);
+  }
+  stroke(p, spiral, shade(d.pal.second, -0.45), 1.6);
+  gloss(p, shellPath.boundingRect(), 0.9);
+}
+
+// A slug's mantle: a smooth saddle over the shoulders, rx by ry, finely
+// ringed, with its breathing pore.
+void slugMantle(QPainter& p, const QColor& body, QPointF mc, double rx, double ry, double L, double H, double S) {
+  QPainterPath mantle = ellipsePath(mc, rx, ry);
+  shaded(p, mantle, shade(body, 0.1), Outline::Thin);
+  p.save();
+  p.setClipPath(mantle, Qt::IntersectClip);
+  for (double k : {0.55, 0.8})
+    stroke(p, ellipsePath(mc + QPointF(0, H * 0.05), L * 0.2 * k, H * 0.36 * k), withAlpha(inkFor(body), 70), 0.9);
+  p.restore();
+  flat(p, ellipsePath(mc + QPointF(L * 0.13, H * 0.18), 2.2 * S, 1.8 * S), shade(body, -0.5), Outline::None);
+}
+
+// Drips of ooze hanging from an ooze slug's sack, and the puddle it leaves.
+void oozeDrips(QPainter& p, const QPainterPath& torso, const QColor& body, double L, double H, double S) {
+  auto at = [&](double x, double y) { return QPointF(x * L, y * H); };
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  for (double x : {-0.12, 0.06, 0.22}) {
+    QPointF top = at(x, -0.62 + x * 0.6);
+    flat(p,
+         smoothClosed({top + QPointF(-2 * S, 0), top + QPointF(2 * S, 0), top + QPointF(3.5 * S, 16 * S),
+                       top + QPointF(0, 20 * S), top + QPointF(-3.5 * S, 16 * S)}),
+         withAlpha(shade(body, 0.35), 200), Outline::None);
+  }
+  p.restore();
+  flat(p,
+       smoothClosed({at(-0.56, 0.01), at(-0.3, -0.04), at(0.2, -0.03), at(0.66, 0.0), at(0.4, 0.06), at(-0.3, 0.06)}),
+       withAlpha(shade(body, 0.25), 190), Outline::Thin);
+}
+
+}  // namespace
+
+void drawSlug(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  // An ooze slug is a sagging sack dripping as it goes, its lazy eyes on top.
+  const bool ooze = g > 0.5;
+  const double S = 1.0 + 0.2 * d.bulk + 0.25 * g;
+  const double L = (ooze ? 128 : 104) * S, H = (ooze ? 58 : 38) * S;
+  auto at = [&](double x, double y) { return QPointF(x * L, y * H); };
+  const QColor body = d.pal.body;
+  // The glistening trail behind it.
+  stroke(p, smoothOpen({at(0.4, 0.02), at(0.56, 0.02), at(0.68, 0.0)}), QColor(200, 226, 210, 200), 4.5);
+  const QPointF headTop = ooze ? at(-0.28, -1.0) : at(-0.42, -0.85);
+  // Eye stalks and feelers, far ones first.
+  const double stalk = (ooze ? 26 : 38 + 12 * d.legLength) * S;
+  for (int s : {0, 1}) {
+    QPointF root = headTop + QPointF(s * 7 * S, 2 * S);
+    QPointF tip = root + QPointF((-10 + s * 6) * S, -stalk - s * 4 * S);
+    shaded(p, tube({root, (root + tip) / 2 + QPointF(-2, 0), tip}, {3.8 * S, 2.8 * S, 2.3 * S}),
+           s == 0 ? shade(body, -0.2) : body, Outline::Thin);
+    eye(p, tip, 5.2 * S * eyeScale(d), ooze ? EyeLook::Sleepy : d.eyes, d.pal.iris, {-0.2, 0});
+  }
+  QPainterPath torso =
+      ooze ? smoothClosed({at(-0.5, -0.05), at(-0.48, -0.55), at(-0.32, -1.0), at(-0.05, -1.12), at(0.22, -0.85),
+                           at(0.42, -0.35), at(0.56, -0.04), at(0.2, 0.06), at(-0.2, 0.04)})
+           : smoothClosed({at(-0.5, -0.05), at(-0.5, -0.6), at(-0.36, -0.98), at(-0.1, -1.0), at(0.2, -0.7),
+                           at(0.45, -0.22), at(0.58, -0.02), at(0.1, 0.02)});
+  shaded(p, torso, body);
+  // The pale frill of the foot along the ground.
+  clippedFill(p, torso, ellipsePath(at(0.0, 0.02), L * 0.6, H * 0.18), d.pal.belly);
+  const QPointF mc = ooze ? at(-0.25, -0.78) : at(-0.26, -0.62);
+  slugMantle(p, body, mc, L * (ooze ? 0.17 : 0.2), H * (ooze ? 0.28 : 0.36), L, H, S);
+  // Wrinkled grooves down the back behind the mantle.
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  for (int i = 0; i < 5; ++i) {
+    QPointF a = at(-0.04 + i * 0.1, -0.78 + i * 0.14), b = a + QPointF(L * 0.05, H * 0.35);
+    stroke(p, smoothOpen({a, b}), withAlpha(inkFor(body), 90), 1.0);
+  }
+  p.restore();
+  gloss(p, torso.boundingRect(), ooze ? 1.4 : 1.0);
+  // The short lower feelers at the front.
+  for (double y : {-0.3, -0.18})
+    inkedStroke(p, smoothOpen({at(-0.49, y), at(-0.55, y + 0.08)}), body, 2.6 * S, 3.8 * S);
+  if (ooze) oozeDrips(p, torso, body, L, H, S);
+  drawMouth(p, at(-0.5, -0.3), 6 * S, false, false);
+  drawTypeMotifs(p, d, ooze ? at(0.3, -1.35) : at(0.1, -2.0), at(0.55, -0.9), 12 + 5 * g);
+}
+
+void drawShellSnail(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const bool copper = d.feature == Feature::CopperShell;
+  const bool glass = d.feature == Feature::GlassShell;
+  // A grown copper snail keeps to its iron tower: it glides low along the
+  // ground, head and feelers raised against the post.
+  const bool atPost = copper && g > 0.5;
+  const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
+  const double stalk = (0.7 + 0.6 * d.legLength + 0.3 * g) * (glass ? 1.25 : copper ? 0.75 : 1.0);
+  // Glass snails glide long and low; copper ones are short and stout.
+  const double len = glass ? 1.3 : copper ? 0.7 : 1.0;
+  auto at = [&](double x, double y) { return QPointF(x * S * (x > 0 ? len : 1.0), y * S); };
+  if (atPost) ironPost(p, at(-64, 0).x(), -(62 * S * len + 70 * S));
+  p.save();
+  QPainterPath foot = smoothClosed({at(-54, -2), at(-60, -20), at(-54, -38), at(-40, -36), at(-32, -16), at(20, -13),
+                                    at(50, -6), at(60, -1), at(0, 0)});
+  for (int s : {0, 1}) {
+    QPointF root = at(-48 + s * 6, -34);
+    QPointF tip = at(-56 + s * 12, -34 - (26 + s * 4) * stalk);
+    shaded(p, tube({root, (root + tip) / 2 + QPointF(-2, 0), tip}, {3.6 * S, 3.0 * S, 2.6 * S}),
+           s == 0 ? shade(d.pal.body, -0.2) : d.pal.body, Outline::Thin);
+    eye(p, tip, 5.5 * S * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0});
+  }
+  shaded(p, foot, d.pal.body);
+  clippedFill(p, foot, ellipsePath(at(0, 0), 60 * S * len, 6 * S), d.pal.belly);
+  const double SR = (30 + 12 * d.headSize + 8 * g) * S;
+  const QPointF shell = at(8 - 6 * d.stretch, -10) + QPointF(0, -SR * (0.95 + 0.2 * d.stretch));
+  QPointF primary = shell + QPointF(0, -SR), secondary = shell + QPointF(SR * 0.9, -SR * 0.6);
+  if (copper) {
+    const QPointF coilBase = at(6, -14);
+    primary = coilBase + QPointF(-SR * 0.9, -SR * 1.5);
+    secondary = coilBase + QPointF(SR * 1.2, -SR * 1.6);
+    coiledCopper(p, d, coilBase, SR * (atPost ? 1.05 : 1.15));
+  } else if (glass) {
+    glassShell(p, d, shell + QPointF(0, SR * 0.25), SR * 0.95);
+    primary = shell + QPointF(-SR * 0.2, -SR * 1.05);
+    secondary = shell + QPointF(SR * 1.15, -SR * 0.85);
+  } else {
+    spiralShell(p, d, shell, SR);
+  }
+  drawMouth(p, at(-58, -16), 7 * S, false, false);
+  flat(p, ellipsePath(at(-50, -18), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
+  p.restore();
+  drawTypeMotifs(p, d, primary, secondary, 12 + 5 * g);
+}
+
+}  // namespace artgen

@@ -1,0 +1,198 @@
+// Pebbles and cairns: the lodestone and moss lines, and the stacked cairn.
+
+#include <cmath>
+#include <vector>
+
+#include "creature_parts.h"
+#include "creature_plans.h"
+#include "drawing_constants.h"
+#include "plans_stone.h"
+#include "rng.h"
+
+namespace artgen {
+
+namespace {
+
+// Iron filings standing in the arcs a magnet draws between its ends.
+void drawFieldLines(QPainter& p, QPointF from, QPointF to, double rise, int arcs, double dash) {
+  const QColor iron(70, 74, 86);
+  const QPointF chord = to - from;
+  const double len = std::hypot(chord.x(), chord.y());
+  // Arcs bulge to the left of the way from `from` to `to`.
+  const QPointF n(chord.y() / len, -chord.x() / len);
+  for (int k = 1; k <= arcs; ++k) {
+    const double h = rise * k / arcs;
+    const int count = 7 + 3 * k;
+    for (int i = 1; i < count; ++i) {
+      double t = static_cast<double>(i) / count;
+      QPointF at = from + chord * t + n * (h * 4 * t * (1 - t) + (k - 1) * dash * 0.6);
+      QPointF dir = chord + n * (h * 4 * (1 - 2 * t));
+      dir /= std::hypot(dir.x(), dir.y());
+      stroke(p, smoothOpen({at - dir * dash * 0.5, at + dir * dash * 0.5}), iron, 1.6);
+    }
+  }
+}
+
+// A nail stuck fast to a magnet stone, head out.
+void drawNail(QPainter& p, QPointF tip, QPointF head, double w) {
+  QPointF dir = head - tip;
+  QPointF n(-dir.y(), dir.x());
+  n /= std::hypot(n.x(), n.y());
+  shaded(p, hornPath(head, tip, w, 0), QColor(150, 156, 166), Outline::Thin);
+  shaded(p, capsule(head - n * w * 2.2, head + n * w * 2.2, w * 0.7, w * 0.7), QColor(130, 136, 146), Outline::Thin);
+}
+
+// The moss jacket over a pebble: a shaggy cap over the top that hangs in
+// tufts, more of the stone covered with each stage.
+void mossJacket(QPainter& p, const Design& d, const QPainterPath& rock, QPointF c, double W, double H, Rng& rng) {
+  const double g = d.growth;
+  const double edge = H * (-0.14 + 0.36 * g);
+  std::vector<QPointF> m{c + QPointF(-W * 0.62, -H * 0.8), c + QPointF(W * 0.62, -H * 0.8)};
+  for (int i = 0; i <= 10; ++i) {
+    double x = W * (0.6 - 1.2 * i / 10.0);
+    m.push_back(c + QPointF(x, edge + (i % 2 ? H * 0.14 : 0) + H * 0.08 * std::sin(i * 1.7)));
+  }
+  QPainterPath moss = roundedPolygon(m, 0.3);
+  clippedFill(p, rock, moss, d.pal.body);
+  // Soft tufts stand up along the top, so the jacket reads as moss, not paint.
+  QPainterPath fuzz;
+  for (int i = 0; i < 11; ++i) {
+    double a = kPi * (1.1 + 0.8 * i / 10.0);
+    fuzz.addEllipse(c + QPointF(std::cos(a) * W * 0.47, std::sin(a) * H * 0.52), W * 0.055, W * 0.045);
+  }
+  shaded(p, fuzz.subtracted(rock), shade(d.pal.body, -0.05), Outline::Thin);
+  clippedFill(p, rock, ellipsePath(c + QPointF(-W * 0.15, -H * 0.35), W * 0.3, H * 0.12), shade(d.pal.body, 0.25));
+  QPainterPath tufts;
+  for (int i = 0; i < 9; ++i)
+    tufts.addEllipse(c + QPointF(W * rng.range(-0.4, 0.4), -H * rng.range(0.05, 0.4)), W * 0.03, W * 0.02);
+  clippedFill(p, rock, tufts, shade(d.pal.body, -0.25));
+  // Strands of moss over the rim of the stone.
+  for (int i = 0; i < 6; ++i) {
+    QPointF at = c + QPointF(W * (-0.42 + 0.17 * i), edge + H * (i % 2 ? 0.12 : 0.02));
+    stroke(p, smoothOpen({at, at + QPointF(W * 0.01, H * 0.1)}), shade(d.pal.body, -0.15), 2.2);
+  }
+  gloss(p, rock.boundingRect(), 0.6);
+}
+
+// A lodestone's two ends, one red and one pale, where the filings gather,
+// and the nails it has picked up, stuck fast.
+void lodestoneEnds(QPainter& p, const QPainterPath& rock, QPointF c, double W, double H) {
+  for (int s : {-1, 1}) {
+    QPainterPath end = ellipsePath(c + QPointF(s * W * 0.44, -H * 0.08), W * 0.12, H * 0.3);
+    clippedFill(p, rock, end, s < 0 ? QColor(200, 60, 56) : QColor(214, 218, 228));
+    for (int i = 0; i < 6; ++i) {
+      QPointF at = c + QPointF(s * W * (0.5 + 0.02 * (i % 2)), -H * (0.3 - 0.1 * i));
+      stroke(p, smoothOpen({at, at + QPointF(s * W * 0.08, -H * 0.02 * (i - 2.5))}), QColor(70, 74, 86), 1.6);
+    }
+  }
+  drawNail(p, c + QPointF(W * 0.18, H * 0.35), c + QPointF(W * 0.42, H * 0.62), W * 0.025);
+  drawNail(p, c + QPointF(-W * 0.22, -H * 0.42), c + QPointF(-W * 0.38, -H * 0.78), W * 0.025);
+}
+
+// The ferns a grown pebble gathers as it rolls.
+void gatheredFerns(QPainter& p, const Design& d, QPointF c, double W, double H) {
+  const QColor fern = mix(d.pal.second, kFernGreen, 0.5);
+  for (int i = 0; i < 3; ++i) {
+    QPointF root = c + QPointF(W * (-0.1 + 0.2 * i), -H * 0.48);
+    QPointF tip = root + QPointF(W * (-0.25 + 0.25 * i), -H * (0.55 + 0.1 * (i % 2)));
+    stroke(p, smoothOpen({root, (root + tip) / 2 + QPointF(0, -H * 0.08), tip}), shade(fern, -0.35), 1.6);
+    for (int k = 1; k <= 4; ++k) {
+      QPointF at = root + (tip - root) * (k / 5.0);
+      for (int e : {-1, 1})
+        shaded(p, leafPath(at, at + rotated((tip - root) * 0.22, e * 70.0), W * 0.02), fern, Outline::Thin);
+    }
+  }
+}
+
+// A sprig of new green on top of a young moss stone.
+void mossSprig(QPainter& p, QPointF c, double W, double H) {
+  const QPointF root = c + QPointF(W * 0.1, -H * 0.48);
+  stroke(p, smoothOpen({root, root + QPointF(0, -H * 0.22)}), QColor(70, 110, 50), 1.8);
+  for (int s : {-1, 1})
+    shaded(p, leafPath(root + QPointF(0, -H * 0.2), root + QPointF(s * W * 0.12, -H * 0.32), W * 0.035),
+           QColor(110, 180, 80), Outline::Thin);
+}
+
+}  // namespace
+
+void drawPebble(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const bool mossy = d.feature == Feature::Grove;
+  const bool lodestone = !mossy && d.feature == Feature::Filings;
+  // A lodestone stands up as a rough block; a mossy pebble spreads into a hillock.
+  const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 0.9 + 0.35 * g : 0.78);
+  const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.2 - 0.3 * g : 1.3);
+  const QPointF c(0, -(6 + H * 0.5));
+  Rng rng(d.seed + 61);
+  const QColor stone = mossy ? mix(kFieldStone, d.pal.body, 0.12) : d.pal.body;
+  for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * W * 0.25, -5), W * 0.12, 6), shade(stone, -0.15));
+  std::vector<QPointF> pts;
+  for (int i = 0; i < 9; ++i) {
+    double a = 2 * kPi * i / 9;
+    double r = 1.0 + rng.range(-0.08, 0.08);
+    // A lodestone is a rough, blocky chunk; a mossy pebble is worn smooth.
+    if (!mossy && i % 3 == 0) r *= 1.1;
+    pts.push_back(c + QPointF(std::cos(a) * W * 0.5 * r, std::sin(a) * H * 0.5 * r * (std::sin(a) > 0 ? 0.9 : 1.1)));
+  }
+  QPainterPath rock = roundedPolygon(pts, mossy ? 0.4 : 0.18);
+  if (lodestone)
+    drawFieldLines(p, c + QPointF(-W * 0.42, -H * 0.1), c + QPointF(W * 0.42, -H * 0.1), H * (0.95 + 0.2 * g), 3,
+                   W * 0.07);
+  shaded(p, rock, stone);
+  // Pits and cracks of a stone that has lain still for years.
+  for (int i = 0; i < 4; ++i)
+    flat(p, ellipsePath(c + QPointF(W * rng.range(-0.35, 0.35), H * rng.range(0.05, 0.35)), W * 0.03, W * 0.025),
+         shade(stone, -0.3), Outline::None);
+  if (mossy) {
+    mossJacket(p, d, rock, c, W, H, rng);
+  } else {
+    // Facets of a broken chunk.
+    stroke(p,
+           smoothOpen(
+               {c + QPointF(-W * 0.2, -H * 0.5), c + QPointF(-W * 0.05, -H * 0.15), c + QPointF(W * 0.3, -H * 0.3)}),
+           withAlpha(inkFor(stone), 120), 1.2);
+  }
+  if (lodestone) lodestoneEnds(p, rock, c, W, H);
+  if (g > 0.3)
+    gatheredFerns(p, d, c, W, H);
+  else if (mossy)
+    mossSprig(p, c, W, H);
+  drawFace(p, d, c + QPointF(-W * 0.05, H * (mossy ? 0.14 : 0.08)), H * (mossy ? 0.38 : 0.45));
+  drawTypeMotifs(p, d, c + QPointF(-W * 0.5, -H * 0.75), c + QPointF(W * 0.55, -H * 0.75), 13 + 5 * g);
+}
+
+void drawCairn(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double W = 62 + 16 * d.bulk;
+  const int stones = 4 + static_cast<int>(std::lround(g));
+  Rng rng(d.seed + 63);
+  double y = 0;
+  QPointF top;
+  double topR = 0;
+  for (int i = 0; i < stones; ++i) {
+    double w = W * (1.0 - 0.15 * i), h = w * 0.45;
+    QPointF c(rng.range(-5, 5), y - h * 0.5);
+    QPainterPath rock = roundedPolygon(
+        {c + QPointF(-w * 0.5, h * 0.1), c + QPointF(-w * 0.35, -h * 0.5), c + QPointF(w * 0.38, -h * 0.5),
+         c + QPointF(w * 0.5, h * 0.1), c + QPointF(w * 0.3, h * 0.5), c + QPointF(-w * 0.3, h * 0.5)},
+        0.4);
+    shaded(p, rock, i % 2 ? d.pal.body : mix(d.pal.body, d.pal.second, 0.35));
+    // Magnet stones, each with its red end.
+    if (d.feature == Feature::Filings)
+      clippedFill(p, rock, ellipsePath(c + QPointF(-w * 0.5, 0), w * 0.14, h * 0.7), QColor(200, 60, 56));
+    y -= h * 0.9;
+    top = c;
+    topR = h;
+  }
+  if (d.feature == Feature::Filings) {
+    // A tower of magnet stones: filings arc from its foot to its top on both sides.
+    const QPointF foot(0, -W * 0.2), crown = top + QPointF(0, -topR * 0.1);
+    drawFieldLines(p, crown + QPointF(W * 0.18, 0), foot + QPointF(W * 0.45, 0), W * 0.4, 3, W * 0.06);
+    drawFieldLines(p, foot + QPointF(-W * 0.45, 0), crown + QPointF(-W * 0.18, 0), W * 0.4, 3, W * 0.06);
+    drawNail(p, foot + QPointF(W * 0.3, W * 0.02), foot + QPointF(W * 0.55, W * 0.18), W * 0.022);
+  }
+  drawFace(p, d, top + QPointF(0, topR * 0.05), topR * 0.75);
+  drawTypeMotifs(p, d, QPointF(-W * 0.75, -W * 0.9), QPointF(W * 0.75, -W * 0.6), 13 + 5 * g);
+}
+
+}  // namespace artgen
