@@ -79,7 +79,13 @@ class FocusGivenBack {
  public:
   FocusGivenBack() : control_(focusToGiveBack()) {}
   ~FocusGivenBack() {
-    if (control_ && control_->isVisible() && control_->isEnabled()) control_->setFocus(Qt::OtherFocusReason);
+    if (!control_ || !control_->isVisible() || !control_->isEnabled()) return;
+    control_->setFocus(Qt::OtherFocusReason);
+    // The box was ours and had the focus: where no window manager hands
+    // the activation back to the window under it, the window takes it.
+    // (The active window may still be the box just hidden.)
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || !active->isVisible()) control_->window()->activateWindow();
   }
   FocusGivenBack(const FocusGivenBack&) = delete;
   FocusGivenBack& operator=(const FocusGivenBack&) = delete;

@@ -1,5 +1,6 @@
 #include "toolkit/widgets.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,8 +90,12 @@ QStyle* compactStyle() {
 
 }  // namespace
 
-CheckWidget::CheckWidget(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+CheckWidget::CheckWidget(const QString& caption, QWidget* parent) : QCheckBox(parent) {
   setStyle(compactStyle());
+  // Set here rather than by QCheckBox: a caption set while the box is still
+  // a plain QCheckBox has Qt make its accessible interface before ours can
+  // be chosen for it.
+  setText(caption);
 }
 
 void CheckWidget::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
@@ -223,6 +228,20 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
   // first item rather than the second.
   if (selectedItems().isEmpty() && currentIndex().isValid()) {
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+  // The list says it has the focus (after this handler returns); then its
+  // current item, which a screen reader reads with its description, says
+  // it has it too.
+  if (QAccessible::isActive() && currentIndex().isValid()) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, row = currentIndex().row()] {
+          if (!hasFocus() || currentIndex().row() != row) return;
+          QAccessibleEvent focus(this, QAccessible::Focus);
+          focus.setChild(row);
+          QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
   }
 }
 

@@ -1,0 +1,249 @@
+// What a screen reader is told as the window is used: the entry shown is
+// said where the user is, a search from code claims no focus for the list,
+// the frames hold the controls drawn on them, and a closed box gives the
+// focus back to the control that had it.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "support/accessibility_events.h"
+#include "support/window_fixture.h"
+#include "toolkit/qt_text.h"
+#include "toolkit/runtime.h"
+#include "toolkit/widget_probe.h"
+
+namespace windows_test {
+namespace {
+
+using testing_support::AccessibleEvents;
+using testing_support::AccessibleEventSeen;
+
+QString facts(int number) {
+  const catalogue::CatalogueEntry& entry = catalogue::Catalogue::entry(number);
+  QString type = toolkit::toQt(entry.type);
+  type.replace(QLatin1Char('/'), QStringLiteral(" and "));
+  return toolkit::toQt(entry.kind) + ", type " + type + ", number " + QString::number(number);
+}
+QString summary(int number) { return toolkit::toQt(catalogue::Catalogue::entry(number).name) + ", " + facts(number); }
+
+QAccessibleInterface* accessibleOf(const toolkit::Control& control) {
+  return QAccessible::queryAccessibleInterface(control.widget());
+}
+
+class ScreenReaderTest : public WindowTest {
+ protected:
+  bool focusClaimedFor(const toolkit::Control& control) const {
+    for (const AccessibleEventSeen& event : events.ofType(QAccessible::Focus)) {
+      if (event.object == control.widget()) return true;
+    }
+    return false;
+  }
+  // The descriptions said on a control, in order.
+  std::vector<QString> saidOn(const toolkit::Control& control) const {
+    std::vector<QString> said;
+    for (const AccessibleEventSeen& event : events.ofType(QAccessible::DescriptionChanged)) {
+      if (event.object == control.widget()) said.push_back(event.description);
+    }
+    return said;
+  }
+
+  AccessibleEvents events;
+};
+
+TEST_F(ScreenReaderTest, AQuickSearchSaysTheFoundEntryInItsBoxAndClaimsNoFocusForTheList) {
+  const struct {
+    toolkit::TextBox* box;
+    std::string typed;
+    int number;
+  } searches[] = {{&form.Text1, nameOf(7), 7}, {&form.Text2, "112", 112}, {&form.Text1, nameOf(7), 7}};
+  for (const auto& search : searches) {
+    SCOPED_TRACE(search.typed);
+    search.box->setFocus();
+    type(*search.box, search.typed);
+    events.clear();
+    pressEnter(*search.box);
+    ASSERT_EQ(form.List1.listIndex(), search.number - 1);
+    EXPECT_FALSE(focusClaimedFor(form.List1)) << "the list was said to take the focus";
+    EXPECT_EQ(QApplication::focusWidget(), search.box->widget());
+    // Said once, also when the same entry is found again.
+    EXPECT_EQ(saidOn(*search.box), std::vector<QString>{summary(search.number)});
+  }
+  // Gone once the user leaves the box, so that coming back is not told of
+  // an old search.
+  QTest::keyClick(form.Text1.widget(), Qt::Key_Tab);
+  EXPECT_TRUE(accessibleOf(form.Text1)->text(QAccessible::Description).isEmpty());
+}
+
+TEST_F(ScreenReaderTest, AnItemTakingTheFocusIsDescribedByItsEntry) {
+  form.List1.setFocus();
+  events.clear();
+  QTest::keyClick(form.List1.widget(), Qt::Key_Down);
+  QTest::keyClick(form.List1.widget(), Qt::Key_Down);
+  ASSERT_EQ(form.List1.listIndex(), 1);
+  const std::vector<AccessibleEventSeen> focus = events.ofType(QAccessible::Focus);
+  ASSERT_FALSE(focus.empty());
+  const AccessibleEventSeen& last = focus.back();
+  EXPECT_EQ(last.object, form.List1.widget());
+  EXPECT_EQ(last.child, 1);
+  EXPECT_EQ(last.name.toStdString(), nameOf(2));
+  EXPECT_EQ(last.description, facts(2));
+
+  // The random pick gives the list the focus on the picked item.
+  toolkit::setRandomSource([] { return 0.9f; });
+  form.PICQuorrel.setFocus();
+  events.clear();
+  chooseMenu(form, "MNURandom");
+  QCoreApplication::processEvents();
+  const int picked = form.List1.listIndex();
+  ASSERT_GE(picked, 0);
+  const std::vector<AccessibleEventSeen> pickFocus = events.ofType(QAccessible::Focus);
+  ASSERT_FALSE(pickFocus.empty());
+  EXPECT_EQ(pickFocus.back().object, form.List1.widget());
+  EXPECT_EQ(pickFocus.back().description, facts(picked + 1));
+}
+
+TEST_F(ScreenReaderTest, TheMenuSearchSaysTheEntryWhereTheFocusIsBack) {
+  form.PICQuorrel.setFocus();
+  dialogs.inputAnswers = {nameOf(40)};
+  events.clear();
+  chooseMenu(form, "MNUSearch");
+  ASSERT_EQ(form.List1.listIndex(), 39);
+  EXPECT_FALSE(focusClaimedFor(form.List1));
+  EXPECT_EQ(QApplication::focusWidget(), form.PICQuorrel.widget());
+  const std::vector<QString> said = saidOn(form.PICQuorrel);
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), summary(40));
+  // Once the user moves on, the box is described by its picture again.
+  QTest::keyClick(form.PICQuorrel.widget(), Qt::Key_Tab);
+  EXPECT_EQ(accessibleOf(form.PICQuorrel)->text(QAccessible::Description),
+            "Picture of " + toolkit::toQt(nameOf(40)));
+}
+
+// A walk of the window's accessible tree finds every child's parent to be
+// the node it was reached from; the boxes drawn on a frame are the frame's.
+TEST_F(ScreenReaderTest, TheFramesHoldTheControlsDrawnOnThem) {
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(form.window());
+  std::vector<QObject*> reached;
+  const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface* child = node->child(i);
+      ASSERT_NE(child, nullptr);
+      reached.push_back(child->object());
+      ASSERT_NE(child->parent(), nullptr);
+      EXPECT_EQ(child->parent()->object(), node->object()) << child->text(QAccessible::Name).toStdString();
+      EXPECT_EQ(node->indexOfChild(child), i);
+      walk(child);
+    }
+  };
+  walk(root);
+  for (const auto& control : form.controls()) {
+    if (!control->visible()) continue;
+    EXPECT_EQ(std::count(reached.begin(), reached.end(), control->widget()), 1) << control->name();
+  }
+
+  const struct {
+    const toolkit::Control* control;
+    const char* frame;
+  } held[] = {{&form.Text1, "Quick Search"}, {&form.Text2, "Quick Search"}, {&form.Text3, "Quick Search"},
+              {&form.Text4, "Quick Search"}, {&form.Check1, "Version"},     {&form.Check2, "Version"}};
+  for (const auto& h : held) {
+    SCOPED_TRACE(std::string(h.control->name()));
+    QAccessibleInterface* parent = accessibleOf(*h.control)->parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->role(), QAccessible::Grouping);
+    EXPECT_EQ(parent->text(QAccessible::Name), h.frame);
+  }
+  EXPECT_EQ(accessibleOf(form.List1)->parent()->object(), form.clientArea());
+
+  // The boxes are still Qt's text boxes to a screen reader: their text is
+  // read through them as typed.
+  form.Text1.setFocus();
+  type(form.Text1, "Mos");
+  QAccessibleTextInterface* text = accessibleOf(form.Text1)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()), "Mos");
+  EXPECT_EQ(text->cursorPosition(), 3);
+}
+
+// The real boxes, closed as a user closes them.
+class FocusBackTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(toolkit_tests::showActive(form)); }
+
+  // Opens a box with `open` and closes it from inside its own loop; the
+  // control must then have the focus back, and the reader be told so.
+  void expectFocusBackAfter(const toolkit::Control& control, const std::function<void()>& open) {
+    // Every box that opens is closed, as the menu search's cancelled input
+    // box is followed by its "not found" box.
+    int closed = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+        ++closed;
+        dialog->reject();
+      }
+    });
+    closer.start();
+    events.clear();
+    open();
+    closer.stop();
+    EXPECT_GT(closed, 0) << "no box opened";
+    // As a window manager gives the activation back to the window under a
+    // closed box (the offscreen platform does not always).
+    if (QApplication::activeWindow() != form.window()) QApplication::setActiveWindow(form.window());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control.widget(); }, 2000))
+        << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                               : std::string("nothing"));
+    bool said = false;
+    for (const AccessibleEventSeen& event : events.ofType(QAccessible::Focus)) {
+      said = said || event.object == control.widget();
+    }
+    EXPECT_TRUE(said) << "the reader was not told where the focus is";
+  }
+
+  testing_support::DataFolder data;
+  FRMVelmora form;
+  AccessibleEvents events;
+};
+
+TEST_F(FocusBackTest, TheControlThatHadTheFocusHasItAgainAfterABoxCloses) {
+  // About from the bar by a click, with the focus on the picture box.
+  form.PICQuorrel.setFocus();
+  expectFocusBackAfter(form.PICQuorrel, [&] { chooseMenu(form, "MNUAbout"); });
+
+  // The input box of the menu search, cancelled, with the focus in the list.
+  form.List1.setFocus();
+  expectFocusBackAfter(form.List1, [&] { chooseMenu(form, "MNUSearch"); });
+
+  // A message box raised from a key press: no number in the number box.
+  form.Text2.setFocus();
+  type(form.Text2, "x");
+  expectFocusBackAfter(form.Text2, [&] { pressEnter(form.Text2); });
+
+  // About from the menu bar by the keyboard: back where the user came from.
+  form.Text1.setFocus();
+  expectFocusBackAfter(form.Text1, [&] {
+    ASSERT_EQ(QApplication::focusWidget(), form.Text1.widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(form.window()->findChild<QMenuBar*>()->activeAction()->text(), "About");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+}
+
+}  // namespace
+}  // namespace windows_test
