@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "toolkit/picture.h"
@@ -26,7 +29,53 @@ std::string spokenFacts(const catalogue::CatalogueEntry& entry) {
   return caption(entry.kind, ", type ") + type + ", number " + std::to_string(entry.number);
 }
 
+// "6'07''" as said: "6 feet 7 inches"; "1'01''" is "1 foot 1 inch", and
+// "0'08''" just "8 inches".
+std::string spokenHeight(std::string_view height) {
+  const std::size_t mark = height.find('\'');
+  if (mark == std::string_view::npos || !height.ends_with("''") || mark + 3 > height.size()) {
+    return std::string(height);
+  }
+  const std::string_view feet = height.substr(0, mark);
+  std::string_view inches = height.substr(mark + 1, height.size() - mark - 3);
+  while (inches.size() > 1 && inches.front() == '0') inches.remove_prefix(1);
+  std::string said;
+  if (feet != "0") said = std::string(feet) + (feet == "1" ? " foot " : " feet ");
+  return said + std::string(inches) + (inches == "1" ? " inch" : " inches");
+}
+
+// "12.5 lb" as said: "12.5 pounds".
+std::string spokenWeight(std::string_view weight) {
+  if (weight.ends_with(" lb")) return std::string(weight.substr(0, weight.size() - 3)) + " pounds";
+  return std::string(weight);
+}
+
 }  // namespace
+
+std::vector<std::string> FRMVelmora::spokenDetails() const {
+  if (!shown_) return {};
+  std::string attacks = "Attacks: ";
+  for (std::size_t i = 0; i < shown_->attacks.size(); ++i) {
+    if (i > 0) attacks += ", ";
+    attacks += shown_->attacks[i];
+  }
+  // A carriage return starts a line on screen; said, it is a pause.
+  std::string description = caption("Description: ", shown_->description);
+  std::replace(description.begin(), description.end(), '\r', ' ');
+  // The editions as the boxes show them.
+  const bool vesh = Check1.value() == 1;
+  const bool karn = Check2.value() == 1;
+  const char* editions = vesh && karn ? "In the Vesh and Karn editions"
+                         : vesh       ? "In the Vesh edition only"
+                         : karn       ? "In the Karn edition only"
+                                      : "In neither edition";
+  return {"Height " + spokenHeight(shown_->height),
+          "Weight " + spokenWeight(shown_->weight),
+          description,
+          attacks,
+          caption("Evolution: ", shown_->evolution),
+          editions};
+}
 
 void FRMVelmora::describeListItems() {
   PICQuorrel.setDescription("No picture shown yet");

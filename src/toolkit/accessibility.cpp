@@ -10,8 +10,11 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 
 #include "toolkit/widgets.h"
 
@@ -232,7 +235,62 @@ class Announcer final : public QObject {
   QPointer<QWidget> target_;
 };
 
+// Steps through a window's details from its controls, one text a key.
+class DetailSteps final : public QObject {
+ public:
+  DetailSteps(QObject* owner, std::function<std::vector<QString>()> details)
+      : QObject(owner), details_(std::move(details)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const int step = stepOf(watched, key->key());
+    if (step == 0) return false;
+    const std::vector<QString> now = details_();
+    // With nothing shown the key does what it always did.
+    if (now.empty()) return false;
+    if (now != last_) {
+      last_ = now;
+      index_ = -1;
+    }
+    index_ = std::clamp(index_ + step, 0, static_cast<int>(now.size()) - 1);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (auto* list = dynamic_cast<ListWidget*>(widget)) {
+      list->sayOnCurrentItem(now[static_cast<std::size_t>(index_)]);
+    } else {
+      Announcer::instance().announce(widget, now[static_cast<std::size_t>(index_)]);
+    }
+    return true;
+  }
+
+ private:
+  // Text boxes keep Left and Right for the cursor; a list keeps Up and Down
+  // for its items; a picture box has no use for either.
+  static int stepOf(const QObject* watched, int key) {
+    const bool vertical = qobject_cast<const QLineEdit*>(watched) != nullptr;
+    const bool horizontal = !vertical;
+    const bool both = dynamic_cast<const PictureWidget*>(watched) != nullptr;
+    if ((horizontal || both) && key == Qt::Key_Right) return 1;
+    if ((horizontal || both) && key == Qt::Key_Left) return -1;
+    if ((vertical || both) && key == Qt::Key_Down) return 1;
+    if ((vertical || both) && key == Qt::Key_Up) return -1;
+    return 0;
+  }
+
+  std::function<std::vector<QString>()> details_;
+  std::vector<QString> last_;
+  int index_ = -1;
+};
+
 }  // namespace
+
+void stepThroughDetails(const std::vector<QWidget*>& controls, std::function<std::vector<QString>()> details) {
+  if (controls.empty()) return;
+  auto* steps = new DetailSteps(controls.front()->window(), std::move(details));
+  for (QWidget* control : controls) control->installEventFilter(steps);
+}
 
 void installAccessibility() {
   static const bool installed = [] {

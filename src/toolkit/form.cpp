@@ -252,6 +252,22 @@ void Form::close() { window_->close(); }
 
 void Form::announce(std::string_view text) { announceAtFocus(window_.get(), toQt(text)); }
 
+void Form::setDetails(std::function<std::vector<std::string>()> details) {
+  std::vector<QWidget*> steppers;
+  for (auto& control : controls_) {
+    const ControlSpec& spec = control->spec();
+    const bool editBox = spec.kind == ControlKind::TextBox && !spec.multiLine && !spec.locked;
+    if (spec.kind == ControlKind::ListBox || spec.kind == ControlKind::PictureBox || editBox) {
+      steppers.push_back(control->widget());
+    }
+  }
+  stepThroughDetails(steppers, [details = std::move(details)] {
+    std::vector<QString> texts;
+    for (const std::string& text : details()) texts.push_back(toQt(text));
+    return texts;
+  });
+}
+
 QWidget* Form::window() const { return window_.get(); }
 
 QWidget* Form::clientArea() const { return window_->centralWidget(); }

@@ -38,6 +38,11 @@ class Form {
   // Has a screen reader say text at once where the user is: through the
   // control that has the focus in this window.
   void announce(std::string_view text);
+  // Texts a screen reader user hears one at a time, in order, without
+  // leaving the control: Right and Left in a list or the picture box, Down
+  // and Up in a text box. Asked for at each key, so that they follow what
+  // the window shows; none leaves the keys as they were.
+  void setDetails(std::function<std::vector<std::string>()> details);
 
   std::function<void()> onLoad;
   std::function<void(std::int16_t& Cancel)> onUnload;

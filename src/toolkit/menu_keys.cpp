@@ -24,10 +24,11 @@ namespace toolkit {
 
 namespace {
 
-// The application's style, with keyboard navigation of the menu bar on.
+// The windows' own style (see useClassicLook), with keyboard navigation of
+// the menu bar on.
 class MenuBarStyle final : public QProxyStyle {
  public:
-  MenuBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  MenuBarStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
@@ -54,7 +55,8 @@ class MenuBarKeys final : public QObject {
  public:
   explicit MenuBarKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
     bar->setNativeMenuBar(false);
-    bar->setStyle(new MenuBarStyle);
+    static QStyle* style = new MenuBarStyle;
+    bar->setStyle(style);
     qApp->installEventFilter(this);
   }
 

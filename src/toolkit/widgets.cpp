@@ -257,6 +257,20 @@ void ListWidget::setItemDescription(int row, const QString& text) {
   if (QListWidgetItem* it = item(row)) it->setData(Qt::AccessibleDescriptionRole, text);
 }
 
+void ListWidget::sayOnCurrentItem(const QString& text) {
+  QListWidgetItem* current = currentItem();
+  if (!current) return;
+  // The reader takes the text with the event: the item's own description
+  // is back at once, with the model's signals held so that nothing repaints.
+  const QVariant own = current->data(Qt::AccessibleDescriptionRole);
+  const QSignalBlocker hold(model());
+  current->setData(Qt::AccessibleDescriptionRole, text);
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  event.setChild(row(current));
+  QAccessible::updateAccessibility(&event);
+  current->setData(Qt::AccessibleDescriptionRole, own);
+}
+
 void ListWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   // The list view tells a screen reader that its new current item has the
   // focus even when the list has not: a search that selects from code made

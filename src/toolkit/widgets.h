@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "toolkit/layout.h"
 
@@ -48,6 +50,10 @@ void holdInFrame(QWidget* frame, QWidget* member);
 // Has a screen reader say text at once, through the control that has the
 // focus in the window (or gets it back when the window is active again).
 void announceAtFocus(QWidget* window, const QString& text);
+// The texts a screen reader user steps through from the controls of a
+// window: Right and Left in a list or a picture box, Down and Up in a text
+// box. Asked for at each key.
+void stepThroughDetails(const std::vector<QWidget*>& controls, std::function<std::vector<QString>()> details);
 
 // A label: plain text, wrapped inside its rectangle and cut off where it
 // does not fit, an optional single-line border.
@@ -71,6 +77,9 @@ class ListWidget final : public QListWidget {
   void selectRow(int row);
   // What a screen reader says of an item after its name.
   void setItemDescription(int row, const QString& text);
+  // Has a screen reader say text at once on the current item, which keeps
+  // its description.
+  void sayOnCurrentItem(const QString& text);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

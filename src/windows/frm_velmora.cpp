@@ -57,6 +57,7 @@ FRMVelmora::FRMVelmora()
   MNUAbout.onClick = [this] { MNUAbout_Click(); };
   MNUExit.onClick = [this] { MNUExit_Click(); };
   describeListItems();
+  setDetails([this] { return spokenDetails(); });
   holdThemeUntilShown();
 }
 

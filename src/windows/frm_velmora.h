@@ -36,6 +36,8 @@
 // again itself. Both are kept as published; see docs/architecture.md.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "audio/mm_control.h"
 #include "catalogue/catalogue.h"
@@ -108,6 +110,9 @@ class FRMVelmora : public toolkit::Form {
   // has the entry it showed said where the user is.
   void describeListItems();
   void announceShown();
+  // The shown entry's facts after its name, kind, type and number, in
+  // reading order, as a screen reader user steps through them.
+  std::vector<std::string> spokenDetails() const;
 
   // The chart window, if it is open (tests).
   FRMChart* chartWindow() const;

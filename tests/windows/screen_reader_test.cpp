@@ -132,6 +132,90 @@ TEST_F(ScreenReaderTest, TheMenuSearchSaysTheEntryWhereTheFocusIsBack) {
             "Picture of " + toolkit::toQt(nameOf(40)));
 }
 
+// The facts said on the list's item with `row`, in order.
+std::vector<QString> saidOnItem(const AccessibleEvents& events, const toolkit::ListBox& list, int row) {
+  std::vector<QString> said;
+  for (const AccessibleEventSeen& event : events.ofType(QAccessible::DescriptionChanged)) {
+    if (event.object == list.widget() && event.child == row) said.push_back(event.description);
+  }
+  return said;
+}
+
+TEST_F(ScreenReaderTest, TheRestOfTheEntryIsHeardOneFactAtATimeWithoutLeavingTheList) {
+  form.List1.setFocus();
+  events.clear();
+  // Before any entry is shown, Right does what it always did: it selects
+  // the first item.
+  QTest::keyClick(form.List1.widget(), Qt::Key_Right);
+  EXPECT_TRUE(events.ofType(QAccessible::DescriptionChanged).empty()) << "something said before any entry is shown";
+  EXPECT_EQ(form.List1.listIndex(), 0);
+
+  for (int i = 0; i < 2; ++i) QTest::keyClick(form.List1.widget(), Qt::Key_Down);
+  ASSERT_EQ(form.List1.listIndex(), 2);
+  events.clear();
+  for (int i = 0; i < 7; ++i) QTest::keyClick(form.List1.widget(), Qt::Key_Right);
+  QTest::keyClick(form.List1.widget(), Qt::Key_Left);
+  const std::vector<QString> expected{
+      "Height 6 feet 7 inches",
+      "Weight 224.6 pounds",
+      "Description: Saplings root along its back, so a whole thicket moves when it walks.  Wrens nest in its crown.",
+      "Attacks: Leaf Flick, Root Grip, Sap Spit, Thorn Volley, LVL40 Creeper Snare, LVL48 Old Growth",
+      "Evolution: None",
+      "In the Vesh and Karn editions",
+      "In the Vesh and Karn editions",  // the last stays the last
+      "Evolution: None",
+  };
+  EXPECT_EQ(saidOnItem(events, form.List1, 2), expected);
+  EXPECT_EQ(form.List1.listIndex(), 2) << "the keys moved in the list";
+  EXPECT_EQ(QApplication::focusWidget(), form.List1.widget());
+  QAccessibleInterface* item = accessibleOf(form.List1)->child(2);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(QAccessible::Description), facts(3)) << "the item no longer describes its entry";
+
+  // The next entry starts again at its first fact.
+  QTest::keyClick(form.List1.widget(), Qt::Key_Down);
+  events.clear();
+  QTest::keyClick(form.List1.widget(), Qt::Key_Right);
+  EXPECT_EQ(saidOnItem(events, form.List1, 3), std::vector<QString>{"Height 1 foot 8 inches"});
+}
+
+// The editions are said as the boxes show them; from the picture box any
+// arrow steps.
+TEST_F(ScreenReaderTest, TheEditionsAreSaidAsTheBoxesShowThem) {
+  const struct {
+    int number;
+    const char* said;
+  } editions[] = {{27, "In the Vesh edition only"},
+                  {23, "In the Karn edition only"},
+                  {static_cast<int>(catalogue::Catalogue::kCount), "In neither edition"}};
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.number);
+    select(e.number);
+    form.PICQuorrel.setFocus();
+    for (int i = 0; i < 5; ++i) QTest::keyClick(form.PICQuorrel.widget(), i % 2 ? Qt::Key_Down : Qt::Key_Right);
+    events.clear();
+    QTest::keyClick(form.PICQuorrel.widget(), Qt::Key_Right);
+    EXPECT_EQ(saidOn(form.PICQuorrel), std::vector<QString>{e.said});
+    QTest::keyClick(form.Text1.widget(), Qt::Key_Tab);
+  }
+}
+
+TEST_F(ScreenReaderTest, InASearchBoxDownAndUpStepWhileLeftAndRightStillMoveTheCursor) {
+  form.Text1.setFocus();
+  type(form.Text1, nameOf(21));
+  pressEnter(form.Text1);
+  ASSERT_EQ(form.List1.listIndex(), 20);
+  events.clear();
+  QTest::keyClick(form.Text1.widget(), Qt::Key_Down);
+  QTest::keyClick(form.Text1.widget(), Qt::Key_Up);
+  EXPECT_EQ(saidOn(form.Text1), (std::vector<QString>{"Height 8 inches", "Height 8 inches"}));
+  type(form.Text1, "ab");
+  events.clear();
+  QTest::keyClick(form.Text1.widget(), Qt::Key_Left);
+  EXPECT_TRUE(saidOn(form.Text1).empty());
+  EXPECT_EQ(accessibleOf(form.Text1)->textInterface()->cursorPosition(), 1);
+}
+
 // A walk of the window's accessible tree finds every child's parent to be
 // the node it was reached from; the boxes drawn on a frame are the frame's.
 TEST_F(ScreenReaderTest, TheFramesHoldTheControlsDrawnOnThem) {
