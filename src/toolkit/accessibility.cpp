@@ -94,11 +94,9 @@ class ContainerAccessible : public QAccessibleWidget {
 // the frame first.
 class FramedAccessible final : public QAccessibleInterface {
  public:
-  explicit FramedAccessible(QAccessibleInterface* inner) : inner_(inner), innerId_(QAccessible::uniqueId(inner)) {}
-  ~FramedAccessible() override {
-    // Qt's interface was registered for the same widget; it goes with ours.
-    if (QAccessible::accessibleInterface(innerId_) == inner_) QAccessible::deleteAccessibleInterface(innerId_);
-  }
+  // Qt keeps its interface registered for the same widget, and deletes it
+  // with ours when the widget goes.
+  explicit FramedAccessible(QAccessibleInterface* inner) : inner_(inner) {}
 
   QAccessibleInterface* parent() const override {
     if (QWidget* frame = frameOf(inner_->object())) return QAccessible::queryAccessibleInterface(frame);
@@ -133,7 +131,6 @@ class FramedAccessible final : public QAccessibleInterface {
 
  private:
   QAccessibleInterface* inner_;
-  QAccessible::Id innerId_;
 };
 
 // --- labels and pictures
