@@ -106,8 +106,9 @@ class FRMVelmora : public toolkit::Form {
   void getinfo2();
   void version();
   void showEntry(const catalogue::CatalogueEntry& entry);
-  // For a screen reader: each list item describes its entry, and a search
-  // has the entry it showed said where the user is.
+  // For a screen reader: each list item describes its entry (the picture
+  // box, until the first display, says it shows none), and a search has the
+  // entry it showed said where the user is.
   void describeListItems();
   void announceShown();
   // The shown entry's facts after its name, kind, type and number, in
