@@ -135,7 +135,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {113, drawQuadruped},   // Lumstag, Halo Stag
     {114, drawQuadruped},   // Ironsnout, Root Hog
     {115, drawQuadruped},   // Ironrooter, Furrow Hog
-    {116, drawBiped},       // Slagling, Slag Imp
+    {116, drawSlagImp},     // Slagling, Slag Imp
     {117, drawTitan},       // Slagbrute, Slag Brute
     {118, drawTitan},       // Slagcolossus, Slag Titan
     {119, drawBird},        // Vultch, Vulture
