@@ -108,19 +108,27 @@ void eelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
   p.restore();
 }
 
-// A coiled snake's centre line: a coil resting on the ground, then the neck
-// rising to the head, higher with each stage.
-Spine restingCoil(const Design& d, double thick) {
-  const double rise = 0.5 + 0.4 * d.stretch + 1.0 * d.growth;
-  Spine s{{{58, -5}, {42, -6}, {14, -7}, {-22, -9}, {-44, -20}, {-40, -36}, {-12, -43}, {22, -40}, {38, -54}},
-          {2.0, 6, 11, 14, 15, 15, 14, 13.5, 13}};
-  s.c.push_back({26, -60 - 22 * rise});
-  s.c.push_back({2, -68 - 38 * rise});
-  s.c.push_back({-14, -70 - 48 * rise});
-  s.r.insert(s.r.end(), {12.0, 11.0, 10.5});
+// A basking snake's centre line, tail first: a wide loop on the ground, a
+// smaller one stacked on it, and the neck laid over the top with the head
+// resting on the coils.
+Spine restingCoil(double thick) {
+  Spine s{{{62, -5},
+           {40, -6},
+           {10, -7},
+           {-26, -8},
+           {-48, -16},
+           {-46, -30},
+           {-20, -35},
+           {20, -33},
+           {46, -40},
+           {44, -54},
+           {18, -60},
+           {-10, -60},
+           {-30, -62}},
+          {2.0, 5, 9, 12, 13, 13, 12.5, 12, 11.5, 11, 10.5, 10, 10}};
   for (double& v : s.r) v *= thick;
   // Rest the thickest coil on the ground.
-  for (QPointF& pt : s.c) pt.ry() -= 15 * thick - 8;
+  for (QPointF& pt : s.c) pt.ry() -= 13 * thick - 8;
   return s;
 }
 
@@ -169,18 +177,6 @@ void aspHood(QPainter& p, const Design& d, QPointF head, double R) {
   clippedFill(p, hood, ellipsePath(head + QPointF(R * 1.1, R * 1.1), R * 0.35, R * 0.45), d.pal.belly);
 }
 
-// A wyrm's crest of fin spines down the neck.
-void neckCrest(QPainter& p, const Design& d, const Spine& s, double thick) {
-  std::vector<QPointF> ridge, out;
-  for (std::size_t i = s.c.size() - 6; i + 1 < s.c.size(); ++i) {
-    QPointF dir = s.c[i + 1] - s.c[i];
-    QPointF nrm = rotated(dir, -90) / std::hypot(dir.x(), dir.y());
-    ridge.push_back(s.c[i] + nrm * s.r[i] * 0.8);
-    out.push_back(nrm);
-  }
-  drawRidge(p, d, ridge, out, 12 * thick);
-}
-
 // An asp's forked tongue, flicking from the tip of its snout.
 void forkedTongue(QPainter& p, QPointF m, double R) {
   QPainterPath tongue;
@@ -192,23 +188,13 @@ void forkedTongue(QPainter& p, QPointF m, double R) {
   stroke(p, tongue, QColor(210, 50, 70), 1.6);
 }
 
-// A snake's head: horns and whiskers for a wyrm, a tongue for an asp.
+// A snake's head, its forked tongue flicking.
 void snakeHead(QPainter& p, const Design& d, QPointF head, double R) {
-  const Anatomy a = d.anatomy;
   QPainterPath skull = smoothClosed({head + QPointF(-R * 1.45, R * 0.1), head + QPointF(-R * 1.1, -R * 0.55),
                                      head + QPointF(0, -R * 0.85), head + QPointF(R * 0.8, -R * 0.2),
                                      head + QPointF(R * 0.5, R * 0.6), head + QPointF(-R * 0.9, R * 0.55)});
   shaded(p, skull, d.pal.body);
-  if (a == Anatomy::Wyrm) {
-    drawHorns(p, d, head + QPointF(-R * 0.1, -R * 0.75), R * 0.6);
-    // Long whiskers trailing from the lip.
-    for (int s : {0, 1})
-      stroke(p,
-             smoothOpen({head + QPointF(-R * 1.3, R * 0.2), head + QPointF(-R * 1.8, R * (0.7 + 0.4 * s)),
-                         head + QPointF(-R * 1.5, R * (1.4 + 0.5 * s))}),
-             inkFor(d.pal.body), 1.4);
-  }
-  if (a == Anatomy::Asp) forkedTongue(p, head + QPointF(-R * 1.45, R * 0.2), R);
+  forkedTongue(p, head + QPointF(-R * 1.45, R * 0.2), R);
   stroke(
       p,
       smoothOpen({head + QPointF(-R * 1.3, R * 0.25), head + QPointF(-R * 0.6, R * 0.3), head + QPointF(0, R * 0.15)}),
@@ -218,20 +204,20 @@ void snakeHead(QPainter& p, const Design& d, QPointF head, double R) {
   eye(p, head + QPointF(-R * 0.3, -R * 0.22), er, d.eyes, d.pal.iris);
 }
 
-// An asp or a wyrm, coiled on the ground with its head raised.
-void drawCoiledSnake(QPainter& p, const Design& d) {
+// An asp basking on its coils, head laid on top, eyes half shut: it dreams.
+void baskingAsp(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double thick = 0.8 + 0.35 * d.bulk + 0.25 * g;
-  const Spine s = restingCoil(d, thick);
+  const Spine s = restingCoil(thick);
   QPainterPath body = tube(s.c, s.r);
   shaded(p, body, d.pal.body);
   coilMarkings(p, d, body, s);
   const QPointF head = s.c.back() + QPointF(-6, -6);
   const double R = (14 + 5 * d.headSize) * thick * (1.25 - 0.35 * g);
-  if (d.anatomy == Anatomy::Asp) aspHood(p, d, head, R);
-  if (d.anatomy == Anatomy::Wyrm) neckCrest(p, d, s, thick);
-  snakeHead(p, d, head, R);
-  // Above and ahead of the head: the coils fill the rest.
+  aspHood(p, d, head, R);
+  Design dreaming = d;
+  dreaming.eyes = EyeLook::Sleepy;
+  snakeHead(p, dreaming, head, R);
   drawTypeMotifs(p, d, head + QPointF(-R * 1.7, -R * 1.5), head + QPointF(R * 0.6, -R * 1.8), 12 + 5 * g);
 }
 
@@ -267,8 +253,19 @@ void drawEel(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, h + QPointF(R * 0.4, -R * 2.6), s.c[n * 3 / 4] + QPointF(0, 30 * thick), 12 + 5 * g);
 }
 
-void drawAsp(QPainter& p, const Design& d) { drawCoiledSnake(p, d); }
-
-void drawWyrm(QPainter& p, const Design& d) { drawCoiledSnake(p, d); }
+void drawAsp(QPainter& p, const Design& d) {
+  // It basks on a flat stone in the brook, and dreams so deeply that
+  // ripples spread from it even when it is still.
+  for (int k = 0; k < 3; ++k)
+    stroke(p, ellipsePath(QPointF(6, -3), 72 + 8 * k, 7 + 3 * k), QColor(120, 170, 210, 200 - 50 * k), 1.6);
+  flat(p, ellipsePath(QPointF(6, -3), 70, 7), QColor(150, 196, 226, 150), Outline::None);
+  const double h = 12;
+  QPainterPath stone = roundedPolygon({QPointF(-70, -2), QPointF(-62, -h), QPointF(70, -h - 2), QPointF(80, -3)}, 0.3);
+  shaded(p, stone, QColor(156, 150, 140));
+  p.save();
+  p.translate(0, -h + 2);
+  baskingAsp(p, d);
+  p.restore();
+}
 
 }  // namespace artgen
