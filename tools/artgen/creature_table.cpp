@@ -40,8 +40,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {18, drawInsect},       // Gloomite, Dusk Mite
     {19, drawInsect},       // Gloomweft, Web Weaver
     {20, drawInsect},       // Gloomshroud, Night Loom
-    {21, drawShellSnail},   // Fizzwick, Fizz Snail
-    {22, drawShellSnail},   // Fizzcoil, Arc Snail
+    {21, drawCopperSnail},  // Fizzwick, Fizz Snail
+    {22, drawCopperSnail},  // Fizzcoil, Arc Snail
     {23, drawToad},         // Smogget, Fume Toad
     {24, drawToad},         // Smogbellow, Bog Toad
     {25, drawQuadruped},    // Frissel, Rime Stoat
@@ -58,10 +58,10 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {36, drawQuadruped},    // Cairnhorn, Cairn Elk
     {37, drawBiped},        // Chimlet, Soot Imp
     {38, drawBiped},        // Chimrevel, Hearth Imp
-    {39, drawShellSnail},   // Glintle, Lamp Snail
-    {40, drawShellSnail},   // Glintember, Kiln Snail
-    {41, drawShellSnail},   // Glintmere, Mere Snail
-    {42, drawShellSnail},   // Glintshade, Dusk Snail
+    {39, drawGlassSnail},   // Glintle, Lamp Snail
+    {40, drawGlassSnail},   // Glintember, Kiln Snail
+    {41, drawGlassSnail},   // Glintmere, Mere Snail
+    {42, drawGlassSnail},   // Glintshade, Dusk Snail
     {43, drawSprout},       // Mulchkin, Rot Sprout
     {44, drawFenBloom},     // Mulchmire, Fen Bloom
     {45, drawLily},         // Mulchmonarch, Rot Lily
