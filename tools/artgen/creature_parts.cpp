@@ -4,6 +4,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "creature_plans.h"
+#include "drawing_constants.h"
 #include "rng.h"
 
 namespace artgen {
@@ -181,8 +183,9 @@ void drawTail(QPainter& p, const Design& d, QPointF anchor, double size, double 
       break;
     }
     case Tail::Bushy: {
-      std::vector<QPointF> pts{anchor + up * size * 0.14, along(0.5, 0.4), along(0.85, 1.0), along(0.7, 1.55),
-                               along(0.3, 1.5),          along(0.45, 0.95), along(0.2, 0.35), anchor - up * size * 0.12};
+      std::vector<QPointF> pts{anchor + up * size * 0.14, along(0.5, 0.4),          along(0.85, 1.0),
+                               along(0.7, 1.55),          along(0.3, 1.5),          along(0.45, 0.95),
+                               along(0.2, 0.35),          anchor - up * size * 0.12};
       QPainterPath tail = smoothClosed(pts);
       shaded(p, tail, d.pal.body);
       clippedFill(p, tail, ellipsePath(along(0.55, 1.45), size * 0.42, size * 0.3), d.pal.belly);
@@ -207,7 +210,7 @@ void drawRidge(QPainter& p, const Design& d, const std::vector<QPointF>& at, con
                double size) {
   for (std::size_t i = 0; i < at.size() && i < outward.size(); ++i) {
     double t = at.size() > 1 ? static_cast<double>(i) / static_cast<double>(at.size() - 1) : 0.5;
-    double s = size * (0.65 + 0.35 * std::sin(t * 3.14159));
+    double s = size * (0.65 + 0.35 * std::sin(t * kPi));
     QPointF o = outward[i];
     double len = std::max(1e-6, std::hypot(o.x(), o.y()));
     o = o / len;
@@ -219,7 +222,7 @@ void drawMane(QPainter& p, const Design& d, QPointF centre, double radius) {
   std::vector<QPointF> pts;
   const int tufts = 11;
   for (int i = 0; i < tufts * 2; ++i) {
-    double a = 3.14159265 * 2 * i / (tufts * 2);
+    double a = kPi * 2 * i / (tufts * 2);
     double r = radius * (i % 2 == 0 ? 1.0 : 0.78);
     pts.emplace_back(centre.x() + std::cos(a) * r, centre.y() + std::sin(a) * r * 0.95);
   }
@@ -231,8 +234,8 @@ void drawWing(QPainter& p, const Design& d, QPointF shoulder, double span, doubl
   auto pt = [&](double x, double y) { return shoulder + rotated(QPointF(x * span, y * span), liftDeg); };
   if (kind == WingKind::Membrane) {
     // Leathery: bony fingers with a scalloped membrane between them.
-    std::vector<QPointF> pts{shoulder,         pt(0.35, -0.55), pt(0.95, -0.75), pt(0.85, -0.35),
-                             pt(0.95, -0.05), pt(0.62, -0.02),  pt(0.55, 0.22),  pt(0.25, 0.08)};
+    std::vector<QPointF> pts{shoulder,        pt(0.35, -0.55), pt(0.95, -0.75), pt(0.85, -0.35),
+                             pt(0.95, -0.05), pt(0.62, -0.02), pt(0.55, 0.22),  pt(0.25, 0.08)};
     shaded(p, smoothClosed(pts), membrane);
     QColor bone = sided(d.pal.body, side);
     for (QPointF to : {pt(0.95, -0.75), pt(0.85, -0.35), pt(0.95, -0.05)})
@@ -274,8 +277,8 @@ void drawMarkings(QPainter& p, const Design& d, const QPainterPath& body) {
       int n = 3 + rng.below(2);
       for (int i = 0; i < n; ++i) {
         double x = box.left() + box.width() * (0.45 + 0.5 * i / n);
-        stripes.addPath(leafPath(QPointF(x, box.top() - 2), QPointF(x - box.width() * 0.05, box.top() + box.height() * 0.6),
-                                 box.width() * 0.04));
+        stripes.addPath(leafPath(QPointF(x, box.top() - 2),
+                                 QPointF(x - box.width() * 0.05, box.top() + box.height() * 0.6), box.width() * 0.04));
       }
       clippedFill(p, body, stripes, c);
       break;
@@ -308,6 +311,21 @@ void drawMouth(QPainter& p, QPointF c, double width, bool fang, bool open) {
     f.closeSubpath();
     flat(p, f, QColor(255, 255, 255), Outline::Thin);
   }
+}
+
+// Eyes shared by every plan, and the front-facing face of figures and soft things.
+double eyeScale(const Design& d) { return 1.3 - 0.3 * d.growth; }
+
+void drawFace(QPainter& p, const Design& d, QPointF c, double radius) {
+  double er = radius * 0.22 * eyeScale(d);
+  double shift = -radius * 0.08;
+  for (int s : {-1, 1}) eye(p, c + QPointF(shift + s * radius * 0.4, -radius * 0.02), er, d.eyes, d.pal.iris);
+  QColor blush(240, 110, 120, 70);
+  if (d.variant != 3)
+    for (int s : {-1, 1})
+      flat(p, ellipsePath(c + QPointF(shift + s * radius * 0.62, radius * 0.32), radius * 0.15, radius * 0.09), blush,
+           Outline::None);
+  drawMouth(p, c + QPointF(shift, radius * 0.4), radius * 0.34, d.eyes == EyeLook::Sharp, d.variant == 2);
 }
 
 }  // namespace artgen

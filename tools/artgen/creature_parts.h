@@ -27,8 +27,7 @@ void drawRidge(QPainter& p, const Design& d, const std::vector<QPointF>& at, con
 // A mane: a scalloped collar behind the head.
 void drawMane(QPainter& p, const Design& d, QPointF centre, double radius);
 enum class WingKind { Membrane, Feathered };
-void drawWing(QPainter& p, const Design& d, QPointF shoulder, double span, double liftDeg, Side side,
-              WingKind kind);
+void drawWing(QPainter& p, const Design& d, QPointF shoulder, double span, double liftDeg, Side side, WingKind kind);
 void drawMarkings(QPainter& p, const Design& d, const QPainterPath& body);
 void drawFlame(QPainter& p, QPointF base, double size, double dirDeg, std::uint64_t seed);
 void drawMouth(QPainter& p, QPointF c, double width, bool fang, bool open);

@@ -1,8 +1,9 @@
 #pragma once
 
 // Drawing functions of the body plans that have no header of their own
-// (plans_plants.h, plans_stone.h, plans_wisps.h, plans_serpents.h,
-// plans_snails.h and plans_tentacled.h hold the rest), and the face and
+// (birds.h, insects.h, crustaceans.h, fish.h, plans_plants.h, plans_stone.h,
+// plans_wisps.h, plans_serpents.h, plans_snails.h and plans_tentacled.h hold
+// the rest), and the face and
 // ember cracks several plans share. Each draws in the creature's own
 // coordinates: ground at y = 0, head towards negative x, about 100 to 160
 // units tall; the renderer fits the result into the picture.
@@ -13,18 +14,11 @@
 
 namespace artgen {
 
-void drawQuadruped(QPainter& p, const Design& d);
 void drawBiped(QPainter& p, const Design& d);
-void drawBird(QPainter& p, const Design& d);
-void drawFish(QPainter& p, const Design& d);
-void drawInsect(QPainter& p, const Design& d);
-void drawCrustacean(QPainter& p, const Design& d);
 void drawToad(QPainter& p, const Design& d);
 void drawTortoise(QPainter& p, const Design& d);
 void drawSeal(QPainter& p, const Design& d);
 void drawBat(QPainter& p, const Design& d);
-// A caterpillar rearing up, for grubs.
-void drawLarva(QPainter& p, const Design& d);
 
 // Cracks in a hide of cooling slag, glowing from the heat inside, drawn
 // within `hide` about c over a w by h box.

@@ -4,12 +4,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "birds.h"
 #include "creature_plans.h"
+#include "crustaceans.h"
+#include "fish.h"
+#include "insects.h"
 #include "plans_plants.h"
 #include "plans_serpents.h"
 #include "plans_snails.h"
 #include "plans_stone.h"
 #include "plans_tentacled.h"
+#include "plans_walkers.h"
 #include "plans_wisps.h"
 
 namespace artgen {
@@ -20,42 +25,42 @@ namespace {
 // looks, start at its row; a drawing that serves several entries branches
 // on the design (anatomy, stage, feature) inside.
 constexpr std::array<CreatureRow, 151> kRows{{
-    {1, drawQuadruped},     // Tendrel, Seed Newt
-    {2, drawQuadruped},     // Tendrask, Vine Newt
-    {3, drawQuadruped},     // Tendragor, Grove Newt
-    {4, drawQuadruped},     // Ashwhisk, Coal Shrew
-    {5, drawQuadruped},     // Ashbrock, Ash Badger
-    {6, drawQuadruped},     // Ashtusk, Kiln Boar
-    {7, drawQuadruped},     // Brinnet, Rill Otter
-    {8, drawQuadruped},     // Brinnow, Reef Otter
+    {1, drawNewt},          // Tendrel, Seed Newt
+    {2, drawNewt},          // Tendrask, Vine Newt
+    {3, drawNewt},          // Tendragor, Grove Newt
+    {4, drawShrew},         // Ashwhisk, Coal Shrew
+    {5, drawBadger},        // Ashbrock, Ash Badger
+    {6, drawBoar},          // Ashtusk, Kiln Boar
+    {7, drawOtter},         // Brinnet, Rill Otter
+    {8, drawOtter},         // Brinnow, Reef Otter
     {9, drawSeal},          // Brinmaw, Tusk Seal
-    {10, drawInsect},       // Nibbet, Leaf Grub
-    {11, drawInsect},       // Nibwing, Lace Moth
-    {12, drawBird},         // Swiffet, Reed Finch
-    {13, drawBird},         // Swiffard, Gale Lark
-    {14, drawBird},         // Swifftalon, Storm Kite
-    {15, drawQuadruped},    // Hobbin, Brawl Hare
-    {16, drawQuadruped},    // Hobrawl, Boxer Hare
+    {10, drawLarva},        // Nibbet, Leaf Grub
+    {11, drawMoth},         // Nibwing, Lace Moth
+    {12, drawCommonBird},   // Swiffet, Reed Finch
+    {13, drawCommonBird},   // Swiffard, Gale Lark
+    {14, drawStormKite},    // Swifftalon, Storm Kite
+    {15, drawHare},         // Hobbin, Brawl Hare
+    {16, drawHare},         // Hobrawl, Boxer Hare
     {17, drawMote},         // Moteling, Lamp Mote
-    {18, drawInsect},       // Gloomite, Dusk Mite
-    {19, drawInsect},       // Gloomweft, Web Weaver
-    {20, drawInsect},       // Gloomshroud, Night Loom
+    {18, drawDuskMite},     // Gloomite, Dusk Mite
+    {19, drawOrbWeaver},    // Gloomweft, Web Weaver
+    {20, drawNightLoom},    // Gloomshroud, Night Loom
     {21, drawCopperSnail},  // Fizzwick, Fizz Snail
     {22, drawCopperSnail},  // Fizzcoil, Arc Snail
     {23, drawToad},         // Smogget, Fume Toad
     {24, drawToad},         // Smogbellow, Bog Toad
-    {25, drawQuadruped},    // Frissel, Rime Stoat
-    {26, drawQuadruped},    // Frisskane, Wolverine
-    {27, drawQuadruped},    // Tunnick, Mud Mole
-    {28, drawQuadruped},    // Tunnimaul, Delve Mole
-    {29, drawQuadruped},    // Pellick (Dune), Dune Gecko
-    {30, drawQuadruped},    // Pellisand, Sand Skink
-    {31, drawQuadruped},    // Pellick (Marsh), Bog Gecko
-    {32, drawQuadruped},    // Pellimire, Mire Skink
-    {33, drawQuadruped},    // Somnet, Dream Kit
-    {34, drawQuadruped},    // Somnolan, Dream Fox
-    {35, drawQuadruped},    // Somnivar, Trance Fox
-    {36, drawQuadruped},    // Cairnhorn, Cairn Elk
+    {25, drawStoat},        // Frissel, Rime Stoat
+    {26, drawWolverine},    // Frisskane, Wolverine
+    {27, drawMole},         // Tunnick, Mud Mole
+    {28, drawMole},         // Tunnimaul, Delve Mole
+    {29, drawLizard},       // Pellick (Dune), Dune Gecko
+    {30, drawLizard},       // Pellisand, Sand Skink
+    {31, drawLizard},       // Pellick (Marsh), Bog Gecko
+    {32, drawLizard},       // Pellimire, Mire Skink
+    {33, drawFox},          // Somnet, Dream Kit
+    {34, drawFox},          // Somnolan, Dream Fox
+    {35, drawFox},          // Somnivar, Trance Fox
+    {36, drawDeer},         // Cairnhorn, Cairn Elk
     {37, drawBiped},        // Chimlet, Soot Imp
     {38, drawBiped},        // Chimrevel, Hearth Imp
     {39, drawGlassSnail},   // Glintle, Lamp Snail
@@ -67,27 +72,27 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {45, drawLily},         // Mulchmonarch, Rot Lily
     {46, drawSlug},         // Slurrip, Slime Slug
     {47, drawSlug},         // Slurrigan, Ooze Slug
-    {48, drawCrustacean},   // Knappet, Flint Crab
-    {49, drawCrustacean},   // Knapperclaw, Chert Crab
-    {50, drawQuadruped},    // Brazenkid, Ember Kid
-    {51, drawQuadruped},    // Brazenram, Forge Ram
-    {52, drawQuadruped},    // Grizzlet, Brawl Cub
-    {53, drawQuadruped},    // McGrizzle, Brawl Bear
+    {48, drawFlintCrab},    // Knappet, Flint Crab
+    {49, drawFlintCrab},    // Knapperclaw, Chert Crab
+    {50, drawGoat},         // Brazenkid, Ember Kid
+    {51, drawRam},          // Brazenram, Forge Ram
+    {52, drawBear},         // Grizzlet, Brawl Cub
+    {53, drawBear},         // McGrizzle, Brawl Bear
     {54, drawJelly},        // Pealet, Bell Jelly
     {55, drawJelly},        // Pealmantle, Veil Jelly
-    {56, drawQuadruped},    // Brawnet, Bull Calf
-    {57, drawQuadruped},    // Brawnhorn, War Bull
-    {58, drawBird},         // Singewren, Spark Wren
-    {59, drawBird},         // Singeheron, Fire Heron
-    {60, drawQuadruped},    // Cracklet, Jolt Gecko
-    {61, drawQuadruped},    // Cracklin, Zap Lizard
-    {62, drawQuadruped},    // Crackalon, Arc Iguana
-    {63, drawBird},         // Hushet, Owlet
-    {64, drawBird},         // Hushmoor, Moor Owl
-    {65, drawInsect},       // Cogwhit, Cog Beetle
-    {66, drawInsect},       // Cogwarden, Cog Scarab
+    {56, drawBovine},       // Brawnet, Bull Calf
+    {57, drawBovine},       // Brawnhorn, War Bull
+    {58, drawCommonBird},   // Singewren, Spark Wren
+    {59, drawCommonBird},   // Singeheron, Fire Heron
+    {60, drawLizard},       // Cracklet, Jolt Gecko
+    {61, drawLizard},       // Cracklin, Zap Lizard
+    {62, drawLizard},       // Crackalon, Arc Iguana
+    {63, drawOwletInHollow},// Hushet, Owlet
+    {64, drawGlidingOwl},   // Hushmoor, Moor Owl
+    {65, drawBeetle},       // Cogwhit, Cog Beetle
+    {66, drawBeetle},       // Cogwarden, Cog Scarab
     {67, drawWispCloud},    // Lullwisp, Dream Wisp
-    {68, drawFish},         // Lullaborne, Sky Ray
+    {68, drawRay},          // Lullaborne, Sky Ray
     {69, drawGourd},        // Gourdlet, Seed Gourd
     {70, drawGourd},        // Gourdgrin, Vine Gourd
     {71, drawGourd},        // Gourdhallow, Lamp Gourd
@@ -96,78 +101,78 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {74, drawHydra},        // Blebhydra, Reef Hydra
     {75, drawPebble},       // Lodestub, Lodestone
     {76, drawCairn},        // Lodestack, Lode Cairn
-    {77, drawQuadruped},    // Rumblet, Scrap Pup
-    {78, drawQuadruped},    // Rumbleback, Scar Hound
-    {79, drawQuadruped},    // Rumblejaw, War Hound
-    {80, drawCrustacean},   // Tam O'Brass, Brass Crab
+    {77, drawHound},        // Rumblet, Scrap Pup
+    {78, drawHound},        // Rumbleback, Scar Hound
+    {79, drawHound},        // Rumblejaw, War Hound
+    {80, drawBrassCrab},    // Tam O'Brass, Brass Crab
     {81, drawBat},          // Skirlet, Gale Bat
     {82, drawBat},          // Skirlwing, Howl Bat
-    {83, drawBird},         // Shivvet, Floe Chick
-    {84, drawBird},         // Shivmarch, Floe Guard
+    {83, drawSlidingChick}, // Shivvet, Floe Chick
+    {84, drawCommonBird},   // Shivmarch, Floe Guard
     {85, drawPuffball},     // Fustle, Spore Puff
     {86, drawShade},        // Fustlegaunt, Mold Shade
     {87, drawPebble},       // Mossnub, Moss Stone
     {88, drawPebble},       // Mossclod, Moss Clod
     {89, drawMossTitan},    // Mossmonolith, Moss Titan
-    {90, drawQuadruped},    // Ombriel, Shade Cat
-    {91, drawBird},         // Charrook, Ash Rook
-    {92, drawBird},         // Charravant, Pyre Raven
-    {93, drawInsect},       // Skimmit, Water Bug
-    {94, drawInsect},       // Skimmerel, Lake Diver
-    {95, drawQuadruped},    // Dozewool, Doze Lamb
-    {96, drawQuadruped},    // Dozefleece, Dream Ewe
-    {97, drawQuadruped},    // Tumulox, Mound Ox
+    {90, drawSittingCat},   // Ombriel, Shade Cat
+    {91, drawCorvid},       // Charrook, Ash Rook
+    {92, drawCorvid},       // Charravant, Pyre Raven
+    {93, drawStrider},      // Skimmit, Water Bug
+    {94, drawDiver},        // Skimmerel, Lake Diver
+    {95, drawSheep},        // Dozewool, Doze Lamb
+    {96, drawSheep},        // Dozefleece, Dream Ewe
+    {97, drawBovine},       // Tumulox, Mound Ox
     {98, drawStormCloud},   // Nimbet, Storm Puff
     {99, drawStormCloud},   // Nimbulus, Cloudbank
     {100, drawBiped},       // Acornell, Acorn Imp
     {101, drawBiped},       // Acornhelm, Oak Knight
-    {102, drawInsect},      // Mantikin, Mantis
-    {103, drawInsect},      // Mantiprior, Zen Mantis
+    {102, drawMantis},      // Mantikin, Mantis
+    {103, drawMantis},      // Mantiprior, Zen Mantis
     {104, drawBiped},       // Lorrel, Dusk Loris
     {105, drawBiped},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle
-    {107, drawQuadruped},   // Brumette, Frost Kit
-    {108, drawQuadruped},   // LaBrume, Mist Lynx
-    {109, drawQuadruped},   // Sgt. Bristle, Porcupine
-    {110, drawFish},        // Finlet, Pond Fry
-    {111, drawFish},        // Finlance, Spear Pike
-    {112, drawQuadruped},   // Lumfawn, Halo Fawn
-    {113, drawQuadruped},   // Lumstag, Halo Stag
-    {114, drawQuadruped},   // Ironsnout, Root Hog
-    {115, drawQuadruped},   // Ironrooter, Furrow Hog
+    {107, drawLynx},        // Brumette, Frost Kit
+    {108, drawLynx},        // LaBrume, Mist Lynx
+    {109, drawPorcupine},   // Sgt. Bristle, Porcupine
+    {110, drawPondFry},     // Finlet, Pond Fry
+    {111, drawPike},        // Finlance, Spear Pike
+    {112, drawDeer},        // Lumfawn, Halo Fawn
+    {113, drawDeer},        // Lumstag, Halo Stag
+    {114, drawHog},         // Ironsnout, Root Hog
+    {115, drawHog},         // Ironrooter, Furrow Hog
     {116, drawSlagImp},     // Slagling, Slag Imp
     {117, drawTitan},       // Slagbrute, Slag Brute
     {118, drawTitan},       // Slagcolossus, Slag Titan
-    {119, drawBird},        // Vultch, Vulture
-    {120, drawBird},        // Vultchmaw, Rot Condor
+    {119, drawVultureOnBranch},// Vultch, Vulture
+    {120, drawCommonBird},  // Vultchmaw, Rot Condor
     {121, drawTortoise},    // Old Man Marrowby, Tortoise
-    {122, drawBird},        // Dawnlark, Sun Lark
-    {123, drawInsect},      // Thrumble, Drone Bee
-    {124, drawQuadruped},   // Polarune, Snow Hare
-    {125, drawBird},        // Stormgander, Arc Goose
+    {122, drawSingingLark}, // Dawnlark, Sun Lark
+    {123, drawBee},         // Thrumble, Drone Bee
+    {124, drawHare},        // Polarune, Snow Hare
+    {125, drawGoose},       // Stormgander, Arc Goose
     {126, drawSquid},       // Embertangle, Lava Squid
-    {127, drawInsect},      // Twiglimb, Stick Bug
-    {128, drawQuadruped},   // Boulderbuck, Crag Goat
-    {129, drawCrustacean},  // Krillet, Shrimp
-    {130, drawCrustacean},  // Krillarch, Prawn Lord
+    {127, drawStickBug},    // Twiglimb, Stick Bug
+    {128, drawGoat},        // Boulderbuck, Crag Goat
+    {129, drawShrimp},      // Krillet, Shrimp
+    {130, drawShrimp},      // Krillarch, Prawn Lord
     {131, drawEel},         // Sizzeel, Spark Eel
     {132, drawEel},         // Sizzerpent, Storm Eel
     {133, drawHaunt},       // Clankshade, Rust Haunt
     {134, drawGeode},       // Druselet, Geode
     {135, drawGeodeHulk},   // Drusarch, Geode Hulk
-    {136, drawInsect},      // Ambrite, Amber Mite
-    {137, drawInsect},      // Ambrisk, Amber Wasp
-    {138, drawBird},        // Brawlbeak, Gamecock
-    {139, drawFish},        // Deepwick, Lamp Fish
-    {140, drawQuadruped},   // Hoarwarden, Rime Ward
-    {141, drawQuadruped},   // Voltwarden, Storm Ward
-    {142, drawQuadruped},   // Pyrewarden, Lava Ward
+    {136, drawAmberMite},   // Ambrite, Amber Mite
+    {137, drawWasp},        // Ambrisk, Amber Wasp
+    {138, drawCommonBird},  // Brawlbeak, Gamecock
+    {139, drawLampFish},    // Deepwick, Lamp Fish
+    {140, drawFrostWard},   // Hoarwarden, Rime Ward
+    {141, drawStormWard},   // Voltwarden, Storm Ward
+    {142, drawLavaWard},    // Pyrewarden, Lava Ward
     {143, drawAsp},         // Rillasp, Brook Asp
     {144, drawWyrm},        // Rillsirra, River Wyrm
     {145, drawWyrm},        // Rillvasta, Sea Wyrm
     {146, drawBiped},       // Mnemora, Memory Elf
-    {147, drawBird},        // Pewkite, Tin Kite
-    {148, drawBird},        // Pewkestrel, Tin Falcon
+    {147, drawToyKite},     // Pewkite, Tin Kite
+    {148, drawTinFalcon},   // Pewkestrel, Tin Falcon
     {149, drawBud},         // Glowbud, Lamp Bud
     {150, drawStarBloom},   // Glowbloom, Star Bloom
     {151, drawBiped},       // Aurethis, Dawn Myth

@@ -1,3 +1,7 @@
+// Fish: the common fish of the shoals, the pike, the ray and the lamp fish of the deep.
+
+#include "fish.h"
+
 #include <QRadialGradient>
 #include <cmath>
 #include <vector>
@@ -7,8 +11,6 @@
 
 namespace artgen {
 
-namespace {
-
 // A ray: a broad diamond of fins with a whip of a tail, gliding.
 void drawRay(QPainter& p, const Design& d) {
   const double g = d.growth;
@@ -17,12 +19,13 @@ void drawRay(QPainter& p, const Design& d) {
   const QPointF c(0, -(H * 1.6));
   auto at = [&](double x, double y) { return c + QPointF(x * W, y * H); };
   inkedStroke(p, smoothOpen({at(0.3, 0.1), at(0.5, 0.5), at(0.7, 0.6), at(0.75, 1.0)}), d.pal.body, 1.5, 2.6);
-  QPainterPath wings = smoothClosed({at(-0.42, 0.0), at(-0.15, -0.3), at(0.05, -0.95), at(0.12, -0.3), at(0.38, 0.05), at(0.12, 0.4),
-                                     at(0.05, 0.95), at(-0.15, 0.35)});
+  QPainterPath wings = smoothClosed({at(-0.42, 0.0), at(-0.15, -0.3), at(0.05, -0.95), at(0.12, -0.3), at(0.38, 0.05),
+                                     at(0.12, 0.4), at(0.05, 0.95), at(-0.15, 0.35)});
   shaded(p, wings, d.pal.body);
   clippedFill(p, wings, ellipsePath(at(-0.05, 0.3), W * 0.35, H * 0.45), d.pal.belly);
   drawMarkings(p, d, wings);
-  for (int s : {-1, 1}) shaded(p, leafPath(at(-0.38, s * 0.05), at(-0.55, s * 0.25), H * 0.08), shade(d.pal.body, -0.1), Outline::Thin);
+  for (int s : {-1, 1})
+    shaded(p, leafPath(at(-0.38, s * 0.05), at(-0.55, s * 0.25), H * 0.08), shade(d.pal.body, -0.1), Outline::Thin);
   for (int s : {-1, 1}) eye(p, at(-0.22, s * 0.17 - 0.1), H * 0.12 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0});
   drawMouth(p, at(-0.3, 0.2), H * 0.2, false, false);
   drawTypeMotifs(p, d, at(0.25, -0.85), at(-0.3, -0.7), 12 + 5 * g);
@@ -42,9 +45,9 @@ void drawPike(QPainter& p, const Design& d) {
   shaded(p, roundedPolygon({at(0.44, -0.12), at(0.7, -0.75), at(0.63, 0.0), at(0.7, 0.75), at(0.44, 0.12)}, 0.12), fin);
   shaded(p, smoothClosed({at(0.14, -0.42), at(0.24, -1.0), at(0.36, -0.95), at(0.38, -0.26)}), fin);
   shaded(p, smoothClosed({at(0.16, 0.42), at(0.27, 0.95), at(0.38, 0.9), at(0.38, 0.25)}), sided(fin, Side::Far));
-  QPainterPath body = smoothClosed({at(-0.62, -0.02), at(-0.5, -0.2), at(-0.32, -0.44), at(-0.05, -0.5), at(0.25, -0.4), at(0.42, -0.16),
-                                    at(0.48, 0.0), at(0.42, 0.16), at(0.2, 0.42), at(-0.1, 0.5), at(-0.36, 0.42), at(-0.56, 0.2),
-                                    at(-0.66, 0.1)});
+  QPainterPath body = smoothClosed({at(-0.62, -0.02), at(-0.5, -0.2), at(-0.32, -0.44), at(-0.05, -0.5), at(0.25, -0.4),
+                                    at(0.42, -0.16), at(0.48, 0.0), at(0.42, 0.16), at(0.2, 0.42), at(-0.1, 0.5),
+                                    at(-0.36, 0.42), at(-0.56, 0.2), at(-0.66, 0.1)});
   shaded(p, body, d.pal.body);
   clippedFill(p, body, ellipsePath(at(-0.1, 0.55), W * 0.55, H * 0.32), d.pal.belly);
   clippedFill(p, body, ellipsePath(at(-0.05, -0.6), W * 0.5, H * 0.28), back);
@@ -90,8 +93,8 @@ void drawLampFish(QPainter& p, const Design& d) {
   shaded(p, smoothClosed({at(0.36, 0.0), at(0.62, -0.32), at(0.58, -0.05), at(0.66, 0.1), at(0.58, 0.3)}), fin);
   shaded(p, smoothClosed({at(0.0, -0.42), at(0.12, -0.62), at(0.2, -0.5), at(0.3, -0.58), at(0.34, -0.3)}), fin);
   shaded(p, smoothClosed({at(0.1, 0.4), at(0.2, 0.58), at(0.34, 0.3)}), sided(fin, Side::Far));
-  QPainterPath torso = smoothClosed({at(-0.5, -0.1), at(-0.35, -0.46), at(0.05, -0.5), at(0.32, -0.28), at(0.4, 0.0), at(0.3, 0.3),
-                                     at(0.0, 0.46), at(-0.3, 0.42), at(-0.5, 0.3)});
+  QPainterPath torso = smoothClosed({at(-0.5, -0.1), at(-0.35, -0.46), at(0.05, -0.5), at(0.32, -0.28), at(0.4, 0.0),
+                                     at(0.3, 0.3), at(0.0, 0.46), at(-0.3, 0.42), at(-0.5, 0.3)});
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(at(-0.05, 0.55), W * 0.42, H * 0.25), shade(body, 0.25));
   // Luminous specks along the flank.
@@ -133,12 +136,34 @@ void drawLampFish(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, at(0.2, -0.95), at(0.55, -0.75), 12 + 5 * g);
 }
 
-}  // namespace
+// The weed a fry hides in, rising behind it from the pond bed, and two of
+// its shoal, smaller and paler, behind it.
+void weedAndShoal(QPainter& p, const Design& d, QPointF bc, double W, double H, const QColor& fin) {
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  for (int i = 0; i < 3; ++i) {
+    const double x = -W * 0.62 + i * W * 0.6, top = bc.y() - H * (1.0 + 0.35 * (i % 2));
+    std::vector<QPointF> blade;
+    std::vector<double> widths;
+    for (int k = 0; k <= 8; ++k) {
+      blade.push_back(QPointF(x + 7 * std::sin(k * 0.8 + i), top * k / 8.0));
+      widths.push_back(3.6 - 0.3 * k);
+    }
+    shaded(p, tube(blade, widths), i == 1 ? QColor(96, 150, 84) : QColor(118, 170, 96), Outline::Thin);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const QPointF c = at(0.5 + 0.12 * i, -1.25 + 2.4 * i);
+    const double k = 0.5 - 0.06 * i;
+    const QColor tone = mix(d.pal.body, QColor(255, 255, 255), 0.3 + 0.15 * i);
+    shaded(p,
+           smoothClosed({c + QPointF(W * 0.2 * k, 0), c + QPointF(W * 0.42 * k, -H * 0.3 * k),
+                         c + QPointF(W * 0.38 * k, 0), c + QPointF(W * 0.42 * k, H * 0.3 * k)}),
+           mix(fin, QColor(255, 255, 255), 0.3), Outline::Thin);
+    shaded(p, ellipsePath(c, W * 0.3 * k, H * 0.42 * k), tone, Outline::Thin);
+    flat(p, ellipsePath(c + QPointF(-W * 0.16 * k, -H * 0.06 * k), 1.6, 1.6), QColor(30, 24, 34), Outline::None);
+  }
+}
 
-void drawFish(QPainter& p, const Design& d) {
-  if (d.anatomy == Anatomy::Ray) return drawRay(p, d);
-  if (d.anatomy == Anatomy::Pike) return drawPike(p, d);
-  if (d.feature == Feature::Lure) return drawLampFish(p, d);
+void drawPondFry(QPainter& p, const Design& d) {
   const double g = d.growth;
   // A pike's fry is slim already, and swims with its shoal.
   const bool fry = d.feature == Feature::Lance;
@@ -147,55 +172,38 @@ void drawFish(QPainter& p, const Design& d) {
   const double W = (72 + 34 * d.stretch) * (0.82 + 0.4 * g) * (disc ? 0.78 : 1.0) * (fry ? 1.1 : 1.0);
   const double H = (34 + 40 * d.bulk) * (0.85 + 0.4 * g) * (disc ? 1.35 : 1.0) * (fry ? 0.9 : 1.0);
   const double finK = 0.6 + 0.4 * d.headSize + 0.25 * g;  // fin size
-  const double tailK = 0.75 + 0.5 * d.legLength + 0.25 * g + (g > 0.99 ? 0.35 : 0.0);  // the last stage flaunts its tail
+  const double tailK =
+      0.75 + 0.5 * d.legLength + 0.25 * g + (g > 0.99 ? 0.35 : 0.0);  // the last stage flaunts its tail
   const QPointF bc(0, -(14 + H * (0.72 + 0.25 * finK)));
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   QColor fin = mix(d.pal.second, d.pal.belly, 0.2);
-  if (fry) {
-    // The weed it hides in, rising behind it from the pond bed.
-    for (int i = 0; i < 3; ++i) {
-      const double x = -W * 0.62 + i * W * 0.6, top = bc.y() - H * (1.0 + 0.35 * (i % 2));
-      std::vector<QPointF> blade;
-      std::vector<double> widths;
-      for (int k = 0; k <= 8; ++k) {
-        blade.push_back(QPointF(x + 7 * std::sin(k * 0.8 + i), top * k / 8.0));
-        widths.push_back(3.6 - 0.3 * k);
-      }
-      shaded(p, tube(blade, widths), i == 1 ? QColor(96, 150, 84) : QColor(118, 170, 96), Outline::Thin);
-    }
-    // Two of its shoal, smaller and paler, behind it.
-    for (int i = 0; i < 2; ++i) {
-      const QPointF c = at(0.5 + 0.12 * i, -1.25 + 2.4 * i);
-      const double k = 0.5 - 0.06 * i;
-      const QColor tone = mix(d.pal.body, QColor(255, 255, 255), 0.3 + 0.15 * i);
-      shaded(p, smoothClosed({c + QPointF(W * 0.2 * k, 0), c + QPointF(W * 0.42 * k, -H * 0.3 * k), c + QPointF(W * 0.38 * k, 0),
-                              c + QPointF(W * 0.42 * k, H * 0.3 * k)}), mix(fin, QColor(255, 255, 255), 0.3), Outline::Thin);
-      shaded(p, ellipsePath(c, W * 0.3 * k, H * 0.42 * k), tone, Outline::Thin);
-      flat(p, ellipsePath(c + QPointF(-W * 0.16 * k, -H * 0.06 * k), 1.6, 1.6), QColor(30, 24, 34), Outline::None);
-    }
-  }
+  if (fry) weedAndShoal(p, d, bc, W, H, fin);
 
   // Tail fin: forked, a round fan, or a flowing veil.
   if (d.variant == 0 || d.variant == 3) {
     shaded(p, leafPath(at(0.42, -0.02), at(0.42 + 0.3 * tailK, -0.5 * tailK), H * 0.17), fin);
     shaded(p, leafPath(at(0.42, 0.02), at(0.42 + 0.3 * tailK, 0.45 * tailK), H * 0.17), fin);
   } else if (d.variant == 1) {
-    shaded(p, smoothClosed({at(0.4, 0), at(0.4 + 0.28 * tailK, -0.45 * tailK), at(0.4 + 0.38 * tailK, 0),
-                            at(0.4 + 0.28 * tailK, 0.45 * tailK)}), fin);
+    shaded(p,
+           smoothClosed({at(0.4, 0), at(0.4 + 0.28 * tailK, -0.45 * tailK), at(0.4 + 0.38 * tailK, 0),
+                         at(0.4 + 0.28 * tailK, 0.45 * tailK)}),
+           fin);
   } else {
-    shaded(p, smoothClosed({at(0.4, 0), at(0.55 + 0.3 * tailK, -0.6 * tailK), at(0.5 + 0.5 * tailK, -0.1),
-                            at(0.6 + 0.4 * tailK, 0.5 * tailK), at(0.45, 0.25)}), fin);
+    shaded(p,
+           smoothClosed({at(0.4, 0), at(0.55 + 0.3 * tailK, -0.6 * tailK), at(0.5 + 0.5 * tailK, -0.1),
+                         at(0.6 + 0.4 * tailK, 0.5 * tailK), at(0.45, 0.25)}),
+           fin);
   }
   // Dorsal and belly fins, swept back, taller on disc fish.
   const double tall = finK * (disc ? 1.4 : 1.0);
-  QPainterPath dorsal = smoothClosed({at(-0.22, -0.42), at(0.14, -0.5 - 0.26 * tall), at(0.32, -0.5 - 0.14 * tall),
-                                      at(0.32, -0.3), at(0.0, -0.4)});
+  QPainterPath dorsal = smoothClosed(
+      {at(-0.22, -0.42), at(0.14, -0.5 - 0.26 * tall), at(0.32, -0.5 - 0.14 * tall), at(0.32, -0.3), at(0.0, -0.4)});
   shaded(p, dorsal, fin);
   QPainterPath ventral = smoothClosed({at(0.05, 0.4), at(0.32, 0.42 + 0.2 * tall), at(0.32, 0.28)});
   shaded(p, ventral, sided(fin, Side::Far));
 
-  QPainterPath body = smoothClosed({at(-0.5, 0.05), at(-0.3, -0.42), at(0.05, -0.5), at(0.32, -0.3),
-                                    at(0.48, -0.04), at(0.3, 0.3), at(0.0, 0.5), at(-0.32, 0.4)});
+  QPainterPath body = smoothClosed({at(-0.5, 0.05), at(-0.3, -0.42), at(0.05, -0.5), at(0.32, -0.3), at(0.48, -0.04),
+                                    at(0.3, 0.3), at(0.0, 0.5), at(-0.32, 0.4)});
   shaded(p, body, d.pal.body);
   clippedFill(p, body, ellipsePath(at(-0.05, 0.5), W * 0.45, H * 0.3), d.pal.belly);
   if (d.variant == 2 || d.marking == Marking::Patch) {
@@ -228,54 +236,6 @@ void drawFish(QPainter& p, const Design& d) {
     stroke(p, smoothOpen({at(-0.47, 0.18), at(-0.58, 0.35), at(-0.55, 0.55)}), inkFor(d.pal.body), 1.3);
   }
   drawTypeMotifs(p, d, at(-0.55, -0.55), at(0.3, -0.75 - 0.3 * finK), 12 + 5 * g);
-}
-
-void drawLarva(QPainter& p, const Design& d) {
-  // A caterpillar rearing up: segments climb from the tail to a raised head.
-  const int segments = 4 + static_cast<int>(d.stretch * 3.99);
-  const double r0 = 11 + 7 * d.bulk;
-  const double lift = 0.95 + 0.5 * d.legLength;
-  // Segments sit at even steps along the body's curve, so they stay joined however it bends.
-  auto curve = [&](double t) {
-    double rise = d.variant % 3 == 0 ? 2.6 * t * t : d.variant % 3 == 1 ? 1.8 * std::sin(t * 3.14159) + 0.9 * t : 3.2 * std::pow(t, 3);
-    return QPointF(36 - t * r0 * 1.15 * (segments - 1), -r0 - r0 * rise * lift);
-  };
-  std::vector<QPointF> centres{curve(0)};
-  const double step = r0 * 1.1;
-  double walked = 0;
-  QPointF prev = curve(0);
-  for (int k = 1; k <= 400 && static_cast<int>(centres.size()) < segments; ++k) {
-    QPointF pt = curve(k / 400.0 * 1.6);
-    walked += std::hypot(pt.x() - prev.x(), pt.y() - prev.y());
-    prev = pt;
-    if (walked >= step) {
-      centres.push_back(pt + QPointF(0, -2 * std::sin(static_cast<double>(centres.size()) * 1.3)));
-      walked = 0;
-    }
-  }
-  for (int i = 0; i < segments - 1; ++i) {
-    QPointF c = centres[static_cast<std::size_t>(i)];
-    double r = r0 * (0.78 + 0.22 * std::sin(3.14159 * (i + 1) / segments));
-    if (c.y() > -r0 * 1.8)
-      for (double leg : {-0.3, 0.3})
-        shaded(p, capsule(c + QPointF(leg * r, r * 0.6), QPointF(c.x() + leg * r - 2, -2), 2.5, 2.0),
-               shade(d.pal.body, -0.2), Outline::Thin);
-    QPainterPath seg = ellipsePath(c, r * 1.05, r);
-    shaded(p, seg, i % 2 ? d.pal.body : shade(d.pal.body, 0.08));
-    clippedFill(p, seg, ellipsePath(c + QPointF(r * 0.3, r * 0.9), r, r * 0.45), d.pal.belly);
-    if (d.variant == 3)
-      shaded(p, hornPath(c + QPointF(0, -r * 0.8), c + QPointF(r * 0.2, -r * 1.5), r * 0.18, r * 0.1), d.pal.second, Outline::Thin);
-    else if (d.marking != Marking::None)
-      flat(p, ellipsePath(c + QPointF(0, -r * 0.45), r * 0.22, r * 0.18), d.pal.second, Outline::Thin);
-  }
-  QPointF head = centres.back() + QPointF(-r0 * 0.3, -r0 * 0.2);
-  double R = r0 * 1.2;
-  for (int s : {-1, 1})
-    stroke(p, smoothOpen({head + QPointF(s * R * 0.3, -R * 0.8), head + QPointF(s * R * 0.5 - 3, -R * 1.5)}),
-           inkFor(d.pal.body), 1.4);
-  shaded(p, ellipsePath(head, R, R * 0.95), d.pal.body);
-  drawFace(p, d, head + QPointF(-R * 0.1, 0), R);
-  drawTypeMotifs(p, d, head + QPointF(R * 1.2, -R * 1.2), centres.front() + QPointF(0, -r0 * 2.2), 12 + 5 * d.growth);
 }
 
 }  // namespace artgen

@@ -1,0 +1,272 @@
+// Crabs and shrimps: a carapace on bent legs with claws, or an arched
+// segmented shell curling into a fan tail.
+
+#include "crustaceans.h"
+
+#include <cmath>
+#include <vector>
+
+#include "creature_parts.h"
+#include "creature_plans.h"
+#include "drawing_constants.h"
+
+namespace artgen {
+
+namespace {
+
+// Where a crab's parts go: its shell is W by H over legs legH tall.
+struct CrabFrame {
+  double g, W, H, legH;
+  QPointF bc;
+  QColor body, legC;
+  QPointF at(double x, double y) const { return bc + QPointF(x * W, y * H); }
+};
+
+CrabFrame crabFrame(const Design& d, double heightK, double legK) {
+  CrabFrame f;
+  const double g = f.g = d.growth;
+  f.body = d.pal.body;
+  f.legC = shade(f.body, -0.2);
+  f.W = 58 + 22 * d.bulk + 14 * g;
+  f.H = (30 + 8 * d.stretch + 6 * g) * heightK;
+  f.legH = (12 + 6 * d.legLength) * legK;
+  f.bc = QPointF(0, -(f.legH + f.H * 0.5));
+  return f;
+}
+
+// Three pairs of stout, armoured legs (a crab's, not a spider's) fanning
+// out, the hindmost reaching furthest; kneeK raises the knees, footK draws
+// the feet in.
+void crabLegs(QPainter& p, const CrabFrame& f, double kneeK, double footK) {
+  const double W = f.W, H = f.H;
+  for (Side side : {Side::Far, Side::Near})
+    for (int s : {-1, 1})
+      for (int i = 0; i < 3; ++i) {
+        double off = side == Side::Far ? 4 : 0;
+        QPointF root = f.at(s * (0.22 + 0.1 * i), 0.25);
+        QPointF knee = root + QPointF(s * W * (0.16 + 0.1 * i), -H * (0.5 - 0.12 * i) * kneeK);
+        QPointF foot(root.x() + s * W * (0.2 + 0.18 * i) * footK + off, -1);
+        shaded(p, tube({root, knee, foot}, {5.2, 4.4, 2.0}), sided(f.legC, side), Outline::Thin);
+      }
+}
+
+// A claw of knapped stone: flat facets and a jagged cutting edge.
+void knappedClaw(QPainter& p, const Design& d, QPointF claw, double cw, double ch) {
+  std::vector<QPointF> edge{claw + QPointF(-cw, ch * 0.25), claw + QPointF(-cw * 1.05, -ch * 0.35),
+                            claw + QPointF(-cw * 0.45, -ch * 1.0)};
+  for (int i = 0; i < 4; ++i) edge.push_back(claw + QPointF(-cw * 0.2 + (i % 2) * cw * 0.15, -ch * (0.85 - 0.2 * i)));
+  edge.push_back(claw + QPointF(cw * 0.15, -ch * 0.1));
+  edge.push_back(claw + QPointF(cw * 0.55, -ch * 0.7));
+  edge.push_back(claw + QPointF(cw, ch * 0.25));
+  QPainterPath pincer;
+  pincer.addPolygon(QPolygonF(QList<QPointF>(edge.begin(), edge.end())));
+  pincer.closeSubpath();
+  shaded(p, pincer, d.pal.second);
+  stroke(p, smoothOpen({claw + QPointF(-cw * 0.7, ch * 0.1), claw + QPointF(-cw * 0.5, -ch * 0.6)}),
+         withAlpha(inkFor(d.pal.second), 150), 1.0);
+  stroke(p, smoothOpen({claw + QPointF(cw * 0.6, ch * 0.1), claw + QPointF(cw * 0.4, -ch * 0.45)}),
+         withAlpha(inkFor(d.pal.second), 150), 1.0);
+}
+
+// An open pincer, k times a common one, notched between its fingers.
+void openPincer(QPainter& p, const Design& d, const CrabFrame& f, QPointF claw, double k) {
+  const double W = f.W, H = f.H;
+  QPainterPath pincer =
+      smoothClosed({claw + QPointF(-W * 0.13 * k, H * 0.2), claw + QPointF(-W * 0.15 * k, -H * 0.35 * k),
+                    claw + QPointF(-W * 0.02, -H * 0.75 * k), claw + QPointF(W * 0.05, -H * 0.2 * k),
+                    claw + QPointF(W * 0.14 * k, H * 0.2)});
+  QPainterPath notch =
+      hornPath(claw + QPointF(W * 0.02, H * 0.05), claw + QPointF(W * 0.03, -H * 0.6 * k), W * 0.04, 0);
+  shaded(p, pincer.subtracted(notch), d.pal.second);
+}
+
+// The rock the brass crab keeps watch from, the sea lapping at its foot.
+void watchRock(QPainter& p, double rw, double rh) {
+  shaded(p,
+         roundedPolygon({QPointF(-rw, 0), QPointF(-rw * 0.8, -rh * 0.8), QPointF(-rw * 0.2, -rh),
+                         QPointF(rw * 0.5, -rh * 0.9), QPointF(rw * 0.9, -rh * 0.5), QPointF(rw, 0)},
+                        0.3),
+         QColor(130, 126, 120));
+  for (int i = 0; i < 4; ++i)
+    stroke(p,
+           smoothOpen({QPointF(-rw * 1.2 + rw * 0.7 * i, -2), QPointF(-rw * 0.95 + rw * 0.7 * i, -6),
+                       QPointF(-rw * 0.7 + rw * 0.7 * i, -2)}),
+           kWaterBlue, 1.8);
+}
+
+// A dented helmet found on a wreck, perched tilted on the back of the shell.
+void wreckHelmet(QPainter& p, const CrabFrame& f) {
+  QPainterPath helm =
+      smoothClosed({f.at(-0.05, -0.48), f.at(0.0, -0.85), f.at(0.22, -1.0), f.at(0.44, -0.86), f.at(0.5, -0.44)});
+  helm = helm.subtracted(ellipsePath(f.at(0.4, -0.92), f.W * 0.05, f.H * 0.1));
+  shaded(p, helm, QColor(200, 160, 70));
+  stroke(p, smoothOpen({f.at(-0.1, -0.5), f.at(0.58, -0.42)}), QColor(150, 110, 40), 3.0);
+}
+
+}  // namespace
+
+void drawShrimp(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const QColor body = d.pal.body;
+  const QColor legC = shade(body, -0.2);
+  // An arched, segmented body that curls under into a fan tail, a spiked
+  // snout and long feelers swept back.
+  const double S = 24 + 8 * d.bulk + 8 * g;
+  const QPointF c(0, -(S * 1.5));
+  const int segs = 7;
+  std::vector<QPointF> centres;
+  std::vector<double> radii;
+  for (int i = 0; i < segs; ++i) {
+    double t = static_cast<double>(i) / (segs - 1);
+    double ang = kPi * (1.0 - 1.25 * t);
+    centres.push_back(c + QPointF(std::cos(ang) * S * 1.25, -std::sin(ang) * S * 0.9));
+    radii.push_back(S * (0.55 - 0.32 * t));
+  }
+  for (int i = 1; i < 6; ++i) {
+    QPointF root = centres[static_cast<std::size_t>(i)] + QPointF(0, radii[static_cast<std::size_t>(i)] * 0.8);
+    inkedStroke(p, smoothOpen({root, root + QPointF(-S * 0.1, S * 0.4)}), legC, 1.4, 2.6);
+  }
+  QPointF tailAt = centres.back();
+  for (int i = -1; i <= 1; ++i)
+    shaded(p, leafPath(tailAt, tailAt + rotated(QPointF(-S * 0.75, S * 0.2), i * 28.0), S * 0.18), d.pal.second);
+  // One smooth, tapering shell, ringed where its plates overlap.
+  QPainterPath shell = tube(centres, radii);
+  shaded(p, shell, body);
+  p.save();
+  p.setClipPath(shell, Qt::IntersectClip);
+  for (int i = 1; i < segs; ++i) {
+    QPointF at = centres[static_cast<std::size_t>(i)];
+    QPointF out = at - c;
+    out /= std::hypot(out.x(), out.y());
+    const double r = radii[static_cast<std::size_t>(i)] * 1.3;
+    stroke(p, smoothOpen({at + out * r, at - out * r}), shade(body, -0.35), 1.4);
+  }
+  clippedFill(p, shell, ellipsePath(c + QPointF(0, S * 0.2), S * 1.1, S * 0.5), d.pal.belly);
+  p.restore();
+  QPointF head = centres.front() + QPointF(-S * 0.2, -S * 0.05);
+  shaded(p, hornPath(head + QPointF(-S * 0.2, -S * 0.15), head + QPointF(-S * 1.0, -S * 0.35), S * 0.1, 0),
+         shade(body, 0.1), Outline::Thin);
+  for (int s : {0, 1})
+    stroke(p,
+           smoothOpen({head + QPointF(-S * 0.1, -S * 0.3), head + QPointF(-S * 0.2, -S * (1.2 + 0.3 * s)),
+                       head + QPointF(S * (0.8 + 0.6 * s), -S * (1.9 + 0.2 * s)),
+                       head + QPointF(S * (1.9 + 0.5 * s), -S * (1.4 - 0.2 * s))}),
+           inkFor(body), 1.2);
+  if (g > 0.5) {
+    // Club claws folded under the head, ready to strike.
+    for (int s : {0, 1}) {
+      QPointF root = head + QPointF(S * 0.2, S * 0.35);
+      QPointF club = root + QPointF(-S * (0.7 + 0.2 * s), S * (0.1 + 0.25 * s));
+      shaded(p, capsule(root, club, S * 0.12, S * 0.1), legC, Outline::Thin);
+      shaded(p, ellipsePath(club, S * 0.3, S * 0.22), d.pal.second);
+    }
+  }
+  if (g > 0.9) {
+    // A lord's crest of spines along the arch of its back.
+    for (int i = 1; i < 5; ++i) {
+      QPointF at = centres[static_cast<std::size_t>(i)];
+      QPointF out = at - c;
+      out /= std::hypot(out.x(), out.y());
+      shaded(p,
+             hornPath(at + out * radii[static_cast<std::size_t>(i)] * 0.8,
+                      at + out * radii[static_cast<std::size_t>(i)] * 2.0, S * 0.08, 0),
+             d.pal.second, Outline::Thin);
+    }
+  }
+  eye(p, head + QPointF(0, -S * 0.2), S * 0.17 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0});
+  drawTypeMotifs(p, d, c + QPointF(-S * 1.6, -S * 1.2), c + QPointF(S * 1.5, -S * 1.2), 11 + 5 * g);
+}
+
+void drawFlintCrab(QPainter& p, const Design& d) {
+  // Broad and low, its shell layered like a cliff and its great claw chipped
+  // to an edge.
+  const CrabFrame f = crabFrame(d, 0.85, 0.7);
+  const double g = f.g, W = f.W, H = f.H;
+  crabLegs(p, f, 1.0, 1.0);
+  // Claws: the great claw grows with the stages.
+  for (int s : {-1, 1}) {
+    double k = s < 0 ? 1.5 + 0.5 * g : 0.8;
+    QPointF shoulder = f.at(s * 0.42, -0.1);
+    QPointF elbow = f.at(s * 0.72, -0.7);
+    QPointF claw = elbow + QPointF(s * W * 0.08, -H * 0.75 * k);
+    shaded(p, tube({shoulder, elbow, claw}, {5.5, 5.0, 4.5}), f.legC, Outline::Thin);
+    knappedClaw(p, d, claw, W * 0.14 * k, H * 0.8 * k);
+  }
+  for (int s : {-1, 1}) {
+    QPointF root = f.at(s * 0.15, -0.4), top = f.at(s * 0.2, -1.05);
+    inkedStroke(p, smoothOpen({root, top}), f.body, 2.2, 3.4);
+    eye(p, top, H * 0.16 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
+  }
+  QPainterPath shell = smoothClosed({f.at(-0.55, 0.05), f.at(-0.45, -0.4), f.at(0, -0.55), f.at(0.45, -0.4),
+                                     f.at(0.55, 0.05), f.at(0.3, 0.45), f.at(-0.3, 0.45)});
+  shaded(p, shell, f.body);
+  // A shell layered like a cliff face: bands of stone, each its own shade.
+  for (int i = 0; i < 4; ++i) {
+    double y = -0.4 + 0.2 * i;
+    QPainterPath band;
+    band.addRect(QRectF(f.at(-0.6, y).x(), f.at(0, y).y(), W * 1.2, H * 0.1));
+    clippedFill(p, shell, band, shade(f.body, i % 2 ? -0.18 : 0.12));
+  }
+  stroke(p, smoothOpen({f.at(-0.2, -0.5), f.at(-0.1, -0.2), f.at(-0.18, 0.1)}), withAlpha(inkFor(f.body), 150), 1.1);
+  drawMouth(p, f.at(0, 0.25), H * 0.35, d.eyes == EyeLook::Sharp, false);
+  // Above the eyes, clear of their stalks.
+  drawTypeMotifs(p, d, f.at(0, -1.5), f.at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+}
+
+void drawBrassCrab(QPainter& p, const Design& d) {
+  // Wide and flat on its rock, a dented helmet perched on its back, one claw
+  // raised to the brim in a salute.
+  const CrabFrame f = crabFrame(d, 0.8, 1.0);
+  const double g = f.g, W = f.W, H = f.H;
+  const double rh = H * 1.3;
+  watchRock(p, W * 0.8, rh);
+  p.save();
+  p.translate(0, -rh * 0.85);
+  crabLegs(p, f, 1.2, 0.9);
+  for (int s : {-1, 1}) {
+    const bool salute = s > 0;
+    QPointF shoulder = f.at(s * 0.42, -0.1);
+    QPointF elbow = salute ? f.at(0.82, -0.6) : f.at(-0.8, -0.7);
+    QPointF claw = salute ? f.at(0.5, -1.1) : elbow + QPointF(-W * 0.06, -H * 0.85);
+    shaded(p, tube({shoulder, elbow, claw}, {5.5, 5.0, 4.5}), f.legC, Outline::Thin);
+    // Its other claw is a great brass crusher held out in front.
+    if (!salute) openPincer(p, d, f, claw, 1.6);
+  }
+  // Points along the front rim of its shell.
+  for (int s : {-1, 1})
+    for (int i = 0; i < 3; ++i)
+      shaded(p,
+             hornPath(f.at(s * (0.4 + 0.07 * i), -0.3 + 0.15 * i), f.at(s * (0.52 + 0.09 * i), -0.42 + 0.15 * i),
+                      W * 0.025, 0),
+             shade(f.body, -0.1), Outline::Thin);
+  QPainterPath shell = smoothClosed({f.at(-0.62, 0.0), f.at(-0.5, -0.38), f.at(0, -0.5), f.at(0.5, -0.38),
+                                     f.at(0.62, 0.0), f.at(0.35, 0.42), f.at(-0.35, 0.42)});
+  shaded(p, shell, f.body);
+  // Brass plates riveted round the rim.
+  stroke(p, smoothOpen({f.at(-0.5, 0.12), f.at(0, 0.26), f.at(0.5, 0.12)}), withAlpha(inkFor(f.body), 120), 1.1);
+  for (int i = 0; i < 9; ++i) {
+    QPointF r = f.at(-0.48 + 0.96 * i / 8, 0.1 + 0.14 * (1 - std::abs(i - 4) / 4.0));
+    flat(p, ellipsePath(r, 1.8, 1.8), shade(f.body, 0.45), Outline::Thin);
+  }
+  gloss(p, shell.boundingRect(), 0.9);
+  drawMouth(p, f.at(0, 0.25), H * 0.3, d.eyes == EyeLook::Sharp, false);
+  wreckHelmet(p, f);
+  // Eyes on stalks, up in front of the helmet.
+  for (int s : {0, 1}) {
+    QPointF root = f.at(-0.3 + 0.16 * s, -0.35), top = f.at(-0.36 + 0.2 * s, -1.0 - 0.05 * s);
+    inkedStroke(p, smoothOpen({root, top}), f.body, 2.2, 3.4);
+    eye(p, top, H * 0.17 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
+  }
+  // The saluting claw, closed, held to the brim.
+  const QPointF claw = f.at(0.5, -1.1);
+  shaded(p,
+         smoothClosed({claw + QPointF(-W * 0.11, H * 0.08), claw + QPointF(-W * 0.03, -H * 0.2),
+                       claw + QPointF(W * 0.13, -H * 0.14), claw + QPointF(W * 0.15, H * 0.08),
+                       claw + QPointF(W * 0.02, H * 0.2)}),
+         d.pal.second);
+  // Above the eyes, clear of their stalks and of the helmet.
+  drawTypeMotifs(p, d, f.at(0, -1.5), f.at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+  p.restore();
+}
+
+}  // namespace artgen

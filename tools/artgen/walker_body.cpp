@@ -1,0 +1,145 @@
+// A walker's body: its outline by kind, the coat over it and the marks on
+// its flank.
+
+#include <QPolygonF>
+#include <cmath>
+#include <vector>
+
+#include "drawing_constants.h"
+#include "walker.h"
+
+namespace artgen {
+
+namespace {
+
+// A fleece: a scalloped cloud over the body; a ram's is deeper and
+// shaggier, hanging low over its legs.
+std::vector<QPointF> fleeceOutline(const Walker& w) {
+  std::vector<QPointF> pts;
+  const int n = w.ram ? 28 : 20;
+  for (int i = 0; i < n; ++i) {
+    double t = 2 * kPi * i / n;
+    double r = i % 2 == 0 ? 1.08 : w.ram ? 0.93 : 0.9;
+    pts.push_back(w.ram ? w.at(std::cos(t) * 0.62 * r, std::sin(t) * (std::sin(t) > 0 ? 0.72 : 0.6) * r - 0.02)
+                        : w.at(std::cos(t) * 0.6 * r, std::sin(t) * 0.62 * r - 0.06));
+  }
+  return pts;
+}
+
+// Thick fleece in tight curls all over a ram.
+void drawRamCurls(QPainter& p, const Walker& w) {
+  const double W = w.W, H = w.H;
+  for (int row = 0; row < 3; ++row)
+    for (int i = 0; i < 5 - (row % 2); ++i) {
+      QPointF c = w.at(-0.36 + 0.17 * i + 0.085 * (row % 2), -0.38 + 0.3 * row);
+      stroke(p,
+             smoothOpen({c + QPointF(W * 0.04, 0), c + QPointF(0, -H * 0.07), c + QPointF(-W * 0.04, 0),
+                         c + QPointF(0, H * 0.06), c + QPointF(W * 0.015, 0)}),
+             withAlpha(inkFor(w.coat), 90), 1.1);
+    }
+}
+
+// A pale belly, and spots or stripes where the family has them.
+void drawBellyAndMarkings(QPainter& p, const Walker& w, const QPainterPath& torso) {
+  const Design& d = w.d;
+  const double W = w.W;
+  clippedFill(p, torso, ellipsePath(w.at(-0.12, 0.5), W * 0.36, w.H * 0.3), d.pal.belly);
+  if (w.a == Anatomy::Deer && d.marking == Marking::Spots) {
+    // A fawn's white spots in rows along the back.
+    QPainterPath spots;
+    for (int row = 0; row < 2; ++row)
+      for (int i = 0; i < 5 - row; ++i)
+        spots.addEllipse(w.at(-0.32 + 0.16 * i + 0.08 * row, -0.36 + 0.2 * row), W * 0.032, W * 0.028);
+    clippedFill(p, torso, spots, QColor(252, 250, 242));
+  } else if (d.marking == Marking::Spots || (d.marking == Marking::Stripes && w.a != Anatomy::Badger)) {
+    drawMarkings(p, d, torso);
+  }
+}
+
+// A shaggy fringe of grey fur hangs along a badger's flank.
+void drawBadgerFringe(QPainter& p, const Walker& w) {
+  const QColor body = w.d.pal.body;
+  std::vector<QPointF> fringe;
+  for (int i = 0; i <= 10; ++i) fringe.push_back(w.at(-0.44 + 0.88 * i / 10.0, 0.3 + (i % 2 ? 0.22 : 0.08)));
+  fringe.push_back(w.at(0.44, 0.1));
+  fringe.push_back(w.at(-0.44, 0.1));
+  QPainterPath f;
+  f.addPolygon(QPolygonF(QVector<QPointF>(fringe.begin(), fringe.end())));
+  f.closeSubpath();
+  flat(p, f, shade(body, 0.12), Outline::None);
+  for (int i = 0; i < 5; ++i)
+    stroke(p, smoothOpen({w.at(-0.35 + 0.18 * i, -0.35), w.at(-0.3 + 0.18 * i, -0.1)}), withAlpha(inkFor(body), 90),
+           1.0);
+}
+
+}  // namespace
+
+QPainterPath walkerTorso(const Walker& w) {
+  if (w.d.back == Back::Wool) return smoothClosed(fleeceOutline(w));
+  auto at = [&](double x, double y) { return w.at(x, y); };
+  // Long and low, heavy and humped, or plain.
+  std::vector<QPointF> pts{at(-0.52, -0.02), at(-0.4, -0.46), at(-0.05, -0.52), at(0.3, -0.5),
+                           at(0.52, -0.14),  at(0.42, 0.4),   at(0.0, 0.52),    at(-0.38, 0.46)};
+  if (w.d.build == Build::Heavy) pts[1] = at(-0.36, -0.66), pts[2] = at(-0.1, -0.62);
+  switch (w.a) {
+    case Anatomy::Boar:  // a wedge: high shoulders, a narrow rump
+      pts = {at(-0.55, 0.0), at(-0.44, -0.72), at(-0.12, -0.74), at(0.3, -0.42),
+             at(0.5, -0.1),  at(0.44, 0.32),   at(0.0, 0.46),    at(-0.42, 0.5)};
+      break;
+    case Anatomy::Hog:  // a barrel
+      pts = {at(-0.58, 0.0), at(-0.46, -0.5), at(0.0, -0.62), at(0.46, -0.5),
+             at(0.6, 0.0),   at(0.46, 0.5),   at(0.0, 0.62),  at(-0.46, 0.5)};
+      break;
+    case Anatomy::Badger:  // wide and flat-backed
+      pts = {at(-0.56, 0.05), at(-0.46, -0.48), at(0.0, -0.6), at(0.4, -0.52),
+             at(0.58, -0.05), at(0.46, 0.42),   at(0.0, 0.5),  at(-0.42, 0.45)};
+      break;
+    case Anatomy::Hound:  // a grown hound's deep chest and tucked waist
+      if (w.g > 0.3)
+        pts = {at(-0.54, -0.05), at(-0.42, -0.58), at(0.0, -0.5), at(0.4, -0.46),
+               at(0.52, -0.16),  at(0.36, 0.12),   at(0.0, 0.08), at(-0.36, 0.55)};
+      break;
+    case Anatomy::Mole:  // a mound of velvet
+      pts = {at(-0.55, 0.15), at(-0.42, -0.55), at(0.05, -0.72), at(0.45, -0.5),
+             at(0.6, 0.05),   at(0.45, 0.48),   at(0.0, 0.55),   at(-0.42, 0.45)};
+      break;
+    default:
+      break;
+  }
+  return smoothClosed(pts);
+}
+
+void drawCoat(QPainter& p, const Walker& w, const QPainterPath& torso) {
+  if (w.a == Anatomy::Porcupine) drawPorcupineCoat(p, w);
+  if (w.ram) {
+    drawRamCurls(p, w);
+  } else if (w.d.back == Back::Wool) {
+    // Curls in the fleece.
+    for (int i = 0; i < 6; ++i)
+      stroke(p, ellipsePath(w.at(-0.3 + 0.12 * i, -0.2 + 0.25 * (i % 2)), w.W * 0.05, w.H * 0.06),
+             withAlpha(inkFor(w.coat), 70), 1.0);
+  } else {
+    drawBellyAndMarkings(p, w, torso);
+  }
+}
+
+void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
+  const Design& d = w.d;
+  const Anatomy a = w.a;
+  auto at = [&](double x, double y) { return w.at(x, y); };
+  if (a == Anatomy::Badger) drawBadgerFringe(p, w);
+  if (a == Anatomy::Wolverine)
+    // The pale band along each side, shoulder to rump.
+    clippedFill(p, torso, leafPath(at(-0.58, -0.25), at(0.64, -0.05), w.H * 0.26), QColor(236, 222, 196));
+  if (a == Anatomy::Hog)
+    // A saddleback's pale band over the shoulders.
+    clippedFill(p, torso, roundedPolygon({at(-0.3, -0.8), at(-0.06, -0.8), at(-0.02, 0.8), at(-0.34, 0.8)}, 0.2),
+                mix(d.pal.belly, QColor(240, 226, 214), 0.5));
+  if (d.feature == Feature::Scars)
+    for (int i = 0; i < 3; ++i)
+      stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(d.pal.body, 0.45), 1.6);
+  if (d.feature == Feature::Sash)
+    clippedFill(p, torso, leafPath(at(-0.5, -0.6), at(0.2, 0.7), w.W * 0.07), QColor(150, 190, 70));
+}
+
+}  // namespace artgen

@@ -1,0 +1,92 @@
+// The walkers' tails. Drawn first, as a tail goes behind the haunch.
+
+#include <vector>
+
+#include "walker.h"
+
+namespace artgen {
+
+namespace {
+
+// A broad brush of a tail held out behind, tipped white.
+void drawBrush(QPainter& p, const Design& d, QPointF root, double size) {
+  std::vector<QPointF> c{root, root + QPointF(size * 0.45, size * 0.18), root + QPointF(size * 0.95, size * 0.12),
+                         root + QPointF(size * 1.35, -size * 0.12), root + QPointF(size * 1.55, -size * 0.3)};
+  QPainterPath brush = tube(c, {size * 0.1, size * 0.26, size * 0.3, size * 0.22, size * 0.08});
+  shaded(p, brush, d.pal.body);
+  if (d.feature == Feature::RingedTail) {
+    QPainterPath rings;
+    for (double t : {0.55, 0.85, 1.15})
+      rings.addEllipse(root + QPointF(size * t, size * (0.16 - 0.2 * (t - 0.5))), size * 0.08, size * 0.4);
+    clippedFill(p, brush, rings, shade(d.pal.second, -0.1));
+  }
+  clippedFill(p, brush, ellipsePath(root + QPointF(size * 1.52, -size * 0.28), size * 0.3, size * 0.3),
+              QColor(250, 247, 240));
+}
+
+}  // namespace
+
+// A newt's flat tail lies along the ground behind it, finned above.
+void drawNewtTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  auto at = [&](double x, double y) { return w.at(x, y); };
+  std::vector<QPointF> c{at(0.38, 0.0), at(0.66, 0.3), at(0.9, 0.2), at(1.04, -0.6), at(0.98, -1.6)};
+  shaded(p, leafPath(at(0.62, 0.1), at(1.02, -1.64), H * 0.18), shade(w.d.pal.second, 0.1), Outline::Thin);
+  shaded(p, tube(c, {H * 0.3, H * 0.22, H * 0.16, H * 0.1, H * 0.04}), w.d.pal.body);
+}
+
+// A sand gecko's thick tail trails down the dune behind it.
+void drawDuneTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  auto at = [&](double x, double y) { return w.at(x, y); };
+  shaded(p,
+         tube({at(0.38, -0.02), at(0.62, 0.2), at(0.82, 0.5), at(0.9, 0.85), at(0.8, 1.1)},
+              {H * 0.34, H * 0.3, H * 0.24, H * 0.16, H * 0.06}),
+         w.d.pal.body);
+}
+
+// A lizard's long tail sweeps out and curls up over its back.
+void drawCurledTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  auto at = [&](double x, double y) { return w.at(x, y); };
+  const double up = 1.6 + 0.5 * w.d.variant / 3.0 + 0.3 * w.g;
+  shaded(p,
+         tube({at(0.38, -0.02), at(0.66, 0.2), at(0.92, 0.0), at(0.98, -0.55 * up), at(0.8, -1.0 * up),
+               at(0.6, -1.05 * up), at(0.55, -0.8 * up)},
+              {H * 0.34, H * 0.26, H * 0.2, H * 0.15, H * 0.1, H * 0.07, H * 0.04}),
+         w.d.pal.body);
+}
+
+// A boar's thin tail hanging with a tuft at its end.
+void drawTuftedTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  const QPointF root = w.tailRoot;
+  QPointF end = root + QPointF(H * 0.3, H * 0.55);
+  inkedStroke(p, smoothOpen({root, root + QPointF(H * 0.25, H * 0.1), end}), w.d.pal.body, 2.0, 3.6);
+  shaded(p, leafPath(end, end + QPointF(H * 0.05, H * 0.3), H * 0.08), shade(w.d.pal.second, -0.25), Outline::Thin);
+}
+
+// A stoat's long thin tail held out, black at the tip.
+void drawStoatTail(QPainter& p, const Walker& w) {
+  const double W = w.W, H = w.H;
+  const QPointF root = w.tailRoot;
+  std::vector<QPointF> c{root, root + QPointF(W * 0.2, -H * 0.2), root + QPointF(W * 0.34, -H * 1.1),
+                         root + QPointF(W * 0.38, -H * 2.2)};
+  QPainterPath t = tube(c, {H * 0.13, H * 0.12, H * 0.11, H * 0.1});
+  shaded(p, t, w.d.pal.body);
+  clippedFill(p, t, ellipsePath(c.back(), H * 0.3, H * 0.3), QColor(40, 34, 40));
+}
+
+void drawLevelTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize, 20); }
+
+void drawLowBushyTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize * 0.9, 100); }
+
+void drawBrushTail(QPainter& p, const Walker& w) { drawBrush(p, w.d, w.at(0.44, -0.2), w.tailSize * 1.2); }
+
+// A rearing animal's tail stays along the ground behind it.
+void drawPlainTail(QPainter& p, const Walker& w) {
+  const Design& d = w.d;
+  drawTail(p, d, w.tailRoot, w.tailSize, d.tail == Tail::Long ? (d.tilt > 0 ? 12 - d.tilt : 25) : -35 - 14 * w.g);
+}
+
+}  // namespace artgen
