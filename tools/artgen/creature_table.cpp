@@ -7,6 +7,7 @@
 #include "birds.h"
 #include "creature_plans.h"
 #include "crustaceans.h"
+#include "figure_parts.h"
 #include "fish.h"
 #include "insects.h"
 #include "plans_plants.h"
@@ -128,8 +129,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {101, drawBiped},       // Acornhelm, Oak Knight
     {102, drawMantis},      // Mantikin, Mantis
     {103, drawMantis},      // Mantiprior, Zen Mantis
-    {104, drawBiped},       // Lorrel, Dusk Loris
-    {105, drawBiped},       // Lorrelune, Moon Loris
+    {104, drawLoris},       // Lorrel, Dusk Loris
+    {105, drawLoris},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle
     {107, drawLynx},        // Brumette, Frost Kit
     {108, drawLynx},        // LaBrume, Mist Lynx
