@@ -11,6 +11,7 @@
 #include "creature_parts.h"
 #include "creature_plans.h"
 #include "drawing_constants.h"
+#include "rng.h"
 
 namespace artgen {
 
@@ -166,6 +167,25 @@ void oozeDrips(QPainter& p, const QPainterPath& torso, const QColor& body, doubl
        withAlpha(shade(body, 0.25), 190), Outline::Thin);
 }
 
+// The edge of a door with its brass keyhole plate, that an ooze slug pours
+// itself through; L by H is the slug's size.
+void keyholeDoor(QPainter& p, double L, double H) {
+  QPainterPath door;
+  door.addRect(QRectF(L * 0.74, -H * 2.4, L * 0.3, H * 2.4));
+  shaded(p, door, QColor(140, 100, 66));
+  for (int i = 1; i < 3; ++i)
+    stroke(p, smoothOpen({QPointF(L * (0.74 + 0.1 * i), -H * 2.4), QPointF(L * (0.74 + 0.1 * i), 0)}),
+           QColor(100, 70, 46), 1.0);
+  const QPointF hole(L * 0.78, -H * 0.9);
+  shaded(p,
+         roundedPolygon(
+             {hole + QPointF(-6, -14), hole + QPointF(8, -14), hole + QPointF(8, 16), hole + QPointF(-6, 16)}, 0.3),
+         QColor(214, 170, 70), Outline::Thin);
+  QPainterPath key = ellipsePath(hole + QPointF(1, -3), 3, 3);
+  key.addPath(hornPath(hole + QPointF(1, 6), hole + QPointF(1, -2), 2.4, 0));
+  flat(p, key, QColor(30, 24, 20), Outline::None);
+}
+
 }  // namespace
 
 void drawSlug(QPainter& p, const Design& d) {
@@ -176,11 +196,23 @@ void drawSlug(QPainter& p, const Design& d) {
   const double L = (ooze ? 128 : 104) * S, H = (ooze ? 58 : 38) * S;
   auto at = [&](double x, double y) { return QPointF(x * L, y * H); };
   const QColor body = d.pal.body;
+  if (ooze) {
+    keyholeDoor(p, L, H);
+  } else {
+    // The line of ash the farmers laid out to keep it from the barn, which it
+    // has come up against.
+    Rng rng(d.seed + 46);
+    for (int k = 0; k < 14; ++k) {
+      const QPointF at(-L * 0.78 + rng.range(-6, 6), -rng.range(0, 16));
+      flat(p, ellipsePath(at, rng.range(3, 6), rng.range(2, 4)), k % 2 ? QColor(150, 146, 142) : QColor(186, 182, 176),
+           Outline::Thin);
+    }
+  }
   // The glistening trail behind it.
   stroke(p, smoothOpen({at(0.4, 0.02), at(0.56, 0.02), at(0.68, 0.0)}), QColor(200, 226, 210, 200), 4.5);
   const QPointF headTop = ooze ? at(-0.28, -1.0) : at(-0.42, -0.85);
   // Eye stalks and feelers, far ones first.
-  const double stalk = (ooze ? 26 : 38 + 12 * d.legLength) * S;
+  const double stalk = (ooze ? 26 : 48 + 12 * d.legLength) * S;
   for (int s : {0, 1}) {
     QPointF root = headTop + QPointF(s * 7 * S, 2 * S);
     QPointF tip = root + QPointF((-10 + s * 6) * S, -stalk - s * 4 * S);
@@ -210,7 +242,15 @@ void drawSlug(QPainter& p, const Design& d) {
   // The short lower feelers at the front.
   for (double y : {-0.3, -0.18})
     inkedStroke(p, smoothOpen({at(-0.49, y), at(-0.55, y + 0.08)}), body, 2.6 * S, 3.8 * S);
-  if (ooze) oozeDrips(p, torso, body, L, H, S);
+  if (ooze) {
+    oozeDrips(p, torso, body, L, H, S);
+    // It pours itself through the keyhole, its tail end a stream of ooze.
+    const QPointF hole(L * 0.78, -H * 0.9);
+    QPainterPath stream =
+        tube({at(0.42, -0.3), at(0.6, -0.5), at(0.7, -0.8), hole}, {H * 0.22, H * 0.15, H * 0.1, 3.0});
+    shaded(p, stream, body);
+    gloss(p, stream.boundingRect(), 0.8);
+  }
   drawMouth(p, at(-0.5, -0.3), 6 * S, false, false);
   drawTypeMotifs(p, d, ooze ? at(0.3, -1.35) : at(0.1, -2.0), at(0.55, -0.9), 12 + 5 * g);
 }
