@@ -198,6 +198,10 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
     }
   }
 
+  // The layout was drawn in the classic colours: under a dark scheme the
+  // desktop's light text would meet the white the layout sets.
+  useClassicLook(window_.get());
+
   const QSize client_size(pixels(spec.clientWidth), pixels(spec.clientHeight));
   const int bar_height = menus.empty() ? 0 : window_->menuBar()->sizeHint().height();
   const QSize size(client_size.width(), client_size.height() + bar_height);

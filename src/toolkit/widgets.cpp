@@ -43,6 +43,62 @@ QFont fontFor(const std::optional<FontSpec>& spec) {
 
 QColor toQColor(Color color) { return QColor(color.r, color.g, color.b); }
 
+// --- the classic look
+
+namespace {
+
+// Each role as shown enabled (active or not) and greyed.
+struct ClassicRole {
+  QPalette::ColorRole role;
+  QRgb shown;
+  QRgb greyed;
+};
+constexpr ClassicRole kClassicRoles[] = {
+    {QPalette::WindowText, 0xff000000, 0xffbebebe},      {QPalette::Button, 0xffefefef, 0xffefefef},
+    {QPalette::Light, 0xffffffff, 0xffffffff},           {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+    {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},            {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000, 0xffbebebe},            {QPalette::BrightText, 0xffffffff, 0xffffffff},
+    {QPalette::ButtonText, 0xff000000, 0xffbebebe},      {QPalette::Base, 0xffffffff, 0xffefefef},
+    {QPalette::Window, 0xffefefef, 0xffefefef},          {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+    {QPalette::Highlight, 0xff308cc6, 0xff919191},       {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+    {QPalette::Link, 0xff0000ff, 0xff0000ff},            {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},   {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+    {QPalette::ToolTipText, 0xff000000, 0xff000000},     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+};
+
+QStyle* classicStyle() {
+  static QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+  return style;
+}
+
+}  // namespace
+
+QPalette classicPalette() {
+  QPalette palette;
+  for (const ClassicRole& r : kClassicRoles) {
+    palette.setColor(QPalette::Active, r.role, QColor::fromRgba(r.shown));
+    palette.setColor(QPalette::Inactive, r.role, QColor::fromRgba(r.shown));
+    palette.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.greyed));
+  }
+  return palette;
+}
+
+void useClassicLook(QWidget* window) {
+  // The drop-down menus are windows of their own, which take no palette
+  // from the window they belong to.
+  window->setPalette(classicPalette());
+  const QList<QWidget*> inside = window->findChildren<QWidget*>();
+  for (QWidget* widget : inside) {
+    if (widget->isWindow()) widget->setPalette(classicPalette());
+  }
+  // A desktop's style may draw its own colours whatever the palette says;
+  // controls that chose a style of their own keep it.
+  if (!window->testAttribute(Qt::WA_SetStyle)) window->setStyle(classicStyle());
+  for (QWidget* widget : inside) {
+    if (!widget->testAttribute(Qt::WA_SetStyle)) widget->setStyle(classicStyle());
+  }
+}
+
 void applyColors(QWidget* widget, const ControlSpec& spec) {
   QPalette palette = widget->palette();
   if (spec.backColor) {
@@ -83,7 +139,7 @@ QStyle* flatScrollBarStyle() {
 }
 
 QStyle* compactStyle() {
-  static QStyle* style = new CompactStyle();
+  static QStyle* style = new CompactStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   return style;
 }
 

@@ -29,6 +29,12 @@ QFont fontFor(const std::optional<FontSpec>& spec);
 QColor toQColor(Color color);
 // White background, text colour and font from the layout.
 void applyColors(QWidget* widget, const ControlSpec& spec);
+// The toolkit's own default colours, whatever the desktop's scheme: black
+// text on the light grey face, white boxes.
+QPalette classicPalette();
+// Gives a form window and everything in it, its drop-down menus included,
+// the classic palette and style. Dialogs are the desktop's and keep its own.
+void useClassicLook(QWidget* window);
 // Gives screen readers the labels as text and the pictures as graphics.
 void installAccessibility();
 

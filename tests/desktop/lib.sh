@@ -221,12 +221,36 @@ non_white() {
     awk '{printf "%d", $1}'
 }
 
+# Input through an X server of the test's own, checked where it arrived, so
+# that a test fails on the program, not on when the server took its events.
+# click_in WINDOW X Y: a click at X, Y inside WINDOW once the server has its
+# pointer there; fails saying so when it has not.
+click_in() {
+  local X Y SCREEN WINDOW want_x want_y
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=' | sed 's/^/local win_/')"
+  want_x=$((win_X + $2)) want_y=$((win_Y + $3))
+  xdotool mousemove --window "$1" "$2" "$3"
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X,$Y" = "$want_x,$want_y" ] || fail "the X pointer is at $X,$Y, not at $want_x,$want_y where it was sent"
+  xdotool click 1
+}
+# expect_typed BEFORE X Y W H WHAT: the box at the client area's X, Y, W, H
+# on the screen no longer looks as in the screenshot BEFORE, once WHAT was
+# typed into it: the keys reached it.
+expect_typed() {
+  local before=$1 what=$6 box=("$2" "$3" "$4" "$5")
+  changed_box() { [ "$(differing "$(on_screen "$(screenshot)" "${box[@]}")" "$(on_screen "$before" "${box[@]}")")" -gt 20 ]; }
+  wait_until 10 changed_box || fail "$what typed into its box did not show there: the keys did not reach the box"
+}
+
 # The picture box (inside its border) and the block of labels at the top
 # right, in client pixels: x y w h.
 region_of() {
   case $1 in
     picture) echo 329 185 183 207 ;;
     labels) echo 192 8 330 170 ;;
+    name-box) echo 88 200 81 25 ;;
+    number-box) echo 88 248 81 25 ;;
   esac
 }
 

@@ -25,8 +25,6 @@ socket="$XDG_RUNTIME_DIR/velmora-pulse"
 start_pulse "$socket"
 record_monitor "$scratch/before.raw"
 open_window "$program" "$scratch/velmora.log"
-geometry() { xwininfo -id "$main" | awk -v key="$1" '$0 ~ key {print $NF}'; }
-win_x=$(geometry 'Absolute upper-left X') win_y=$(geometry 'Absolute upper-left Y')
 
 # entry_shown RENDER: the picture and the labels on the screen are those of
 # the offscreen RENDER; shot_at is when the screen was read.
@@ -44,9 +42,13 @@ entry_shown() {
 # Enter, right after WHAT; its entry must show within a second of the last
 # key. A command that held the window for longer would hold the typing too.
 search_right_after() {
-  local what=$1 name=$2 render=$3 typed took
-  xdotool mousemove --window "$main" 128 $((bar + 212)) click 1 click --repeat 3 1
+  local what=$1 name=$2 render=$3 typed took before
+  before=$(screenshot)
+  click_in "$main" 128 $((bar + 212))
+  xdotool click --repeat 3 1
   xdotool type --delay 20 "$name"
+  # shellcheck disable=SC2046
+  expect_typed "$before" $(region_of name-box) "\"$name\" after $what"
   xdotool key Return
   typed=$(date +%s%N)
   wait_until 5 entry_shown "$render" || fail "after $what, typing \"$name\" did not show its entry"

@@ -66,15 +66,20 @@ open_window() {
   main=$(visible_window '^Velmora 1\.0$') || true
   [ -n "$main" ] || fail "no window \"Velmora 1.0\" within 30 s"
   bar=$(($(xwininfo -id "$main" | awk '/Height/ {print $NF}') - 474))
+  win_x=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $NF}')
+  win_y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $NF}')
   xdotool windowfocus --sync "$main"
 }
 
-# "Music" on the menu bar, then its Nth item by the keyboard.
+# "Music" on the menu bar, then its Nth item by the keyboard, once the menu
+# has dropped down: else the keys would go to the window.
 music() {
-  local downs=()
+  local downs=() before
   for _ in $(seq "$1"); do downs+=(Down); done
-  xdotool mousemove --window "$main" 70 $((bar / 2)) click 1
-  sleep 0.4
+  before=$(screenshot)
+  click_in "$main" 70 $((bar / 2))
+  dropped() { [ "$(differing "$(on_screen "$(screenshot)" 40 0 120 70)" "$(on_screen "$before" 40 0 120 70)")" -gt 500 ]; }
+  wait_until 10 dropped || fail "the click on Music dropped no menu down: the keys for its items would go elsewhere"
   xdotool key "${downs[@]}" Return
 }
 play() { music 1; }

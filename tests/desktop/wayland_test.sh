@@ -9,10 +9,15 @@
 # closes, the About box comes and goes, the chart window comes up and closes
 # by its title bar's close button, and Exit, Yes, OK ends the program with
 # status 0. Window positions are the compositor's: the test finds each
-# window on the screen by its render. Run from the build folder.
-#   wayland_test.sh PROGRAM SNAPSHOT
+# window on the screen by its render. Before it judges the window, the test
+# checks that weston's pointer is where the X pointer was sent and that the
+# first keys reached the box they were typed into. Run from the build folder.
+#   wayland_test.sh PROGRAM SNAPSHOT EARLY_ENTRY
+# With VELMORA_TEST_EARLY_ENTRY=1, EARLY_ENTRY (the library
+# weston_early_entry.cpp builds) is preloaded into the nested weston, which
+# then handles the pointer's entry before its first repaint.
 source "$(dirname "$0")/lib.sh"
-program=$1 snapshot=$2
+program=$1 snapshot=$2 early_entry=${3:-}
 
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$snapshot" "$scratch/offscreen" >"$scratch/snapshot.log" 2>&1 ||
   { cat "$scratch/snapshot.log" >&2; fail "velmora-snapshot failed"; }
@@ -51,17 +56,17 @@ find_on_screen() {
   read -r w h <<<"$(identify -format '%w %h' "$patch")"
   convert "$shot" -scale 25% "$scratch/find-screen.png"
   convert "$patch" -scale 25% "$scratch/find-patch.png"
+  # A match reads "DIFFER (NORMALISED) @ X,Y"; anything else, such as
+  # "images too dissimilar", is none.
   out=$({ compare -metric RMSE -subimage-search "$scratch/find-screen.png" "$scratch/find-patch.png" null: 2>&1 || true; } | tail -n 1)
-  [[ $out == *@* ]] || { echo "0 0 $((w * h))"; return; }
-  x=${out##*@ } y=${out##*,}
-  x=$((${x%%,*} * 4 - 8)) y=$((y * 4 - 8))
+  [[ $out =~ ^[0-9.e+-]+\ \([0-9.e+-]+\)\ @\ ([0-9]+),([0-9]+)$ ]] || { echo "0 0 $((w * h))"; return; }
+  x=$((BASH_REMATCH[1] * 4 - 8)) y=$((BASH_REMATCH[2] * 4 - 8))
   [ "$x" -ge 0 ] || x=0
   [ "$y" -ge 0 ] || y=0
   convert "$shot" -crop "$((w + 16))x$((h + 16))+$x+$y" +repage "$scratch/find-around.png"
   out=$({ compare -metric AE -fuzz 6% -subimage-search "$scratch/find-around.png" "$patch" null: 2>&1 || true; } | tail -n 1)
-  [[ $out == *@* ]] || { echo "0 0 $((w * h))"; return; }
-  local differ=${out%% *} at=${out##*@ }
-  echo "$((x + ${at%%,*})) $((y + ${at##*,})) ${differ%.*}"
+  [[ $out =~ ^([0-9]+)(\.[0-9e+]*)?\ (\([0-9.e+-]+\)\ )?@\ ([0-9]+),([0-9]+)$ ]] || { echo "0 0 $((w * h))"; return; }
+  echo "$((x + BASH_REMATCH[4])) $((y + BASH_REMATCH[5])) ${BASH_REMATCH[1]}"
 }
 # shows PATCH [SHOOTER]: true when PATCH is on the screen that SHOOTER
 # (screenshot) takes, nearly to the pixel; sets found_x, found_y.
@@ -109,7 +114,13 @@ wait "$velmora" "$headless_weston" 2>/dev/null || true
 start_xvfb 1280x800x24
 
 socket=velmora-wayland-test
-weston --backend=x11-backend.so --socket="$socket" --width=1024 --height=768 \
+preload=()
+if [ "${VELMORA_TEST_EARLY_ENTRY:-}" = 1 ]; then
+  [ -f "$early_entry" ] || fail "VELMORA_TEST_EARLY_ENTRY=1 needs the early-entry library as the third argument"
+  preload=(env LD_PRELOAD="$early_entry")
+  note "weston handles the pointer's entry before its first repaint"
+fi
+"${preload[@]}" weston --backend=x11-backend.so --socket="$socket" --width=1024 --height=768 \
   --config="$scratch/weston.ini" --log="$scratch/weston.log" >"$scratch/weston.out" 2>&1 &
 started $!
 compositor_window() { xwininfo -root -children 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}'; }
@@ -121,6 +132,34 @@ output_y=$(xwininfo -id "$output" | awk '/Absolute upper-left Y/ {print $NF}')
 note "weston on $XDG_RUNTIME_DIR/$socket, its output at $output_x,$output_y"
 # Keys go to the compositor wherever the pointer is.
 xdotool windowfocus --sync "$output"
+
+# weston 10's X11 backend moves its pointer by the steps between X motion
+# events, and takes a position only when the X pointer enters its window,
+# through a matrix it first works out at its output's first repaint. The X
+# pointer starts inside the window as it maps: an entry handled before that
+# repaint leaves weston's pointer lost at 0,0, and every click lands where
+# the test did not aim. Once the output shows its background, the X pointer
+# goes out of the window and back in, and weston takes its place exactly.
+pixel_of() { convert "$1" -crop "1x1+$2+$3" -format '%[pixel:p{0,0}]' info:; }
+drawn() { [ "$(pixel_of "$(screenshot)" $((output_x + 1000)) $((output_y + 20)))" = "srgb(32,48,64)" ]; }
+wait_until 30 drawn || fail "weston's output never showed its background"
+xdotool mousemove $((output_x + 1024 + 16)) $((output_y + 384))
+xdotool mousemove $((output_x + 700)) $((output_y + 500))
+# Where weston draws its pointer, as "X Y" on its output: the top left of
+# all that is not the background, which is all the output shows yet.
+weston_pointer() {
+  convert "$(screenshot)" -crop "1024x768+$output_x+$output_y" +repage -fuzz 3% -fill white -opaque 'srgb(32,48,64)' \
+    -trim -format '%X %Y' info: | tr -d +
+}
+pointer_at() {
+  read -r pointer_x pointer_y <<<"$(weston_pointer)"
+  pointer_x=${pointer_x:--1} pointer_y=${pointer_y:--1}
+  [ "$pointer_x" -ge $(($1 - 4)) ] && [ "$pointer_x" -le $(($1 + 4)) ] &&
+    [ "$pointer_y" -ge $(($2 - 4)) ] && [ "$pointer_y" -le $(($2 + 4)) ]
+}
+wait_until 10 pointer_at 700 500 ||
+  fail "weston draws its pointer at $pointer_x,$pointer_y, not at 700,500 where the X pointer was sent: it did not take the pointer's position"
+note "weston's pointer is where the X pointer was sent ($pointer_x,$pointer_y for 700,500)"
 # The compositor draws the pointer into its output: it waits in the bottom
 # right corner, out of the way, between clicks.
 park() { xdotool mousemove $((output_x + 1023)) $((output_y + 767)); }
@@ -145,9 +184,14 @@ expect_labels_as_render "$start" "$scratch/offscreen/main-start.png" "at start"
 click() { xdotool mousemove $((win_x + $1)) $((win_y + bar + $2)) click 1; park; }
 menu() { xdotool mousemove $((win_x + $1)) $((win_y + bar / 2)) click 1; park; }
 
-# Entry 76 by its number in the quick search.
+# Entry 76 by its number in the quick search. The digits must show in the
+# box before Enter: else the keys went elsewhere, and the window is not to
+# blame for what follows.
+read -r -a number_box <<<"$(region_of number-box)"
 click 128 260
 xdotool type --delay 40 76
+typed() { [ "$(differing "$(on_screen "$(screenshot)" "${number_box[@]}")" "$(on_screen "$start" "${number_box[@]}")")" -gt 20 ]; }
+wait_until 10 typed || fail "the digits 76 typed after a click on the number box did not show in it: the click or the keys did not arrive"
 xdotool key Return
 picture_shown() { [ "$(non_white "$(on_screen "$(screenshot)" "${picture[@]}")")" -gt 1000 ]; }
 wait_until 20 picture_shown || fail "typing 76 and Enter in the number box left the picture box white"
