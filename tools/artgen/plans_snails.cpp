@@ -431,23 +431,23 @@ void drawCopperSnail(QPainter& p, const Design& d) {
   }
   // An arc snail climbs to the top of an iron tower in a thunderstorm and
   // hums there until the lightning finds it.
-  const double top = -190;
+  const double top = -240;
   ironTower(p, -8, top, 44);
   p.save();
-  p.translate(6, -132);
+  p.translate(6, -180);
   p.rotate(90);
   snailOnFoot(p, d, 0.8, 1.1);
   p.restore();
-  lightning(p, QPointF(40, -270), QPointF(-6, top - 24));
+  lightning(p, QPointF(40, -320), QPointF(-6, top - 24));
   for (int i = 0; i < 3; ++i) {
     // The hum, in rings off its shell.
     QPainterPath arc;
     const double r = 10 + 8 * i;
-    arc.arcMoveTo(QRectF(48 - r, -120 - r, 2 * r, 2 * r), -40);
-    arc.arcTo(QRectF(48 - r, -120 - r, 2 * r, 2 * r), -40, 80);
+    arc.arcMoveTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40);
+    arc.arcTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40, 80);
     stroke(p, arc, QColor(140, 150, 200, 200 - 40 * i), 1.6);
   }
-  drawTypeMotifs(p, d, QPointF(-60, -230), QPointF(70, -40), 12 + 5 * g);
+  drawTypeMotifs(p, d, QPointF(-60, -280), QPointF(60, -70), 12 + 5 * g);
 }
 
 void drawGlassSnail(QPainter& p, const Design& d) {
