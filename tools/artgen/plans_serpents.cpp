@@ -301,6 +301,13 @@ void eelOnWreck(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double thick = 1.3 + 0.3 * d.bulk + 0.45 * g;
   const QPointF foot(-6, -40), top(26, -230);
+  // The glow it fills the deep water with, seen from far above.
+  QRadialGradient glow((foot + top) / 2, 90);
+  glow.setColorAt(0, QColor(255, 244, 170, 110));
+  glow.setColorAt(1, QColor(255, 244, 170, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse((foot + top) / 2, 90, 90);
   sunkenWreck(p, foot, top);
   // A spiral round the mast, head at the top turned out to look about.
   const int n = 30;
@@ -330,6 +337,9 @@ void eelOnWreck(QPainter& p, const Design& d) {
     const QPointF at = s.c[i] + QPointF(s.r[i] + 14, -6);
     stroke(p, smoothOpen({at, at + QPointF(-4, -5), at + QPointF(2, -6), at + QPointF(-2, -12)}), spark, 1.8);
   }
+  for (int i = 0; i < 5; ++i)
+    stroke(p, ellipsePath(top + QPointF(-30 + 5 * (i % 2), 20 + 26 * i), 2.5 + 0.5 * i, 2.5 + 0.5 * i),
+           QColor(150, 200, 230), 1.1);
   drawTypeMotifs(p, d, top + QPointF(-60, -10), QPointF(100, -70), 12 + 5 * g);
 }
 
