@@ -192,30 +192,31 @@ void drawWyrm(QPainter& p, const Design& d) {
   }
   // A sea wyrm rears from the waves, a sail of fin down its neck, great fins
   // spread like wings where it leaves the water, its back and tail behind.
-  const Body b = smoothBody({{-44, -176},
-                             {-34, -156},
-                             {-20, -130},
-                             {-12, -100},
-                             {-18, -70},
-                             {-30, -44},
-                             {-20, -22},
-                             {14, -24},
-                             {38, -52},
-                             {62, -64},
-                             {84, -48},
-                             {100, -24},
-                             {124, -26},
-                             {140, -50}},
-                            {17, 18, 19, 20, 20, 19.5, 18, 16, 15, 13, 11, 8.5, 6, 4});
+  const Body b = smoothBody({{-44, -250},
+                             {-30, -228},
+                             {-14, -200},
+                             {-6, -168},
+                             {-14, -132},
+                             {-28, -100},
+                             {-34, -66},
+                             {-26, -36},
+                             {0, -22},
+                             {26, -40},
+                             {48, -56},
+                             {70, -44},
+                             {86, -24},
+                             {104, -30},
+                             {116, -52}},
+                            {17, 18, 19, 20, 20, 20, 19.5, 18, 16, 15, 13, 11, 8.5, 6, 4});
   fanFin(p, d, b.c.back(), 40, -80, 80);
-  backFin(p, d, b, 2, 20, 36);
-  backFin(p, d, b, 30, 42, 14);
-  fanFin(p, d, b.c[20] + QPointF(10, 0), 62, 0, 70);
+  backFin(p, d, b, 2, 24, 38);
+  backFin(p, d, b, 33, 44, 14);
+  fanFin(p, d, b.c[24] + QPointF(10, 0), 62, 0, 70);
   wyrmBody(p, d, b);
-  fanFin(p, d, b.c[19] + QPointF(-8, 4), 64, 190, 70);
+  fanFin(p, d, b.c[23] + QPointF(-8, 4), 64, 190, 70);
   wyrmHead(p, d, b.c.front() + QPointF(-8, -4), 25, 14, true);
-  waterOver(p, -110, 160, -30);
-  drawTypeMotifs(p, d, QPointF(-120, -200), QPointF(150, -110), 12 + 5 * g);
+  waterOver(p, -100, 140, -30);
+  drawTypeMotifs(p, d, QPointF(-110, -260), QPointF(130, -120), 12 + 5 * g);
 }
 
 }  // namespace artgen
