@@ -179,12 +179,14 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {151, drawBiped},       // Aurethis, Dawn Myth
 }};
 
+// Only the numbers are checked here: a function's address is not a constant
+// under the sanitizers, so the drawings are checked where the table is read.
 constexpr bool numberedInOrder() {
   for (std::size_t i = 0; i < kRows.size(); ++i)
-    if (kRows[i].number != static_cast<int>(i) + 1 || kRows[i].draw == nullptr) return false;
+    if (kRows[i].number != static_cast<int>(i) + 1) return false;
   return true;
 }
-static_assert(numberedInOrder(), "one row per entry, in catalogue order, each with its drawing");
+static_assert(numberedInOrder(), "one row per entry, in catalogue order");
 
 }  // namespace
 
@@ -193,7 +195,9 @@ std::span<const CreatureRow> creatureTable() { return kRows; }
 DrawCreature drawingOf(int number) {
   if (number < 1 || number > static_cast<int>(kRows.size()))
     throw std::out_of_range("no drawing for entry " + std::to_string(number));
-  return kRows[static_cast<std::size_t>(number - 1)].draw;
+  const DrawCreature draw = kRows[static_cast<std::size_t>(number - 1)].draw;
+  if (draw == nullptr) throw std::logic_error("the row of entry " + std::to_string(number) + " names no drawing");
+  return draw;
 }
 
 }  // namespace artgen
