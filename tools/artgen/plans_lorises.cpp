@@ -13,9 +13,12 @@ namespace artgen {
 
 namespace {
 
+enum class Gaze { Dusk, Moonlit };
+enum class Fingers { Bare, Mossy };
+
 // A loris's round head: small ears set wide, a dark mask round its great
-// eyes, a small nose. `moons` puts the full moon's reflection in them.
-void lorisHead(QPainter& p, const Design& d, QPointF head, double R, bool moons) {
+// eyes, a small nose. A moonlit gaze holds the full moon's reflection.
+void lorisHead(QPainter& p, const Design& d, QPointF head, double R, Gaze gaze) {
   const QColor body = d.pal.body;
   for (int s : {-1, 1}) shaded(p, ellipsePath(head + QPointF(s * R * 0.88, -R * 0.35), R * 0.24, R * 0.22), body);
   shaded(p, ellipsePath(head, R * 1.05, R * 0.95), body);
@@ -25,7 +28,7 @@ void lorisHead(QPainter& p, const Design& d, QPointF head, double R, bool moons)
     const QPointF e = head + QPointF(s * R * 0.42, -R * 0.05);
     flat(p, ellipsePath(e, R * 0.42, R * 0.46), shade(body, -0.4), Outline::None);
     eye(p, e, R * 0.34, EyeLook::Round, d.pal.iris, {0, 0});
-    if (moons)
+    if (gaze == Gaze::Moonlit)
       flat(p, ellipsePath(e + QPointF(R * 0.08, R * 0.06), R * 0.11, R * 0.11), QColor(255, 248, 210), Outline::Thin);
   }
   // A pale stripe down the brow between the eyes.
@@ -36,10 +39,10 @@ void lorisHead(QPainter& p, const Design& d, QPointF head, double R, bool moons)
 
 // A slow grip: a short limb ending in a hand wrapped round what it holds,
 // moss grown on its fingers.
-void grip(QPainter& p, const Design& d, QPointF from, QPointF hand, double w, bool mossy) {
+void grip(QPainter& p, const Design& d, QPointF from, QPointF hand, double w, Fingers fingers) {
   shaded(p, capsule(from, hand, w, w * 0.85), d.pal.body);
   shaded(p, ellipsePath(hand, w * 1.05, w * 0.9), mix(d.pal.body, d.pal.belly, 0.25));
-  if (mossy)
+  if (fingers == Fingers::Mossy)
     for (int k = 0; k < 3; ++k)
       flat(p, ellipsePath(hand + QPointF(-w * 0.6 + w * 0.6 * k, -w * 0.7), w * 0.32, w * 0.26), QColor(110, 160, 80),
            Outline::Thin);
@@ -60,15 +63,15 @@ void drawLoris(QPainter& p, const Design& d) {
              Outline::Thin);
     }
     const QPointF bc(-14, -82);
-    grip(p, d, bc + QPointF(4, 16), QPointF(2, -54), 6, true);
+    grip(p, d, bc + QPointF(4, 16), QPointF(2, -54), 6, Fingers::Mossy);
     QPainterPath torso = ellipsePath(bc, 17, 23);
     shaded(p, torso, body);
     clippedFill(p, torso, ellipsePath(bc + QPointF(-6, 4), 9, 14), d.pal.belly);
-    grip(p, d, bc + QPointF(6, 22), QPointF(2, -64), 6.5, true);
-    grip(p, d, bc + QPointF(2, -14), QPointF(3, -110), 5.5, true);
+    grip(p, d, bc + QPointF(6, 22), QPointF(2, -64), 6.5, Fingers::Mossy);
+    grip(p, d, bc + QPointF(2, -14), QPointF(3, -110), 5.5, Fingers::Mossy);
     const QPointF head(-24, -112);
-    lorisHead(p, d, head, 22 * (1.1 - 0.1 * g), false);
-    grip(p, d, bc + QPointF(-2, -10), QPointF(3, -98), 5.5, true);
+    lorisHead(p, d, head, 22 * (1.1 - 0.1 * g), Gaze::Dusk);
+    grip(p, d, bc + QPointF(-2, -10), QPointF(3, -98), 5.5, Fingers::Mossy);
     drawTypeMotifs(p, d, head + QPointF(-28, -34), QPointF(34, -140), 12 + 5 * g);
     return;
   }
@@ -81,13 +84,13 @@ void drawLoris(QPainter& p, const Design& d) {
          Outline::None);
   shaded(p, capsule(QPointF(-90, -52), QPointF(96, -60), 6, 4.5), QColor(120, 86, 60));
   const QPointF bc(0, -86);
-  for (int s : {-1, 1}) grip(p, d, bc + QPointF(s * 10, 14), QPointF(s * 16, -58), 7, false);
+  for (int s : {-1, 1}) grip(p, d, bc + QPointF(s * 10, 14), QPointF(s * 16, -58), 7, Fingers::Bare);
   QPainterPath torso = ellipsePath(bc, 22, 28);
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(bc + QPointF(0, 6), 13, 18), d.pal.belly);
-  for (int s : {-1, 1}) grip(p, d, bc + QPointF(s * 16, -14), QPointF(s * 26, -56), 6, false);
+  for (int s : {-1, 1}) grip(p, d, bc + QPointF(s * 16, -14), QPointF(s * 26, -56), 6, Fingers::Bare);
   const QPointF head(0, -132);
-  lorisHead(p, d, head, 24, true);
+  lorisHead(p, d, head, 24, Gaze::Moonlit);
   drawTypeMotifs(p, d, QPointF(-70, -170), QPointF(86, -80), 12 + 5 * g);
 }
 

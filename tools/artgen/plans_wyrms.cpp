@@ -91,10 +91,13 @@ void wyrmBody(QPainter& p, const Design& d, const Body& b) {
   p.restore();
 }
 
+enum class WyrmAge { River, Sea };
+
 // A wyrm's head, snout to the left and turned by `angle` degrees: a long
 // flat snout, a jaw, a heavy brow, whiskers and swept-back horns. A grown
 // wyrm's horns branch and a frill of fin fans out behind its jaw.
-void wyrmHead(QPainter& p, const Design& d, QPointF h, double R, double angle, bool grown) {
+void wyrmHead(QPainter& p, const Design& d, QPointF h, double R, double angle, WyrmAge age) {
+  const bool grown = age == WyrmAge::Sea;
   p.save();
   p.translate(h);
   p.rotate(angle);
@@ -185,7 +188,7 @@ void drawWyrm(QPainter& p, const Design& d) {
     backFin(p, d, b, 8, 40, 12);
     wyrmBody(p, d, b);
     fanFin(p, d, b.c[7] + QPointF(4, 6), 22, 120, 50);
-    wyrmHead(p, d, b.c.front() + QPointF(-4, -6), 18, -12, false);
+    wyrmHead(p, d, b.c.front() + QPointF(-4, -6), 18, -12, WyrmAge::River);
     waterOver(p, -80, 126, -28);
     drawTypeMotifs(p, d, QPointF(-100, -130), QPointF(120, -80), 12 + 5 * g);
     return;
@@ -214,7 +217,7 @@ void drawWyrm(QPainter& p, const Design& d) {
   fanFin(p, d, b.c[24] + QPointF(10, 0), 62, 0, 70);
   wyrmBody(p, d, b);
   fanFin(p, d, b.c[23] + QPointF(-8, 4), 64, 190, 70);
-  wyrmHead(p, d, b.c.front() + QPointF(-8, -4), 25, 14, true);
+  wyrmHead(p, d, b.c.front() + QPointF(-8, -4), 25, 14, WyrmAge::Sea);
   waterOver(p, -100, 140, -30);
   drawTypeMotifs(p, d, QPointF(-110, -260), QPointF(130, -120), 12 + 5 * g);
 }
