@@ -3,6 +3,7 @@
 
 #include "plans_snails.h"
 
+#include <QLinearGradient>
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
@@ -264,11 +265,18 @@ void heatShimmer(QPainter& p, QPointF at, double h) {
 
 // The bed of a clear lake: water over it, pebbles and weed on the bottom.
 void lakeBed(QPainter& p, double left, double right, double surface) {
-  QPainterPath water;
-  water.addRect(QRectF(left, surface, right - left, -surface));
-  flat(p, water, QColor(200, 228, 240), Outline::None);
-  stroke(p, smoothOpen({QPointF(left, surface), QPointF((left + right) / 2, surface - 2), QPointF(right, surface)}),
-         QColor(140, 190, 220), 2.0);
+  // Clear water, deepening in colour towards the bed, its edges fading out.
+  QLinearGradient depth(QPointF(0, surface), QPointF(0, 0));
+  depth.setColorAt(0, QColor(214, 236, 246, 120));
+  depth.setColorAt(1, QColor(170, 214, 236, 230));
+  p.setPen(Qt::NoPen);
+  p.setBrush(depth);
+  p.drawPath(smoothClosed({QPointF(left, 0), QPointF(left + 6, surface * 0.6), QPointF(left + 14, surface),
+                           QPointF(right - 14, surface), QPointF(right - 6, surface * 0.6), QPointF(right, 0)}));
+  stroke(
+      p,
+      smoothOpen({QPointF(left + 14, surface), QPointF((left + right) / 2, surface - 2), QPointF(right - 14, surface)}),
+      QColor(140, 190, 220), 2.0);
   for (int s : {-1, 1})
     for (int k = 0; k < 3; ++k) {
       const QPointF root(s > 0 ? right - 10 - 9 * k : left + 10 + 9 * k, 0);
