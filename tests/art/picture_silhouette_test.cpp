@@ -178,6 +178,6 @@ TEST_P(KnownTwins, RecolouredAndMirroredCopiesAreOverTheLimits) {
 }
 
 // A four-legged walker, a cloud, a bird, a snail and a plant.
-INSTANTIATE_TEST_SUITE_P(Pictures, KnownTwins, ::testing::Values(56, 67, 13, 21, 44));
+INSTANTIATE_TEST_SUITE_P(Pictures, KnownTwins, ::testing::Values(56, 67, 58, 21, 44));
 
 }  // namespace

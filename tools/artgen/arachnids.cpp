@@ -3,6 +3,8 @@
 // its block of amber, the web weaver waits at the hub of its orb and the
 // night loom weaves black silk on a loom of twigs.
 
+#include <cmath>
+
 #include "creature_plans.h"
 #include "drawing_constants.h"
 #include "insect_parts.h"
@@ -168,88 +170,141 @@ void drawNightLoom(QPainter& p, const Design& d) {
 }
 
 void drawDuskMite(QPainter& p, const Design& d) {
+  // Seen from above as it waits on the ground: one round, velvety body with
+  // no waist and no wing cases, eight short legs from its front half, small
+  // jaws and feelers in front, half of it lost in the shadow it hides by.
   const double g = d.growth;
   const QColor body = d.pal.body;
-  const QColor legC = shade(body, -0.35);
-  const double R = 26 + 8 * d.bulk + 6 * g;
-  const double legLen = 10 + 4 * d.legLength;
-  const QPointF abd(0, -(legLen * 0.6 + R * 1.0));
-  const QPointF ceph = abd + QPointF(-R * 0.95, R * 0.1);
+  const QColor legC = shade(body, -0.3);
+  const double R = 34 + 8 * d.bulk + 6 * g;
+  const QPointF c(8, -R * 1.5);
+  // The edge of a shadow falling across the ground: it keeps to the seam.
+  auto seam = [&](double y) { return QPointF(c.x() + R * 0.1 + (c.y() - y) * 0.35, y); };
+  QPainterPath dusk;
+  dusk.moveTo(seam(c.y() - R * 1.3));
+  dusk.quadTo(QPointF(c.x() + R * 2.2, c.y() - R * 1.5), QPointF(c.x() + R * 2.0, c.y()));
+  dusk.quadTo(QPointF(c.x() + R * 2.2, c.y() + R * 1.4), seam(c.y() + R * 1.3));
+  dusk.closeSubpath();
+  flat(p, dusk, withAlpha(shade(body, -0.35), 70), Outline::None);
+  // Four pairs of legs, the first reaching ahead like feelers.
+  const double along[4] = {-0.5, -0.3, -0.08, 0.14};
+  const QPointF reach[4] = {{-0.95, 0.35}, {-0.4, 0.95}, {0.3, 1.0}, {0.85, 0.6}};
   for (Side side : {Side::Far, Side::Near}) {
-    const bool far = side == Side::Far;
-    double off = far ? 6 : 0;
+    const double s = side == Side::Far ? -1 : 1;
     for (int i = 0; i < 4; ++i) {
-      double sp = (i - 1.5);
-      QPointF root = ceph + QPointF(sp * R * 0.18 + off, R * 0.2);
-      QPointF knee = root + QPointF(sp * legLen * 0.35, -legLen * 0.3);
-      QPointF foot(root.x() + sp * legLen * 0.75 + off, -1);
-      if (i == 0) {
-        // It feels ahead with its forelegs raised, testing the light.
-        knee = root + QPointF(-R * (0.35 + 0.25 * far), -R * (0.95 + 0.35 * far));
-        foot = knee + QPointF(-R * (0.85 - 0.3 * far), -R * (0.15 + 0.55 * far));
-      }
-      jointedLeg(p, root, knee, foot, 3.4, sided(legC, side));
-    }
-    if (far) {
-      QPainterPath abdomen = ellipsePath(abd, R * 1.1, R * 0.95);
-      shaded(p, abdomen, body);
-      // It lives on the seam between light and shadow: half of it is in the dark.
-      QPainterPath dark;
-      dark.moveTo(abd + QPointF(-R * 0.3, -R * 1.2));
-      dark.lineTo(abd + QPointF(R * 2, -R * 1.2));
-      dark.lineTo(abd + QPointF(R * 2, R * 1.2));
-      dark.lineTo(abd + QPointF(R * 0.35, R * 1.2));
-      dark.closeSubpath();
-      clippedFill(p, abdomen, dark, shade(body, -0.55));
-      QPainterPath dots;
-      for (int i = 0; i < 3; ++i)
-        dots.addEllipse(abd + QPointF(R * (0.4 + 0.2 * i), -R * (0.4 - 0.35 * i)), R * 0.09, R * 0.09);
-      clippedFill(p, abdomen, dots, QColor(220, 214, 250));
-      shaded(p, ellipsePath(ceph, R * 0.42, R * 0.38), shade(body, 0.08));
+      const double L = R * (1.15 - 0.06 * i);
+      const QPointF root = c + QPointF(R * along[i], s * R * 0.5);
+      const QPointF dir(reach[i].x(), s * reach[i].y());
+      const QPointF knee =
+          root + dir * (L * 0.5) + QPointF(0, s * -R * 0.08) + QPointF(-s * dir.y(), s * dir.x()) * (R * 0.06);
+      const QPointF foot = root + dir * L;
+      jointedLeg(p, root, knee, foot, R * 0.07, sided(legC, side));
+      stroke(p, smoothOpen({foot, foot + dir * (R * 0.1) + QPointF(0, s * R * 0.04)}), inkFor(legC), 1.0);
     }
   }
-  arachnidFace(p, d, ceph + QPointF(-R * 0.1, -R * 0.05), R * 0.4, 2);
-  drawTypeMotifs(p, d, abd + QPointF(R * 0.2, -R * 1.05), ceph + QPointF(-R * 0.5, -R * 0.9), 11 + 5 * g);
+  // Jaws and the short feelers beside them.
+  for (int s : {-1, 1}) {
+    const QPointF root = c + QPointF(-R * 0.9, s * R * 0.16);
+    shaded(p,
+           tube({root, root + QPointF(-R * 0.22, s * R * 0.1), root + QPointF(-R * 0.34, s * R * 0.04)},
+                {R * 0.08, R * 0.07, R * 0.04}),
+           legC, Outline::Thin);
+  }
+  shaded(p, leafPath(c + QPointF(-R * 0.8, 0), c + QPointF(-R * 1.22, 0), R * 0.1), shade(body, -0.2), Outline::Thin);
+  QPainterPath back =
+      smoothClosed({c + QPointF(-R * 0.95, 0), c + QPointF(-R * 0.7, -R * 0.58), c + QPointF(0, -R * 0.78),
+                    c + QPointF(R * 0.75, -R * 0.66), c + QPointF(R * 1.0, 0), c + QPointF(R * 0.75, R * 0.66),
+                    c + QPointF(0, R * 0.78), c + QPointF(-R * 0.7, R * 0.58)});
+  shaded(p, back, body);
+  // Velvet: rows of fine bristles all over the back.
+  QPainterPath bristles;
+  for (int row = -3; row <= 3; ++row)
+    for (int col = -4; col <= 4; ++col) {
+      const QPointF at = c + QPointF(R * (col * 0.2 + (row % 2) * 0.1), R * row * 0.19);
+      bristles.moveTo(at);
+      bristles.lineTo(at + QPointF(R * 0.05, -R * 0.03));
+    }
+  p.save();
+  p.setClipPath(back, Qt::IntersectClip);
+  stroke(p, bristles, withAlpha(shade(body, -0.45), 160), 0.9);
+  // The faint groove where a mite's front meets its back.
+  stroke(p, smoothOpen({c + QPointF(-R * 0.42, -R * 0.8), c + QPointF(-R * 0.3, 0), c + QPointF(-R * 0.42, R * 0.8)}),
+         withAlpha(inkFor(body), 110), 1.1);
+  p.restore();
+  // The half of it in the dark, and pale specks where the light still finds it.
+  QPainterPath dark;
+  dark.moveTo(seam(c.y() - R));
+  dark.lineTo(QPointF(c.x() + R * 1.2, c.y() - R));
+  dark.lineTo(QPointF(c.x() + R * 1.2, c.y() + R));
+  dark.lineTo(seam(c.y() + R));
+  dark.closeSubpath();
+  clippedFill(p, back, dark, withAlpha(shade(body, -0.6), 200));
+  QPainterPath specks;
+  for (int i = 0; i < 3; ++i)
+    specks.addEllipse(c + QPointF(R * (0.35 + 0.18 * i), R * (-0.35 + 0.3 * i)), R * 0.05, R * 0.05);
+  clippedFill(p, back, specks, QColor(220, 214, 250));
+  for (int s : {-1, 1}) eye(p, c + QPointF(-R * 0.66, s * R * 0.28), R * 0.11, d.eyes, d.pal.iris, {-0.4, 0});
+  drawTypeMotifs(p, d, c + QPointF(R * 0.2, -R * 1.35), c + QPointF(-R * 1.25, -R * 1.05), 11 + 5 * g);
 }
 
 void drawAmberMite(QPainter& p, const Design& d) {
+  // Side on, crawling out over the top of the block it was sealed in: one
+  // domed body with no waist, bristles standing from it, small jaws low in
+  // front and eight short legs from under its front half.
   const double g = d.growth;
   const QColor body = d.pal.body;
   const QColor legC = shade(body, -0.35);
   const double R = 26 + 8 * d.bulk + 6 * g;
-  const QPointF abd(0, -R * 0.95);
-  const QPointF ceph = abd + QPointF(-R * 0.85, R * 0.3);
-  // It climbs out on top of the block it was sealed in.
+  const QPointF abd(0, -R * 0.72);
   const double bw = R * 2.6, bh = R * 1.5;
   drawAmberBlock(p, QPointF(abd.x() - R * 0.5, 0), bw, bh, R);
   p.save();
   p.translate(0, -bh * 0.92);
+  // Each leg from under the body, the first pair reaching ahead, the last back.
+  const double rootX[4] = {-0.62, -0.36, -0.1, 0.16};
+  const double footX[4] = {-1.2, -0.7, 0.25, 0.85};
   for (Side side : {Side::Far, Side::Near}) {
-    double off = side == Side::Far ? 6 : 0;
+    const double off = side == Side::Far ? R * 0.18 : 0;
     for (int i = 0; i < 4; ++i) {
-      double sp = (i - 1.5);
-      // A mite's short legs come from all round under its round body.
-      QPointF root = abd + QPointF(R * (-0.66 + 0.42 * i) + off, R * 0.5);
-      QPointF knee = root + QPointF(sp * R * 0.32, -R * 0.08);
-      QPointF foot(root.x() + sp * R * 0.55 + off * 0.5, -1);
-      jointedLeg(p, root, knee, foot, 3.4, sided(legC, side));
-    }
-    if (side == Side::Far) {
-      QPainterPath abdomen = ellipsePath(abd + QPointF(0, R * 0.05), R * 0.95, R * 0.78);
-      shaded(p, abdomen, body);
-      // A dark saddle across its round back and rows of bristle pits,
-      // glossy as the resin it lay in.
-      clippedFill(p, abdomen, ellipsePath(abd + QPointF(R * 0.2, -R * 0.75), R * 0.75, R * 0.42), QColor(70, 44, 26));
-      QPainterPath pits;
-      for (int i = 0; i < 5; ++i)
-        pits.addEllipse(abd + QPointF(R * (-0.45 + 0.28 * i), R * (0.12 + 0.08 * (i % 2))), R * 0.07, R * 0.07);
-      clippedFill(p, abdomen, pits, QColor(110, 62, 26));
-      gloss(p, abdomen.boundingRect(), 1.2);
-      shaded(p, ellipsePath(ceph, R * 0.36, R * 0.32), shade(body, 0.08));
+      const QPointF root = abd + QPointF(R * rootX[i] + off, R * 0.42);
+      const QPointF foot(abd.x() + R * footX[i] + off * 1.6, -1);
+      const QPointF knee((root.x() + foot.x()) / 2 + R * (i < 2 ? -0.05 : 0.05), root.y() - R * (0.28 - 0.04 * i));
+      jointedLeg(p, root, knee, foot, R * 0.13, sided(legC, side));
     }
   }
-  arachnidFace(p, d, ceph + QPointF(-R * 0.1, -R * 0.05), R * 0.4, 2);
-  drawTypeMotifs(p, d, abd + QPointF(R * 0.2, -R * 1.05), ceph + QPointF(-R * 0.5, -R * 0.9), 11 + 5 * g);
+  QPainterPath dome = smoothClosed({abd + QPointF(-R * 0.92, R * 0.3), abd + QPointF(-R * 0.78, -R * 0.32),
+                                    abd + QPointF(-R * 0.2, -R * 0.7), abd + QPointF(R * 0.55, -R * 0.6),
+                                    abd + QPointF(R * 0.98, -R * 0.08), abd + QPointF(R * 0.8, R * 0.42),
+                                    abd + QPointF(0, R * 0.55), abd + QPointF(-R * 0.6, R * 0.52)});
+  // Bristles standing up all over the dome.
+  for (int i = 0; i < 9; ++i) {
+    const double t = 0.06 + 0.44 * i / 8.0;
+    const QPointF at = dome.pointAtPercent(t);
+    const QPointF out = (at - abd) / std::hypot(at.x() - abd.x(), at.y() - abd.y());
+    stroke(p, smoothOpen({at, at + out * (R * 0.22)}), shade(body, -0.45), 1.2);
+  }
+  shaded(p, dome, body);
+  // A dark saddle across its round back and rows of bristle pits, glossy as
+  // the resin it lay in.
+  clippedFill(p, dome, ellipsePath(abd + QPointF(R * 0.2, -R * 0.75), R * 0.75, R * 0.42), QColor(70, 44, 26));
+  QPainterPath pits;
+  for (int i = 0; i < 5; ++i)
+    pits.addEllipse(abd + QPointF(R * (-0.45 + 0.28 * i), R * (0.12 + 0.08 * (i % 2))), R * 0.07, R * 0.07);
+  clippedFill(p, dome, pits, QColor(110, 62, 26));
+  gloss(p, dome.boundingRect(), 1.2);
+  // Jaws and feelers, low at the front.
+  shaded(p, leafPath(abd + QPointF(-R * 0.8, R * 0.2), abd + QPointF(-R * 1.22, R * 0.38), R * 0.11),
+         shade(body, -0.25), Outline::Thin);
+  shaded(
+      p,
+      tube({abd + QPointF(-R * 0.78, R * 0.05), abd + QPointF(-R * 1.12, R * 0.02), abd + QPointF(-R * 1.3, R * 0.24)},
+           {R * 0.08, R * 0.07, R * 0.05}),
+      legC, Outline::Thin);
+  // Two small eyes on the front of the body itself: a mite has no head apart.
+  for (int i = 0; i < 2; ++i)
+    eye(p, abd + QPointF(-R * (0.62 - 0.2 * i), -R * (0.22 + 0.04 * i)), R * (0.1 - 0.015 * i), d.eyes, d.pal.iris,
+        {-0.3, 0});
+  drawTypeMotifs(p, d, abd + QPointF(R * 0.2, -R * 1.15), abd + QPointF(-R * 1.3, -R * 0.9), 11 + 5 * g);
   p.restore();
 }
 

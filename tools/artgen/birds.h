@@ -17,13 +17,19 @@ void drawTinFalcon(QPainter& p, const Design& d);
 void drawCorvid(QPainter& p, const Design& d);
 void drawGoose(QPainter& p, const Design& d);
 void drawSingingLark(QPainter& p, const Design& d);
+void drawWren(QPainter& p, const Design& d);
+void drawReedFinch(QPainter& p, const Design& d);
+void drawGaleLark(QPainter& p, const Design& d);
+void drawHeron(QPainter& p, const Design& d);
 void drawGlidingOwl(QPainter& p, const Design& d);
 void drawSlidingChick(QPainter& p, const Design& d);
 // An owlet looking out of its hollow in a broken trunk.
 void drawOwletInHollow(QPainter& p, const Design& d);
 // A young vulture waiting on a dead branch.
 void drawVultureOnBranch(QPainter& p, const Design& d);
-// Songbirds, herons, owlets, the floe guard, vultures and gamecocks: one
+// A rot condor mantling over a battlefield, wings spread in their fog.
+void drawRotCondor(QPainter& p, const Design& d);
+// Songbirds, owlets, the floe guard, vultures and gamecocks: one
 // body with the beak, legs, wings, tail and crest of each.
 void drawCommonBird(QPainter& p, const Design& d);
 

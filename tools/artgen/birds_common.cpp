@@ -1,7 +1,6 @@
-// The common bird body: songbirds, herons, owlets, the floe guard, vultures
-// and gamecocks share it, each with its own tail, legs, wings, crest and bill.
+// The common upright bird body: the owlet, the floe guard, the young
+// vulture and the gamecock share it, each with its own tail, legs, wings, crest and bill.
 
-#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -20,7 +19,6 @@ constexpr QColor kCombRed(220, 50, 50);
 struct BirdFrame {
   Anatomy a;
   double g;
-  bool upright;
   // Long-necked birds hold the head high on a curved neck.
   bool longNeck;
   double legLen, W, H, R;
@@ -35,14 +33,12 @@ BirdFrame frameFor(const Design& d) {
   const A a = d.anatomy;
   b.a = a;
   const double g = b.g = d.growth;
-  b.upright = a == A::Owl || a == A::Penguin || a == A::Gamecock || a == A::Vulture;
   double legLen = (8 + 10 * d.legLength) * (0.8 + 0.3 * g);
-  if (a == A::Heron) legLen = 52 + 16 * d.legLength;
   if (a == A::Gamecock) legLen *= 1.6;
   if (a == A::Penguin || a == A::Owl) legLen = 4;
   double W = 40 + 26 * d.bulk + 12 * g;
-  double H = (36 + 20 * d.stretch + 10 * g) * (b.upright ? 1.3 : 1.0);
-  if (b.upright) W *= 0.78;
+  double H = (36 + 20 * d.stretch + 10 * g) * 1.3;
+  W *= 0.78;
   b.bc = QPointF(4, -(legLen + H * 0.48));
   double R = (13 + 8 * d.headSize) * (1.3 - 0.35 * g);
   if (a == A::Owl) R *= 1.45;
@@ -51,23 +47,14 @@ BirdFrame frameFor(const Design& d) {
   b.W = W;
   b.H = H;
   b.R = R;
-  b.longNeck = a == A::Heron || a == A::Vulture;
+  b.longNeck = a == A::Vulture;
   const QPointF bc = b.bc;
-  b.head = b.upright ? bc + QPointF(-W * 0.08, -H * 0.5 - R * 0.55) : bc + QPointF(-W * 0.4, -H * 0.42 - R * 0.45);
-  if (b.longNeck) b.head = bc + QPointF(-W * 0.5, -H * (a == A::Vulture ? 0.55 : 1.05) - R);
+  b.head = bc + QPointF(-W * 0.08, -H * 0.5 - R * 0.55);
+  if (b.longNeck) b.head = bc + QPointF(-W * 0.5, -H * 0.55 - R);
   if (a == A::Owl) b.head = bc + QPointF(0, -H * 0.48 - R * 0.55);
   b.body = d.pal.body;
   b.wingC = mix(b.body, d.pal.second, 0.5);
   return b;
-}
-
-// The fog a condor's wings spread, rolling off behind it.
-void drawCondorFog(QPainter& p, const Design& d, const BirdFrame& b) {
-  QPainterPath fog;
-  for (int i = 0; i < 6; ++i)
-    fog = fog.united(
-        ellipsePath(b.at(0.3 + 0.15 * i, -0.05 + 0.14 * (i % 2)), b.W * (0.2 - 0.015 * i), b.W * (0.14 - 0.01 * i)));
-  flat(p, fog, withAlpha(mix(d.pal.second, QColor(206, 206, 212), 0.55), 190), Outline::Thin);
 }
 
 int tailFeathers(const BirdFrame& b) { return 3 + static_cast<int>(std::lround(2 * b.g)); }
@@ -94,9 +81,9 @@ void drawFannedTail(QPainter& p, const Design& d, const BirdFrame& b) {
   const int feathers = tailFeathers(b);
   for (int i = 0; i < feathers; ++i) {
     double t = static_cast<double>(i) / std::max(1, feathers - 1);
-    // An upright bird's tail slants down behind it but stays off the ground.
-    QPointF root = b.upright ? b.at(0.25, 0.2) : b.at(0.42, 0.0);
-    double ang = b.upright ? 10 + 30 * t : -30 + 45 * t;
+    // The tail slants down behind it but stays off the ground.
+    QPointF root = b.at(0.25, 0.2);
+    double ang = 10 + 30 * t;
     double len = b.W * (0.45 + 0.2 * b.g);
     if (b.a == A::Penguin || b.a == A::Owl) len *= 0.45;
     shaded(p, leafPath(root, root + rotated(QPointF(len, 0), ang), b.W * 0.07),
@@ -104,20 +91,14 @@ void drawFannedTail(QPainter& p, const Design& d, const BirdFrame& b) {
   }
 }
 
-// Legs: long stilts on a heron (one tucked up), short and webbed on a penguin.
+// Legs: short and webbed on a penguin, three toes spread on the rest.
 void drawBirdLegs(QPainter& p, const Design& d, const BirdFrame& b) {
   using A = Anatomy;
   const A a = b.a;
   QColor legColor = a == A::Penguin ? kPenguinFoot : mix(d.pal.accent, QColor(230, 160, 60), 0.5);
   for (double x : {0.1, -0.1}) {
-    if (a == A::Heron && x < 0) {
-      QPointF hip = b.at(x, 0.35);
-      QPainterPath tucked = smoothOpen({hip, hip + QPointF(10, b.legLen * 0.35), hip + QPointF(-2, b.legLen * 0.5)});
-      inkedStroke(p, tucked, legColor, 2.0, 3.4);
-      continue;
-    }
     QPointF hip = b.at(x, 0.38), foot(b.bc.x() + x * b.W - 2, -2);
-    double w = a == A::Heron ? 2.8 : 3.8;
+    double w = 3.8;
     inkedStroke(p, smoothOpen({hip, QPointF(hip.x() + 2, (hip.y() + foot.y()) / 2), foot}), legColor, w, w + 1.4);
     if (a == A::Penguin) {
       shaded(p,
@@ -131,27 +112,22 @@ void drawBirdLegs(QPainter& p, const Design& d, const BirdFrame& b) {
   }
 }
 
-// The neck of a long-necked bird, the torso and its pale belly.
+// A vulture's bare neck, the torso and its pale belly.
 void drawBirdBody(QPainter& p, const Design& d, const BirdFrame& b) {
   using A = Anatomy;
   const A a = b.a;
-  QPainterPath torso = b.upright ? smoothClosed({b.at(-0.45, -0.2), b.at(-0.25, -0.5), b.at(0.2, -0.5),
-                                                 b.at(0.48, -0.05), b.at(0.4, 0.35), b.at(0.0, 0.52), b.at(-0.4, 0.35)})
-                                 : smoothClosed({b.at(-0.5, -0.2), b.at(-0.3, -0.5), b.at(0.1, -0.48), b.at(0.5, -0.1),
-                                                 b.at(0.4, 0.3), b.at(0.0, 0.5), b.at(-0.38, 0.34)});
+  QPainterPath torso = smoothClosed({b.at(-0.45, -0.2), b.at(-0.25, -0.5), b.at(0.2, -0.5), b.at(0.48, -0.05),
+                                     b.at(0.4, 0.35), b.at(0.0, 0.52), b.at(-0.4, 0.35)});
   if (b.longNeck) {
     const double R = b.R;
     std::vector<QPointF> neck{b.at(-0.35, -0.2), b.at(-0.55, -0.5), b.head + QPointF(R * 0.4, R * 1.2),
                               b.head + QPointF(R * 0.2, R * 0.3)};
-    QColor neckC = a == A::Vulture ? mix(QColor(236, 160, 160), b.body, 0.3) : b.body;
+    QColor neckC = mix(QColor(236, 160, 160), b.body, 0.3);
     shaded(p, tube(neck, {R * 0.75, R * 0.5, R * 0.42, R * 0.45}), neckC);
   }
   shaded(p, torso, b.body);
   QColor bellyC = a == A::Penguin ? kPenguinWhite : d.pal.belly;
-  clippedFill(
-      p, torso,
-      ellipsePath(b.upright ? b.at(-0.2, 0.15) : b.at(-0.3, 0.25), b.W * (a == A::Penguin ? 0.42 : 0.3), b.H * 0.38),
-      bellyC);
+  clippedFill(p, torso, ellipsePath(b.at(-0.2, 0.15), b.W * (a == A::Penguin ? 0.42 : 0.3), b.H * 0.38), bellyC);
   if (a == A::Vulture || d.feature == Feature::BaldHead)
     shaded(p, ellipsePath(b.at(-0.3, -0.45), b.W * 0.35, b.H * 0.16), shade(d.pal.second, 0.2), Outline::Thin);
 }
@@ -175,27 +151,19 @@ void drawIcicleSpear(QPainter& p, const BirdFrame& b) {
 // The near wing folded along the side.
 void drawFoldedWing(QPainter& p, const BirdFrame& b) {
   QPainterPath wing =
-      b.upright ? smoothClosed({b.at(0.0, -0.35), b.at(0.3, -0.3), b.at(0.5, 0.1), b.at(0.45, 0.5), b.at(0.15, 0.2)})
-                : smoothClosed({b.at(-0.18, -0.3), b.at(0.2, -0.38), b.at(0.62, -0.05), b.at(0.75, 0.22),
-                                b.at(0.3, 0.18), b.at(-0.1, 0.05)});
+      smoothClosed({b.at(0.0, -0.35), b.at(0.3, -0.3), b.at(0.5, 0.1), b.at(0.45, 0.5), b.at(0.15, 0.2)});
   shaded(p, wing, b.wingC);
   for (double t : {0.35, 0.6})
     stroke(p, smoothOpen({wing.pointAtPercent(t * 0.3), wing.pointAtPercent(0.5 + t * 0.2)}),
            withAlpha(inkFor(b.wingC), 140), 0.9);
 }
 
-// Crests, ear tufts and combs; some songbird families wear a crest, on every stage.
+// An owl's ear tufts and a gamecock's comb.
 void drawHeadCrest(QPainter& p, const Design& d, const BirdFrame& b) {
   using A = Anatomy;
   const A a = b.a;
   const double R = b.R;
   const QPointF head = b.head;
-  if (a == A::Songbird && d.variant % 2 == 0) {
-    for (int i = 0; i < 2 + static_cast<int>(b.g * 2); ++i) {
-      QPointF root = head + QPointF(R * 0.1, -R * 0.75);
-      shaded(p, leafPath(root, root + rotated(QPointF(0, -R * (0.8 + 0.2 * i)), 35 + i * 20), R * 0.15), d.pal.second);
-    }
-  }
   if (a == A::Owl)
     for (int s : {-1, 1})
       shaded(p, hornPath(head + QPointF(s * R * 0.6, -R * 0.6), head + QPointF(s * R * 0.95, -R * 1.35), R * 0.22, 0),
@@ -228,7 +196,7 @@ void drawOwlFace(QPainter& p, const Design& d, QPointF head, double R) {
 }
 
 // The bill of each kind, from its base at the face: a hook on a vulture, a
-// long dagger on a heron, a short cone on the rest.
+// short cone on the rest.
 QPainterPath billOf(Anatomy a, QPointF base, double R) {
   using A = Anatomy;
   QPainterPath bill;
@@ -237,10 +205,6 @@ QPainterPath billOf(Anatomy a, QPointF base, double R) {
     bill.cubicTo(base + QPointF(-R * 0.5, -R * 0.38), base + QPointF(-R * 0.8, -R * 0.05),
                  base + QPointF(-R * 0.6, R * 0.35));
     bill.quadTo(base + QPointF(-R * 0.4, R * 0.1), base + QPointF(0, R * 0.25));
-  } else if (a == A::Heron) {
-    bill.moveTo(base + QPointF(0, -R * 0.2));
-    bill.lineTo(base + QPointF(-R * 2.0, R * 0.15));
-    bill.lineTo(base + QPointF(0, R * 0.22));
   } else {
     bill.moveTo(base + QPointF(0.1 * R, -R * 0.28));
     bill.quadTo(base + QPointF(-R * 0.4, -R * 0.1), base + QPointF(-R * 0.55, R * 0.08));
@@ -250,42 +214,13 @@ QPainterPath billOf(Anatomy a, QPointF base, double R) {
   return bill;
 }
 
-// A heron's bill glowing red hot towards the tip.
-void drawHotBillTip(QPainter& p, const QPainterPath& bill, QPointF base, double R) {
-  const QPointF tip = base + QPointF(-R * 2.0, R * 0.15);
-  QRadialGradient heat(tip, R * 0.9);
-  heat.setColorAt(0, QColor(255, 180, 80, 200));
-  heat.setColorAt(1, QColor(255, 120, 40, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(heat);
-  p.drawEllipse(tip, R * 0.9, R * 0.9);
-  clippedFill(p, bill, ellipsePath(tip, R * 1.1, R * 0.6), QColor(226, 44, 30));
-  clippedFill(p, bill, ellipsePath(tip, R * 0.45, R * 0.3), QColor(255, 226, 140));
-}
-
-// An ember carried for the nest, glowing in the bill.
-void drawCarriedEmber(QPainter& p, QPointF base, double R) {
-  QPointF tip = base + QPointF(-R * 0.52, R * 0.26);
-  QRadialGradient glow(tip, R * 0.3);
-  glow.setColorAt(0, QColor(255, 236, 150));
-  glow.setColorAt(0.55, QColor(250, 120, 40));
-  glow.setColorAt(1, QColor(170, 40, 20));
-  p.setPen(QPen(QColor(100, 30, 20), 1.0));
-  p.setBrush(glow);
-  p.drawEllipse(tip, R * 0.22, R * 0.18);
-}
-
-// The side-on face: the bill, what it carries, a gamecock's wattle and the eye.
+// The side-on face: the bill, a gamecock's wattle and the eye.
 void drawProfileFace(QPainter& p, const Design& d, Anatomy a, QPointF head, double R) {
   using A = Anatomy;
   QPointF base = head + QPointF(-R * 0.82, R * 0.15);
   QColor beakC = d.pal.accent.lightness() < 120 ? QColor(240, 180, 60) : d.pal.accent;
   QPainterPath bill = billOf(a, base, R);
   shaded(p, bill, beakC);
-  if (d.feature == Feature::Embers && a == A::Heron)
-    drawHotBillTip(p, bill, base, R);
-  else if (d.feature == Feature::Embers)
-    drawCarriedEmber(p, base, R);
   if (a == A::Gamecock)
     shaded(p, ellipsePath(base + QPointF(R * 0.1, R * 0.55), R * 0.18, R * 0.3), kCombRed, Outline::Thin);
   double er = R * 0.27 * eyeScale(d);
@@ -327,8 +262,6 @@ void drawCommonBird(QPainter& p, const Design& d) {
   const BirdFrame b = frameFor(d);
   const A a = b.a;
   const double g = b.g;
-  if (d.wings && a == A::Vulture) drawCondorFog(p, d, b);
-  if (d.wings) drawWing(p, d, b.at(0.05, -0.35), 60 + 30 * g, -40 - 20 * g, Side::Far, WingKind::Feathered);
   if (a == A::Gamecock)
     drawSickleTail(p, d, b);
   else
@@ -337,8 +270,6 @@ void drawCommonBird(QPainter& p, const Design& d) {
   drawBirdBody(p, d, b);
   if (a == A::Penguin)
     drawIcicleSpear(p, b);
-  else if (d.wings)
-    drawWing(p, d, b.at(0.0, -0.3), 64 + 34 * g, -18 - 22 * g, Side::Near, WingKind::Feathered);
   else
     drawFoldedWing(p, b);
   drawHeadCrest(p, d, b);

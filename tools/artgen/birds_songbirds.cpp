@@ -2,6 +2,7 @@
 
 #include "birds.h"
 
+#include <QRadialGradient>
 #include <vector>
 
 #include "creature_parts.h"
@@ -85,6 +86,264 @@ void drawSingingLark(QPainter& p, const Design& d) {
     stroke(p, arc, withAlpha(shade(d.pal.second, -0.2), 200), 1.6);
   }
   drawTypeMotifs(p, d, bc + QPointF(W * 0.75, -H * 0.9), head + QPointF(R * 1.8, -R * 1.9), 14);
+}
+
+namespace {
+
+// A nest of twigs, lined with embers that glow in its cup, w wide.
+void emberNest(QPainter& p, double w, double h) {
+  const QColor twig(120, 84, 56);
+  QPainterPath cup = smoothClosed({QPointF(-w * 0.5, -h), QPointF(-w * 0.42, -h * 0.3), QPointF(0, 0),
+                                   QPointF(w * 0.42, -h * 0.3), QPointF(w * 0.5, -h)});
+  shaded(p, cup, twig);
+  // The embers in the lining, glowing over the rim.
+  for (int i = 0; i < 5; ++i) {
+    const QPointF at(-w * 0.32 + i * w * 0.16, -h * (0.98 + 0.06 * (i % 2)));
+    QRadialGradient glow(at, h * 0.32);
+    glow.setColorAt(0, QColor(255, 220, 120));
+    glow.setColorAt(0.5, QColor(245, 110, 40, 200));
+    glow.setColorAt(1, QColor(200, 60, 30, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(at, h * 0.32, h * 0.26);
+  }
+  // Twigs woven round the cup.
+  for (int i = 0; i < 6; ++i) {
+    const double y = -h * (0.25 + 0.13 * i);
+    stroke(
+        p,
+        smoothOpen({QPointF(-w * (0.3 + 0.03 * i), y - 2), QPointF(0, y + 3), QPointF(w * (0.34 + 0.025 * i), y - 1)}),
+        shade(twig, i % 2 ? -0.3 : 0.15), 1.4);
+  }
+  stroke(p, smoothOpen({QPointF(-w * 0.52, -h), QPointF(0, -h * 1.06), QPointF(w * 0.52, -h)}), shade(twig, -0.25),
+         3.0);
+}
+
+}  // namespace
+
+void drawWren(QPainter& p, const Design& d) {
+  // A wren: small and round, barred brown, its tail cocked straight up, a
+  // pale stripe over the eye and a thin bill, perched on the rim of its
+  // nest with an ember for the lining.
+  const double g = d.growth;
+  const QColor body = mix(QColor(150, 94, 56), d.pal.body, 0.3);
+  const QColor bars = shade(body, -0.45);
+  const double nestW = 92, nestH = 34;
+  const double W = 50 + 8 * d.bulk, H = 40 + 6 * d.stretch, legLen = 12;
+  const QPointF bc(8, -(nestH + legLen + H * 0.42));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  // The tail, cocked up over the back, barred across.
+  const QPointF tailRoot = at(0.36, -0.12);
+  const QPointF tailTip = tailRoot + rotated(QPointF(W * 0.85, 0), -78);
+  QPainterPath tail = leafPath(tailRoot, tailTip, W * 0.11);
+  shaded(p, tail, shade(body, -0.08));
+  p.save();
+  p.setClipPath(tail, Qt::IntersectClip);
+  for (int i = 1; i < 7; ++i) {
+    const QPointF m = tailRoot + (tailTip - tailRoot) * (i / 7.0);
+    stroke(p, smoothOpen({m + QPointF(-W * 0.15, -W * 0.02), m + QPointF(W * 0.15, W * 0.02)}), bars, 1.5);
+  }
+  p.restore();
+  emberNest(p, nestW, nestH);
+  const QColor legC(196, 150, 120);
+  for (double x : {0.08, -0.1}) {
+    const QPointF hip = at(x, 0.36), foot(bc.x() + x * W - 2, -nestH - 2);
+    inkedStroke(p, smoothOpen({hip, foot}), legC, 2.0, 3.2);
+    for (double toe : {-5.0, -2.0, 4.0}) inkedStroke(p, smoothOpen({foot, foot + QPointF(toe, 2.5)}), legC, 1.1, 2.1);
+  }
+  QPainterPath torso = smoothClosed(
+      {at(-0.5, -0.1), at(-0.3, -0.5), at(0.15, -0.52), at(0.46, -0.18), at(0.4, 0.28), at(0.0, 0.48), at(-0.4, 0.32)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-0.3, 0.28), W * 0.3, H * 0.36), mix(body, QColor(240, 222, 190), 0.55));
+  // Fine bars across the flanks.
+  QPainterPath flankBars;
+  for (int i = 0; i < 5; ++i) {
+    const QPointF m = at(0.05 + 0.08 * i, 0.12 + 0.04 * (i % 2));
+    flankBars.moveTo(m + QPointF(-2, -4));
+    flankBars.lineTo(m + QPointF(2, 4));
+  }
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  stroke(p, flankBars, withAlpha(bars, 170), 1.2);
+  p.restore();
+  // A short round wing, barred.
+  QPainterPath wing =
+      smoothClosed({at(-0.15, -0.32), at(0.2, -0.38), at(0.48, -0.12), at(0.45, 0.14), at(0.12, 0.18), at(-0.1, 0.04)});
+  shaded(p, wing, shade(body, -0.05));
+  p.save();
+  p.setClipPath(wing, Qt::IntersectClip);
+  for (int i = 0; i < 6; ++i) {
+    const QPointF m = at(-0.05 + 0.09 * i, -0.1 + 0.02 * i);
+    stroke(p, smoothOpen({m + QPointF(-1, -H * 0.28), m + QPointF(2, H * 0.28)}), bars, 1.4);
+  }
+  p.restore();
+  const double R = (14 + 3 * d.headSize) * (1.1 - 0.1 * g);
+  const QPointF head = at(-0.42, -0.52) + QPointF(0, -R * 0.2);
+  QPainterPath skull = ellipsePath(head, R, R * 0.92);
+  shaded(p, skull, body);
+  // The pale stripe over the eye, running back to the nape.
+  clippedFill(p, skull, leafPath(head + QPointF(-R * 0.7, -R * 0.32), head + QPointF(R * 0.95, -R * 0.12), R * 0.13),
+              QColor(240, 226, 196));
+  clippedFill(p, skull, ellipsePath(head + QPointF(-R * 0.2, R * 0.55), R * 0.55, R * 0.4),
+              mix(body, QColor(240, 222, 190), 0.5));
+  // A thin bill, curved a little down, carrying a glowing ember.
+  const QPointF base = head + QPointF(-R * 0.85, R * 0.05);
+  QPainterPath bill;
+  bill.moveTo(base + QPointF(R * 0.1, -R * 0.14));
+  bill.quadTo(base + QPointF(-R * 0.45, -R * 0.14), base + QPointF(-R * 0.78, R * 0.12));
+  bill.quadTo(base + QPointF(-R * 0.4, R * 0.08), base + QPointF(R * 0.1, R * 0.14));
+  bill.closeSubpath();
+  shaded(p, bill, QColor(70, 56, 50), Outline::Thin);
+  if (d.feature == Feature::Embers) {
+    const QPointF ember = base + QPointF(-R * 0.5, R * 0.22);
+    QRadialGradient glow(ember, R * 0.3);
+    glow.setColorAt(0, QColor(255, 236, 150));
+    glow.setColorAt(0.55, QColor(250, 120, 40));
+    glow.setColorAt(1, QColor(170, 40, 20));
+    p.setPen(QPen(QColor(100, 30, 20), 1.0));
+    p.setBrush(glow);
+    p.drawEllipse(ember, R * 0.24, R * 0.19);
+  }
+  eye(p, head + QPointF(-R * 0.28, -R * 0.04), R * 0.22 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0.0});
+  drawTypeMotifs(p, d, tailTip + QPointF(W * 0.45, W * 0.1), head + QPointF(R * 0.4, -R * 2.0), 12 + 6 * g);
+}
+
+void drawReedFinch(QPainter& p, const Design& d) {
+  // A young finch clinging to a reed stem: round, big-headed, with a short
+  // thick cone of a bill, a pale bar on its folded wing and a short notched
+  // tail, the reed's plume nodding over it.
+  const double g = d.growth;
+  const QColor body = d.pal.body;
+  const QColor reed(150, 160, 92);
+  // The reed, bending up from the ground to its plume.
+  const std::vector<QPointF> stem{QPointF(34, 0), QPointF(30, -60), QPointF(20, -118), QPointF(2, -160)};
+  shaded(p, tube(stem, {3.2, 2.8, 2.2, 1.6}), reed, Outline::Thin);
+  for (int i = 0; i < 7; ++i) {
+    const QPointF root = QPointF(2, -160) + QPointF(-i * 2.0, -i * 1.5);
+    shaded(p, leafPath(root, root + rotated(QPointF(-16 - 2 * i, 0), 200 + 14 * i), 2.6), QColor(196, 170, 120),
+           Outline::Thin);
+  }
+  shaded(p, leafPath(QPointF(32, -40), QPointF(62, -96), 4), shade(reed, -0.1), Outline::Thin);
+  shaded(p, leafPath(QPointF(31, -30), QPointF(-10, -70), 3.5), shade(reed, 0.1), Outline::Thin);
+  const double W = 44 + 8 * d.bulk, H = 40 + 6 * d.stretch;
+  const QPointF bc(2, -86);
+  auto at = [&](double x, double y) { return bc + rotated(QPointF(x * W, y * H), -12); };
+  // A short notched tail pointing down the stem.
+  for (int s : {-1, 1})
+    shaded(p, leafPath(at(0.36, 0.1), at(0.88, 0.5 + 0.12 * s), W * 0.08),
+           s > 0 ? d.pal.second : shade(d.pal.second, -0.15));
+  // Feet gripping the reed.
+  const QColor legC(210, 160, 130);
+  for (int i = 0; i < 2; ++i) {
+    const QPointF hip = at(0.0 + 0.12 * i, 0.38), grip(25 - 2 * i, -64 + 10 * i);
+    inkedStroke(p, smoothOpen({hip, grip}), legC, 2.2, 3.4);
+    for (double toe : {-1.0, 1.0}) inkedStroke(p, smoothOpen({grip, grip + QPointF(4, toe * 3)}), legC, 1.2, 2.2);
+  }
+  QPainterPath torso = smoothClosed(
+      {at(-0.5, -0.1), at(-0.28, -0.5), at(0.15, -0.5), at(0.46, -0.12), at(0.4, 0.3), at(0.0, 0.5), at(-0.4, 0.34)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-0.25, 0.28), W * 0.34, H * 0.38), d.pal.belly);
+  QPainterPath wing =
+      smoothClosed({at(-0.12, -0.3), at(0.22, -0.36), at(0.55, -0.05), at(0.6, 0.2), at(0.2, 0.22), at(-0.05, 0.08)});
+  const QColor wingC = mix(body, d.pal.second, 0.5);
+  shaded(p, wing, wingC);
+  // The pale bar across the folded wing.
+  clippedFill(p, wing, leafPath(at(0.02, -0.12), at(0.5, 0.0), H * 0.07), mix(d.pal.belly, QColor(255, 255, 255), 0.4));
+  const double R = (16 + 4 * d.headSize) * (1.15 - 0.15 * g);
+  const QPointF head = at(-0.45, -0.55) + QPointF(0, -R * 0.35);
+  shaded(p, ellipsePath(head, R, R * 0.95), body);
+  // A finch's bill: a short, deep cone for cracking seeds.
+  const QPointF base = head + QPointF(-R * 0.82, R * 0.18);
+  const QColor beakC = d.pal.accent.lightness() < 120 ? QColor(240, 180, 60) : d.pal.accent;
+  QPainterPath bill;
+  bill.moveTo(base + QPointF(R * 0.12, -R * 0.36));
+  bill.lineTo(base + QPointF(-R * 0.52, R * 0.04));
+  bill.lineTo(base + QPointF(R * 0.12, R * 0.36));
+  bill.closeSubpath();
+  shaded(p, bill, beakC, Outline::Thin);
+  stroke(p, smoothOpen({base + QPointF(R * 0.1, R * 0.04), base + QPointF(-R * 0.45, R * 0.04)}), inkFor(beakC), 0.9);
+  eye(p, head + QPointF(-R * 0.22, -R * 0.1), R * 0.28 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0.0});
+  drawTypeMotifs(p, d, head + QPointF(R * 1.4, -R * 1.3), at(0.2, 1.6), 12 + 6 * g);
+}
+
+void drawGaleLark(QPainter& p, const Design& d) {
+  // A lark riding the first gust of a storm: in flight, slim and streaked,
+  // its long pointed wings beating, the small crest blown back and its
+  // thin bill open on a warning; the rain cloud it outruns far behind.
+  const double g = d.growth;
+  const QColor body = d.pal.body;
+  const QColor wingC = shade(mix(body, d.pal.second, 0.5), -0.05);
+  // The storm cloud behind it, trailing rain.
+  const QColor cloud(150, 154, 170);
+  QPainterPath cl;
+  for (int i = 0; i < 5; ++i)
+    cl = cl.united(ellipsePath(QPointF(36 + 13 * i, -150 + 6 * (i % 2)), 16 - i, 12 - i * 0.6));
+  flat(p, cl, withAlpha(cloud, 200), Outline::Thin);
+  for (int i = 0; i < 5; ++i)
+    stroke(p, smoothOpen({QPointF(30 + 13 * i, -136), QPointF(22 + 13 * i, -112)}), QColor(120, 150, 190, 160), 1.4);
+  const double W = 74 + 10 * d.bulk, H = 32 + 5 * d.stretch;
+  const QPointF bc(-4, -86);
+  auto at = [&](double x, double y) { return bc + rotated(QPointF(x * W, y * H), -10); };
+  // The far wing raised on the upstroke.
+  spreadWing(p, at(0.0, -0.3), -70, W * 0.95, W * 0.42, 0, sided(wingC, Side::Far), shade(wingC, -0.3));
+  // A notched tail with pale outer feathers.
+  for (int s : {-1, 1})
+    shaded(p, leafPath(at(0.4, 0.02), at(0.98, 0.08 + 0.34 * s), H * 0.16),
+           s < 0 ? mix(d.pal.belly, QColor(255, 255, 255), 0.3) : d.pal.second);
+  shaded(p, leafPath(at(0.4, 0.02), at(0.92, 0.1), H * 0.18), shade(d.pal.second, -0.12));
+  // Feet tucked up under the body.
+  for (int i = 0; i < 2; ++i)
+    inkedStroke(p, smoothOpen({at(0.05 + 0.08 * i, 0.35), at(0.3 + 0.08 * i, 0.55)}), QColor(200, 150, 110), 1.6, 2.8);
+  QPainterPath torso = smoothClosed({at(-0.55, -0.05), at(-0.3, -0.45), at(0.15, -0.42), at(0.48, -0.08), at(0.35, 0.3),
+                                     at(-0.05, 0.44), at(-0.42, 0.3)});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(at(-0.2, 0.38), W * 0.38, H * 0.34), d.pal.belly);
+  // A lark's streaked breast and back.
+  QPainterPath streaks;
+  for (int i = 0; i < 10; ++i) {
+    const QPointF c = at(-0.45 + 0.09 * i, -0.2 + 0.36 * (i % 2));
+    streaks.addPath(leafPath(c, c + QPointF(6, 2.5), 1.4));
+  }
+  clippedFill(p, torso, streaks, shade(body, -0.45));
+  // The near wing swept down and back on the downstroke.
+  spreadWing(p, at(-0.1, -0.2), 38, W * 0.85, W * 0.4, 0, wingC, shade(wingC, -0.3));
+  const double R = 14 + 3 * d.headSize;
+  const QPointF head = at(-0.66, -0.45);
+  // A small crest, blown back by the wind.
+  for (int i = 0; i < 4; ++i) {
+    const QPointF root = head + QPointF(R * (0.1 - 0.12 * i), -R * 0.75);
+    shaded(p, leafPath(root, root + rotated(QPointF(R * (1.5 - 0.15 * i), 0), -22 + 9 * i), R * 0.16),
+           shade(body, -0.25), Outline::Thin);
+  }
+  shaded(p, ellipsePath(head, R * 1.05, R * 0.88), body);
+  // A pale stripe over the eye.
+  clippedFill(p, ellipsePath(head, R * 1.05, R * 0.88),
+              leafPath(head + QPointF(-R * 0.8, -R * 0.3), head + QPointF(R * 0.9, -R * 0.2), R * 0.12),
+              mix(d.pal.belly, QColor(255, 255, 255), 0.4));
+  // The slim pointed bill of a lark, open on a call.
+  const QPointF base = head + QPointF(-R * 0.9, R * 0.08);
+  const QColor beakC(206, 170, 110);
+  QPainterPath upper, lower;
+  upper.moveTo(base + QPointF(R * 0.1, -R * 0.2));
+  upper.lineTo(base + QPointF(-R * 0.95, -R * 0.1));
+  upper.lineTo(base + QPointF(R * 0.1, R * 0.02));
+  upper.closeSubpath();
+  lower.moveTo(base + QPointF(R * 0.1, R * 0.06));
+  lower.lineTo(base + QPointF(-R * 0.8, R * 0.22));
+  lower.lineTo(base + QPointF(R * 0.1, R * 0.22));
+  lower.closeSubpath();
+  shaded(p, lower, shade(beakC, -0.1), Outline::Thin);
+  shaded(p, upper, beakC, Outline::Thin);
+  eye(p, head + QPointF(-R * 0.25, -R * 0.08), R * 0.26 * eyeScale(d), d.eyes, d.pal.iris, {-0.3, 0.0});
+  // The gust it rides.
+  for (int i = 0; i < 3; ++i) {
+    const double y = -44 - 18 * i;
+    stroke(p,
+           smoothOpen(
+               {QPointF(-62 + 10 * i, y), QPointF(-24 + 6 * i, y - 8), QPointF(22, y + 4 - 4 * i), QPointF(54, y - 6)}),
+           QColor(170, 196, 220, 170), 1.6);
+  }
+  drawTypeMotifs(p, d, head + QPointF(-R * 0.4, -R * 2.6), at(0.6, 1.4), 12 + 6 * g);
 }
 
 }  // namespace artgen

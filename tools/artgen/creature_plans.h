@@ -15,10 +15,8 @@
 namespace artgen {
 
 void drawBiped(QPainter& p, const Design& d);
-void drawToad(QPainter& p, const Design& d);
 void drawTortoise(QPainter& p, const Design& d);
 void drawSeal(QPainter& p, const Design& d);
-void drawBat(QPainter& p, const Design& d);
 
 // Cracks in a hide of cooling slag, glowing from the heat inside, drawn
 // within `hide` about c over a w by h box.

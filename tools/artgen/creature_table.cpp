@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "beasts.h"
 #include "birds.h"
 #include "creature_plans.h"
 #include "crustaceans.h"
@@ -37,8 +38,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {9, drawSeal},          // Brinmaw, Tusk Seal
     {10, drawLarva},        // Nibbet, Leaf Grub
     {11, drawMoth},         // Nibwing, Lace Moth
-    {12, drawCommonBird},   // Swiffet, Reed Finch
-    {13, drawCommonBird},   // Swiffard, Gale Lark
+    {12, drawReedFinch},    // Swiffet, Reed Finch
+    {13, drawGaleLark},     // Swiffard, Gale Lark
     {14, drawStormKite},    // Swifftalon, Storm Kite
     {15, drawHare},         // Hobbin, Brawl Hare
     {16, drawHare},         // Hobrawl, Boxer Hare
@@ -48,8 +49,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {20, drawNightLoom},    // Gloomshroud, Night Loom
     {21, drawCopperSnail},  // Fizzwick, Fizz Snail
     {22, drawCopperSnail},  // Fizzcoil, Arc Snail
-    {23, drawToad},         // Smogget, Fume Toad
-    {24, drawToad},         // Smogbellow, Bog Toad
+    {23, drawFumeToad},     // Smogget, Fume Toad
+    {24, drawBogToad},      // Smogbellow, Bog Toad
     {25, drawStoat},        // Frissel, Rime Stoat
     {26, drawWolverine},    // Frisskane, Wolverine
     {27, drawMole},         // Tunnick, Mud Mole
@@ -74,7 +75,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {46, drawSlug},         // Slurrip, Slime Slug
     {47, drawSlug},         // Slurrigan, Ooze Slug
     {48, drawFlintCrab},    // Knappet, Flint Crab
-    {49, drawFlintCrab},    // Knapperclaw, Chert Crab
+    {49, drawChertCrab},    // Knapperclaw, Chert Crab
     {50, drawGoat},         // Brazenkid, Ember Kid
     {51, drawRam},          // Brazenram, Forge Ram
     {52, drawBear},         // Grizzlet, Brawl Cub
@@ -83,15 +84,15 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {55, drawJelly},        // Pealmantle, Veil Jelly
     {56, drawBovine},       // Brawnet, Bull Calf
     {57, drawBovine},       // Brawnhorn, War Bull
-    {58, drawCommonBird},   // Singewren, Spark Wren
-    {59, drawCommonBird},   // Singeheron, Fire Heron
+    {58, drawWren},         // Singewren, Spark Wren
+    {59, drawHeron},        // Singeheron, Fire Heron
     {60, drawLizard},       // Cracklet, Jolt Gecko
     {61, drawLizard},       // Cracklin, Zap Lizard
     {62, drawLizard},       // Crackalon, Arc Iguana
-    {63, drawOwletInHollow},// Hushet, Owlet
+    {63, drawOwletInHollow}, // Hushet, Owlet
     {64, drawGlidingOwl},   // Hushmoor, Moor Owl
-    {65, drawBeetle},       // Cogwhit, Cog Beetle
-    {66, drawBeetle},       // Cogwarden, Cog Scarab
+    {65, drawCogBeetle},    // Cogwhit, Cog Beetle
+    {66, drawCogScarab},    // Cogwarden, Cog Scarab
     {67, drawWispCloud},    // Lullwisp, Dream Wisp
     {68, drawRay},          // Lullaborne, Sky Ray
     {69, drawGourd},        // Gourdlet, Seed Gourd
@@ -106,8 +107,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {78, drawHound},        // Rumbleback, Scar Hound
     {79, drawHound},        // Rumblejaw, War Hound
     {80, drawBrassCrab},    // Tam O'Brass, Brass Crab
-    {81, drawBat},          // Skirlet, Gale Bat
-    {82, drawBat},          // Skirlwing, Howl Bat
+    {81, drawGaleBat},      // Skirlet, Gale Bat
+    {82, drawHowlBat},      // Skirlwing, Howl Bat
     {83, drawSlidingChick}, // Shivvet, Floe Chick
     {84, drawCommonBird},   // Shivmarch, Floe Guard
     {85, drawPuffball},     // Fustle, Spore Puff
@@ -127,8 +128,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {99, drawStormCloud},   // Nimbulus, Cloudbank
     {100, drawBiped},       // Acornell, Acorn Imp
     {101, drawBiped},       // Acornhelm, Oak Knight
-    {102, drawMantis},      // Mantikin, Mantis
-    {103, drawMantis},      // Mantiprior, Zen Mantis
+    {102, drawMantisNymph}, // Mantikin, Mantis
+    {103, drawZenMantis},   // Mantiprior, Zen Mantis
     {104, drawLoris},       // Lorrel, Dusk Loris
     {105, drawLoris},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle
@@ -145,7 +146,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {117, drawTitan},       // Slagbrute, Slag Brute
     {118, drawTitan},       // Slagcolossus, Slag Titan
     {119, drawVultureOnBranch},// Vultch, Vulture
-    {120, drawCommonBird},  // Vultchmaw, Rot Condor
+    {120, drawRotCondor},   // Vultchmaw, Rot Condor
     {121, drawTortoise},    // Old Man Marrowby, Tortoise
     {122, drawSingingLark}, // Dawnlark, Sun Lark
     {123, drawBee},         // Thrumble, Drone Bee
@@ -154,8 +155,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {126, drawSquid},       // Embertangle, Lava Squid
     {127, drawStickBug},    // Twiglimb, Stick Bug
     {128, drawGoat},        // Boulderbuck, Crag Goat
-    {129, drawShrimp},      // Krillet, Shrimp
-    {130, drawShrimp},      // Krillarch, Prawn Lord
+    {129, drawKrill},       // Krillet, Shrimp
+    {130, drawPrawnLord},   // Krillarch, Prawn Lord
     {131, drawEel},         // Sizzeel, Spark Eel
     {132, drawEel},         // Sizzerpent, Storm Eel
     {133, drawHaunt},       // Clankshade, Rust Haunt

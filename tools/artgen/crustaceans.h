@@ -1,6 +1,6 @@
 #pragma once
 
-// Crabs and shrimps, one function per kind.
+// Crabs (crabs.cpp) and shrimps (shrimps.cpp), one function per kind.
 
 #include <QPainter>
 
@@ -8,11 +8,14 @@
 
 namespace artgen {
 
-// An arched, segmented body that curls under into a fan tail, a spiked
-// snout and long feelers swept back; club claws and a crest as it grows.
-void drawShrimp(QPainter& p, const Design& d);
-// The flint crab and its chert stage: stone claws and a layered shell.
+// A young shrimp swimming in the pink cloud of its shoal.
+void drawKrill(QPainter& p, const Design& d);
+// The prawn lord rearing upright to strike with its club claws.
+void drawPrawnLord(QPainter& p, const Design& d);
+// The young flint crab knapping its claw on a stone.
 void drawFlintCrab(QPainter& p, const Design& d);
+// The grown chert crab splitting a paving stone with its great claw.
+void drawChertCrab(QPainter& p, const Design& d);
 // The brass crab saluting from its rock under a wreck's helmet.
 void drawBrassCrab(QPainter& p, const Design& d);
 

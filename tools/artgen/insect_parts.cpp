@@ -71,9 +71,9 @@ void placeTrunk(Hexapod& h, const Design& d, double lift, double raise, double h
 
 double legOffset(Side side) { return side == Side::Far ? 5 : 0; }
 
-void plainLegs(QPainter& p, const Hexapod& h, Side side, double spreadK, double kneeRise, double w, int firstPair) {
+void plainLegs(QPainter& p, const Hexapod& h, Side side, double spreadK, double kneeRise, double w) {
   const double off = legOffset(side);
-  for (int i = firstPair; i < 3; ++i) {
+  for (int i = 0; i < 3; ++i) {
     double spread = (i - 1) * spreadK;
     QPointF root = h.thorax + QPointF(spread * 5 + off, 5);
     QPointF foot(root.x() + spread * h.legLen * 0.9 - 2 + off, -1);

@@ -39,8 +39,8 @@ Hexapod hexapodOf(const Design& d, double legBase);
 // `raise` higher still, and the head's radius at `headK` of a common one.
 void placeTrunk(Hexapod& h, const Design& d, double lift, double raise, double headK);
 // Legs in three pairs under the thorax, fanned `spreadK` wide with the knee
-// raised `kneeRise` of the leg's length, from pair `firstPair` on.
-void plainLegs(QPainter& p, const Hexapod& h, Side side, double spreadK, double kneeRise, double w, int firstPair);
+// raised `kneeRise` of the leg's length.
+void plainLegs(QPainter& p, const Hexapod& h, Side side, double spreadK, double kneeRise, double w);
 // The far pair of legs sits a little behind the near one.
 double legOffset(Side side);
 // An egg-shaped abdomen.

@@ -11,9 +11,10 @@ namespace artgen {
 void drawMoth(QPainter& p, const Design& d);
 void drawBee(QPainter& p, const Design& d);
 void drawWasp(QPainter& p, const Design& d);
-// Beetles and scarabs, the scarab with its horn.
-void drawBeetle(QPainter& p, const Design& d);
-void drawMantis(QPainter& p, const Design& d);
+void drawCogBeetle(QPainter& p, const Design& d);
+void drawCogScarab(QPainter& p, const Design& d);
+void drawMantisNymph(QPainter& p, const Design& d);
+void drawZenMantis(QPainter& p, const Design& d);
 void drawStickBug(QPainter& p, const Design& d);
 void drawStrider(QPainter& p, const Design& d);
 void drawDiver(QPainter& p, const Design& d);

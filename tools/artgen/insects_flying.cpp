@@ -150,12 +150,12 @@ void drawMoth(QPainter& p, const Design& d) {
   placeTrunk(h, d, h.legLen, 2, 1.0);
   h.head = plainHead(h);
   mothWings(p, d, h);
-  plainLegs(p, h, Side::Far, 1.0, 0.35, 2.6, 0);
+  plainLegs(p, h, Side::Far, 1.0, 0.35, 2.6);
   QPainterPath abd = plainAbdomen(h);
   shaded(p, abd, h.body);
   abdomenRings(p, d, h, abd);
   plainChest(p, h);
-  plainLegs(p, h, Side::Near, 1.0, 0.35, 2.6, 0);
+  plainLegs(p, h, Side::Near, 1.0, 0.35, 2.6);
   roundHead(p, d, h, 1.9, Feelers::Feathered, h.body);
   insectFace(p, d, h);
   hexapodMotifs(p, d, h);
@@ -197,12 +197,12 @@ void drawWasp(QPainter& p, const Design& d) {
   // A wasp's abdomen hangs behind a thread-thin waist.
   h.abdomen += QPointF(h.ax * 0.5, -h.ay * 0.15);
   clearWings(p, h, 7);
-  plainLegs(p, h, Side::Far, 1.0, 0.35, 2.6, 0);
+  plainLegs(p, h, Side::Far, 1.0, 0.35, 2.6);
   QPainterPath abd = waspAbdomen(p, d, h);
   shaded(p, abd, h.body);
   waspBands(p, h, abd);
   plainChest(p, h);
-  plainLegs(p, h, Side::Near, 1.0, 0.35, 2.6, 0);
+  plainLegs(p, h, Side::Near, 1.0, 0.35, 2.6);
   roundHead(p, d, h, 1.5, Feelers::Clubbed, h.body);
   mandibles(p, d, h);
   insectFace(p, d, h);

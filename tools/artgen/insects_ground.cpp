@@ -1,5 +1,7 @@
-// Insects drawn on the ground or a twig: beetles and scarabs, the mantis and
-// the stick bug.
+// Insects drawn on the ground or a twig: beetles and scarabs, the young
+// mantis on its twig and the grown one on its ledge, and the stick bug.
+
+#include <vector>
 
 #include "creature_plans.h"
 #include "drawing_constants.h"
@@ -24,18 +26,6 @@ void crouchingLegs(QPainter& p, const Hexapod& h, Side side) {
   }
 }
 
-// Folded, spiked forelegs held up in front of a mantis.
-void raptorialForelegs(QPainter& p, const Design& d, const Hexapod& h) {
-  const double R = h.R;
-  QPointF shoulder = h.head + QPointF(R * 0.6, R * 1.6);
-  QPointF elbow = shoulder + QPointF(-R * 1.1, R * 0.9);
-  QPointF claw = elbow + QPointF(-R * 0.1, -R * 1.6);
-  shaded(p, tube({shoulder, elbow, claw}, {3.6, 3.2, 2.0}), shade(h.body, 0.1), Outline::Thin);
-  for (int i = 1; i <= 3; ++i)
-    shaded(p, hornPath(elbow + (claw - elbow) * (i / 4.0), elbow + (claw - elbow) * (i / 4.0) + QPointF(-4, 1), 1.2, 0),
-           d.pal.horn, Outline::Thin);
-}
-
 // A stick bug's legs come from along its twig of a thorax.
 void twigLegs(QPainter& p, const Hexapod& h, Side side) {
   const double off = legOffset(side);
@@ -50,51 +40,266 @@ void twigLegs(QPainter& p, const Hexapod& h, Side side) {
 
 }  // namespace
 
-void drawBeetle(QPainter& p, const Design& d) {
+void drawCogBeetle(QPainter& p, const Design& d) {
+  // A young beetle, small and round with a big head, its wing cases parted
+  // on the gears that tick inside; one it has shed lies on the ground.
   Hexapod h = hexapodOf(d, 9);
-  h.ax *= 1.2;
-  h.ay *= 1.25;
-  placeTrunk(h, d, h.legLen * 0.5, 2, 1.0);
+  h.ax *= 1.1;
+  h.ay *= 1.3;
+  placeTrunk(h, d, h.legLen * 0.5, 2, 1.3);
   const double R = h.R;
-  h.head = h.thorax + QPointF(-h.ax * 0.45 - R, R * 0.2);
+  h.head = h.thorax + QPointF(-h.ax * 0.45 - R * 0.9, R * 0.15);
+  // The gear it shed, lying on its side in front of it.
+  gear(p, QPointF(h.head.x() - R * 1.2, -R * 0.32), R * 0.42, d.pal.horn);
   crouchingLegs(p, h, Side::Far);
-  QPainterPath abd = wingCases(h);
-  shaded(p, abd, h.body);
-  caseSeam(p, d, h, abd);
+  QPainterPath cases = wingCases(h);
+  shaded(p, cases, h.body);
+  // The cases parted along the seam, the works showing in the gap.
+  const QPointF t = h.thorax, a = h.abdomen;
+  QPainterPath gap = smoothClosed({t + QPointF(-h.ax * 0.1, -h.ay * 1.0), a + QPointF(h.ax * 0.35, -h.ay * 0.75),
+                                   a + QPointF(h.ax * 0.8, h.ay * 0.3), a + QPointF(h.ax * 0.1, -h.ay * 0.2)});
+  clippedFill(p, cases, gap, QColor(60, 52, 56));
+  p.save();
+  p.setClipPath(cases.intersected(gap), Qt::IntersectClip);
+  gear(p, a + QPointF(-h.ax * 0.1, -h.ay * 0.55), h.ay * 0.4, QColor(214, 176, 90));
+  gear(p, a + QPointF(h.ax * 0.45, -h.ay * 0.15), h.ay * 0.3, d.pal.horn);
+  p.restore();
+  gloss(p, cases.boundingRect(), 1.2);
   crouchingLegs(p, h, Side::Near);
   roundHead(p, d, h, 1.5, Feelers::Clubbed, h.body);
-  if (d.anatomy == Anatomy::Scarab)
-    shaded(
-        p,
-        hornPath(h.head + QPointF(-R * 0.2, -R * 0.6), h.head + QPointF(-R * 0.7, -R * (2.0 + h.g)), R * 0.3, -R * 0.3),
-        d.pal.horn);
   mandibles(p, d, h);
   insectFace(p, d, h);
   hexapodMotifs(p, d, h);
 }
 
-void drawMantis(QPainter& p, const Design& d) {
-  Hexapod h = hexapodOf(d, 16);
-  h.ay *= 0.55;
-  placeTrunk(h, d, h.legLen, 10, 1.0);
+// A mill wheel of wood, its paddles dipping into the river below it.
+void millWheel(QPainter& p, QPointF c, double r) {
+  const QColor wood(140, 100, 66);
+  for (int i = 0; i < 10; ++i) {
+    const QPointF dir = rotated(QPointF(1, 0), 36.0 * i);
+    shaded(
+        p,
+        roundedPolygon(
+            {c + dir * (r * 0.92) + rotated(dir, 90) * (r * 0.1), c + dir * (r * 1.18) + rotated(dir, 90) * (r * 0.1),
+             c + dir * (r * 1.18) - rotated(dir, 90) * (r * 0.1), c + dir * (r * 0.92) - rotated(dir, 90) * (r * 0.1)},
+            0.1),
+        shade(wood, -0.1), Outline::Thin);
+  }
+  QPainterPath rim = ellipsePath(c, r, r).subtracted(ellipsePath(c, r * 0.8, r * 0.8));
+  shaded(p, rim, wood);
+  for (int i = 0; i < 4; ++i) {
+    const QPointF dir = rotated(QPointF(r * 0.82, 0), 45.0 * i);
+    shaded(p, capsule(c - dir, c + dir, r * 0.06, r * 0.06), shade(wood, 0.08), Outline::Thin);
+  }
+  shaded(p, ellipsePath(c, r * 0.16, r * 0.16), shade(wood, -0.2), Outline::Thin);
+}
+
+void drawCogScarab(QPainter& p, const Design& d) {
+  // Grown, it guards an old mill wheel and keeps it turning: a great
+  // armoured scarab with a long curved horn on its head and a second from
+  // its shield, rearing to push the wheel round with its forelegs.
+  Hexapod h = hexapodOf(d, 9);
+  h.ax *= 1.5;
+  h.ay *= 1.35;
+  placeTrunk(h, d, h.legLen * 0.6, 2, 1.0);
   const double R = h.R;
-  h.head = h.thorax + QPointF(-R * 1.4, -R * 3.4);
-  // A mantis's forelegs are its weapons, drawn after the body.
-  plainLegs(p, h, Side::Far, 1.0, 0.35, 2.6, 1);
-  QPainterPath abd = plainAbdomen(h);
-  shaded(p, abd, h.body);
-  // The thorax, tall and thin.
-  shaded(p, capsule(h.thorax, h.head + QPointF(R * 0.5, R * 0.8), 6 + 2 * h.g, 4 + h.g), shade(h.body, 0.08));
-  plainLegs(p, h, Side::Near, 1.0, 0.35, 2.6, 1);
-  raptorialForelegs(p, d, h);
-  antennae(p, d, h.head, R, R * 1.5, Feelers::Clubbed);
-  const QPointF head = h.head;
+  h.head = h.thorax + QPointF(-h.ax * 0.5 - R, -R * 0.1);
+  // The wheel it turns, behind its head.
+  const double wr = h.ay * 2.0;
+  const QPointF wc(h.head.x() - R * 2.0, -wr * 1.12);
+  // The mill race, running low: the wheel's lowest paddles only just dip in.
   shaded(p,
-         roundedPolygon(
-             {head + QPointF(-R * 1.1, -R * 0.5), head + QPointF(R * 1.1, -R * 0.5), head + QPointF(0, R * 0.9)}, 0.3),
-         h.body);
-  for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.7, -R * 0.3), R * 0.3, d.eyes, d.pal.iris, {0, 0});
-  hexapodMotifs(p, d, h);
+         roundedPolygon({QPointF(wc.x() - wr * 1.5, 0), QPointF(wc.x() - wr * 1.5, -wr * 0.2),
+                         QPointF(wc.x() + wr * 0.9, -wr * 0.2), QPointF(wc.x() + wr * 0.9, 0)},
+                        0.05),
+         QColor(130, 180, 214), Outline::Thin);
+  for (int i = 0; i < 3; ++i)
+    stroke(p,
+           smoothOpen({QPointF(wc.x() - wr * (1.3 - 0.7 * i), -wr * 0.1),
+                       QPointF(wc.x() - wr * (1.1 - 0.7 * i), -wr * 0.14),
+                       QPointF(wc.x() - wr * (0.9 - 0.7 * i), -wr * 0.1)}),
+           kWaterBlue, 1.4);
+  millWheel(p, wc, wr);
+  // It rears against the wheel, its back end planted.
+  const QPointF pivot(h.abdomen.x() + h.ax, 0);
+  p.save();
+  p.translate(pivot);
+  p.rotate(9);
+  p.translate(-pivot);
+  crouchingLegs(p, h, Side::Far);
+  QPainterPath cases = wingCases(h);
+  shaded(p, cases, h.body);
+  caseSeam(p, d, h, cases);
+  // Riveted plates across the shield.
+  for (int i = 0; i < 5; ++i)
+    flat(p, ellipsePath(h.thorax + QPointF(-h.ax * 0.3 + i * h.ax * 0.12, -h.ay * (0.7 - 0.04 * (i % 2))), 1.8, 1.8),
+         shade(d.pal.horn, 0.3), Outline::Thin);
+  crouchingLegs(p, h, Side::Near);
+  // The forelegs reaching up to the wheel's rim.
+  for (Side side : {Side::Far, Side::Near}) {
+    const double off = legOffset(side);
+    const QPointF root = h.thorax + QPointF(-h.ax * 0.3 + off, h.ay * 0.2);
+    const QPointF rimAt = h.head + QPointF(-R * 0.6, side == Side::Far ? -R * 2.2 : -R * 1.4);
+    jointedLeg(p, root, (root + rimAt) / 2 + QPointF(0, -R * 0.6), rimAt, 3.2, sided(h.legC, side));
+  }
+  roundHead(p, d, h, 0.6, Feelers::Clubbed, h.body);
+  // The horn of the shield, and the great curved horn of the head.
+  shaded(p,
+         hornPath(h.thorax + QPointF(-h.ax * 0.25, -h.ay * 0.9), h.thorax + QPointF(-h.ax * 0.7, -h.ay * 1.5), R * 0.3,
+                  -R * 0.2),
+         shade(h.body, -0.25));
+  shaded(p, hornPath(h.head + QPointF(-R * 0.4, -R * 0.5), h.head + QPointF(-R * 1.8, -R * 4.2), R * 0.7, R * 0.6),
+         shade(h.body, -0.25));
+  mandibles(p, d, h);
+  insectFace(p, d, h);
+  p.restore();
+  drawTypeMotifs(p, d, wc + QPointF(wr * 2.2, -wr * 0.6), wc + QPointF(-wr * 0.2, -wr * 1.5), 11 + 5 * h.g);
+}
+
+// A mantis's triangular head with its two great eyes and feelers.
+void mantisHead(QPainter& p, const Design& d, QPointF head, double R, const QColor& body, double tiltDeg) {
+  p.save();
+  p.translate(head);
+  p.rotate(tiltDeg);
+  antennae(p, d, QPointF(0, 0), R, R * 1.5, Feelers::Clubbed);
+  shaded(p, roundedPolygon({QPointF(-R * 1.1, -R * 0.5), QPointF(R * 1.1, -R * 0.5), QPointF(0, R * 0.9)}, 0.3), body);
+  for (int s : {-1, 1}) eye(p, QPointF(s * R * 0.7, -R * 0.3), R * 0.3, d.eyes, d.pal.iris, {0, 0});
+  p.restore();
+}
+
+void drawMantisNymph(QPainter& p, const Design& d) {
+  // A young mantis, wingless, swaying on a twig as if it were one: its
+  // abdomen curled up over its back as a nymph's is, the head large, the
+  // spiked forelegs folded under it.
+  const double g = d.growth;
+  const QColor body = d.pal.body;
+  const QColor legC = shade(body, -0.3);
+  const QColor twig = kTwigBrown;
+  const double perch = -46;
+  // The twig it sways on, from a stem rising off the ground, with two leaves.
+  stroke(p, smoothOpen({QPointF(70, 0), QPointF(66, perch * 0.6), QPointF(58, perch)}), twig, 4.0);
+  stroke(p, smoothOpen({QPointF(-92, perch + 6), QPointF(-20, perch + 1), QPointF(58, perch)}), twig, 3.2);
+  for (int i = 0; i < 2; ++i)
+    shaded(p, leafPath(QPointF(-70 + 80 * i, perch + 4), QPointF(-86 + 80 * i, perch + 24), 5), QColor(120, 160, 80),
+           Outline::Thin);
+  const double R = (13 + 4 * d.headSize) * 1.15;
+  const QPointF thorax(-2, perch - 22);
+  const QPointF head = thorax + QPointF(-R * 1.6, -R * 1.8);
+  // Two pairs of walking legs gripping the twig.
+  for (Side side : {Side::Far, Side::Near})
+    for (int i = 0; i < 2; ++i) {
+      const double off = side == Side::Far ? 5 : 0;
+      const QPointF root = thorax + QPointF(4 + 10 * i + off, 4);
+      const QPointF knee = root + QPointF(-8 + 22 * i, -12);
+      const QPointF foot(root.x() - 10 + 30 * i + off, perch - 1);
+      jointedLeg(p, root, knee, foot, 2.2, sided(legC, side));
+    }
+  // The abdomen curls up and forward over the back.
+  const std::vector<QPointF> curl{thorax + QPointF(8, 0), thorax + QPointF(28, -4), thorax + QPointF(38, -20),
+                                  thorax + QPointF(32, -36), thorax + QPointF(20, -40)};
+  QPainterPath abd = tube(curl, {6.5, 8.0, 7.0, 5.0, 3.0});
+  shaded(p, abd, body);
+  p.save();
+  p.setClipPath(abd, Qt::IntersectClip);
+  for (int i = 1; i < 4; ++i)
+    stroke(p,
+           smoothOpen(
+               {curl[static_cast<std::size_t>(i)] + QPointF(-9, 0), curl[static_cast<std::size_t>(i)] + QPointF(9, 0)}),
+           withAlpha(inkFor(body), 110), 1.0);
+  p.restore();
+  shaded(p, capsule(thorax, head + QPointF(R * 0.4, R * 0.7), 5.5, 3.5), shade(body, 0.08));
+  // Spiked forelegs folded under the head.
+  const QPointF shoulder = head + QPointF(R * 0.6, R * 1.3);
+  const QPointF elbow = shoulder + QPointF(-R * 0.9, R * 0.8);
+  const QPointF claw = elbow + QPointF(-R * 0.2, -R * 1.2);
+  shaded(p, tube({shoulder, elbow, claw}, {3.0, 2.8, 1.8}), shade(body, 0.1), Outline::Thin);
+  for (int i = 1; i <= 2; ++i)
+    shaded(p,
+           hornPath(elbow + (claw - elbow) * (i / 3.0), elbow + (claw - elbow) * (i / 3.0) + QPointF(-3.5, 1), 1.0, 0),
+           d.pal.horn, Outline::Thin);
+  mantisHead(p, d, head, R, body, -10);
+  // It sways: marks either side of the head.
+  for (int s : {-1, 1}) {
+    QPainterPath arc;
+    const QPointF c = head + QPointF(0, R * 1.6);
+    const double r = R * 2.6;
+    arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), s > 0 ? 60 : 100);
+    arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), s > 0 ? 60 : 100, 20);
+    stroke(p, arc, QColor(150, 160, 140, 170), 1.4);
+  }
+  drawTypeMotifs(p, d, thorax + QPointF(R * 3.6, -R * 2.2), head + QPointF(-R * 0.8, -R * 2.6), 11 + 5 * g);
+}
+
+void drawZenMantis(QPainter& p, const Design& d) {
+  // Grown, meditating on a mountain ledge: long leaf-green wings folded over
+  // the abdomen, the thorax upright, forelegs pressed together before its
+  // face, so still that a small bird has landed on its back.
+  const double g = d.growth;
+  const QColor body = d.pal.body;
+  const QColor legC = shade(body, -0.3);
+  const QColor rock(150, 140, 132);
+  const double ledge = -34;
+  // The ledge, a far peak behind it.
+  shaded(p, roundedPolygon({QPointF(30, ledge), QPointF(70, -100), QPointF(96, ledge)}, 0.1), shade(rock, 0.25),
+         Outline::Thin);
+  shaded(p, roundedPolygon({QPointF(-100, 0), QPointF(-96, ledge), QPointF(100, ledge - 4), QPointF(104, 0)}, 0.08),
+         rock);
+  for (double x : {-60.0, 10.0, 70.0})
+    stroke(p, smoothOpen({QPointF(x, ledge + 2), QPointF(x + 6, ledge * 0.5), QPointF(x - 2, -2)}), shade(rock, -0.3),
+           1.2);
+  const double R = 12 + 4 * d.headSize;
+  const QPointF thorax(-8, ledge - 40);
+  const QPointF head = thorax + QPointF(-R * 0.6, -R * 3.6);
+  const double L = 96 + 20 * d.stretch;
+  // Four walking legs planted on the ledge.
+  for (Side side : {Side::Far, Side::Near})
+    for (int i = 0; i < 2; ++i) {
+      const double off = side == Side::Far ? 6 : 0;
+      const QPointF root = thorax + QPointF(6 + 14 * i + off, 8);
+      const QPointF knee = root + QPointF(-16 + 40 * i, -18);
+      const QPointF foot(root.x() - 22 + 52 * i + off, ledge - 1);
+      jointedLeg(p, root, knee, foot, 2.8, sided(legC, side));
+    }
+  // The abdomen under the wings, and the long folded wings over it.
+  shaded(p, leafPath(thorax + QPointF(6, 4), thorax + QPointF(L * 0.9, 18), 11), shade(body, -0.1));
+  QPainterPath wings = leafPath(thorax + QPointF(2, -2), thorax + QPointF(L, 10), 13);
+  shaded(p, wings, mix(body, QColor(120, 170, 90), 0.3));
+  p.save();
+  p.setClipPath(wings, Qt::IntersectClip);
+  stroke(p, smoothOpen({thorax + QPointF(4, -1), thorax + QPointF(L * 0.6, 4), thorax + QPointF(L, 10)}),
+         withAlpha(inkFor(body), 150), 1.2);
+  for (int i = 1; i < 6; ++i) {
+    const QPointF v = thorax + QPointF(L * 0.16 * i, 1 + 1.5 * i);
+    stroke(p, smoothOpen({v, v + QPointF(10, -9)}), withAlpha(inkFor(body), 100), 0.9);
+    stroke(p, smoothOpen({v, v + QPointF(10, 9)}), withAlpha(inkFor(body), 100), 0.9);
+  }
+  p.restore();
+  // The long upright thorax.
+  shaded(p, capsule(thorax, head + QPointF(R * 0.3, R * 0.8), 7 + 2 * g, 4.5 + g), shade(body, 0.08));
+  // Forelegs folded and pressed together before its face, as if in prayer.
+  const QPointF shoulder = head + QPointF(R * 0.4, R * 2.0);
+  const QPointF elbow = shoulder + QPointF(-R * 1.3, R * 0.4);
+  const QPointF hands = head + QPointF(-R * 1.3, R * 0.2);
+  for (int k : {0, 1})
+    shaded(p,
+           tube({shoulder + QPointF(k * 2, k * 2), elbow + QPointF(k * 2, k * 3), hands + QPointF(k * 1.5, k * 1)},
+                {3.8, 3.4, 2.0}),
+           shade(body, 0.1 - 0.12 * k), Outline::Thin);
+  mantisHead(p, d, head, R, body, 0);
+  // The small bird that took it for a shrub.
+  const QPointF bird = thorax + QPointF(L * 0.55, -4);
+  const QColor feather(150, 120, 96);
+  shaded(p, leafPath(bird + QPointF(6, -8), bird + QPointF(22, -2), 3.5), shade(feather, -0.15), Outline::Thin);
+  shaded(p, ellipsePath(bird + QPointF(0, -11), 10, 7), feather);
+  shaded(p, ellipsePath(bird + QPointF(-9, -18), 6, 5.5), feather);
+  QPainterPath beak;
+  beak.moveTo(bird + QPointF(-14, -19));
+  beak.lineTo(bird + QPointF(-19, -17));
+  beak.lineTo(bird + QPointF(-14, -16));
+  beak.closeSubpath();
+  flat(p, beak, QColor(90, 70, 50), Outline::Thin);
+  flat(p, ellipsePath(bird + QPointF(-10, -19), 1.3, 1.3), QColor(30, 24, 30), Outline::None);
+  drawTypeMotifs(p, d, head + QPointF(R * 2.6, -R * 1.2), head + QPointF(-R * 1.6, -R * 2.4), 11 + 5 * g);
 }
 
 void drawStickBug(QPainter& p, const Design& d) {

@@ -73,13 +73,13 @@ void drawStrider(QPainter& p, const Design& d) {
   // Dimples where its feet press the water.
   for (double x : {-h.legLen * 1.2, h.legLen * 1.3, -h.legLen * 0.3, h.legLen * 0.5})
     stroke(p, ellipsePath(QPointF(x, 0), 9, 2.2), QColor(110, 160, 210, 200), 1.2);
-  plainLegs(p, h, Side::Far, 1.6, 0.45, 1.6, 0);
+  plainLegs(p, h, Side::Far, 1.6, 0.45, 1.6);
   QPainterPath abd = plainAbdomen(h);
   shaded(p, abd, h.body);
   abdomenRings(p, d, h, abd);
   if (d.feature == Feature::Bubble) airBubble(p, h);
   plainChest(p, h);
-  plainLegs(p, h, Side::Near, 1.6, 0.45, 1.6, 0);
+  plainLegs(p, h, Side::Near, 1.6, 0.45, 1.6);
   roundHead(p, d, h, 1.5, Feelers::Clubbed, h.body);
   insectFace(p, d, h);
   hexapodMotifs(p, d, h);

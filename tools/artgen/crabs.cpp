@@ -1,13 +1,11 @@
-// Crabs and shrimps: a carapace on bent legs with claws, or an arched
-// segmented shell curling into a fan tail.
-
-#include "crustaceans.h"
+// Crabs: a carapace on bent legs, claws held up, eyes on stalks.
 
 #include <cmath>
 #include <vector>
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "crustaceans.h"
 #include "drawing_constants.h"
 
 namespace artgen {
@@ -105,112 +103,95 @@ void wreckHelmet(QPainter& p, const CrabFrame& f) {
 
 }  // namespace
 
-void drawShrimp(QPainter& p, const Design& d) {
-  const double g = d.growth;
-  const QColor body = d.pal.body;
-  const QColor legC = shade(body, -0.2);
-  // An arched, segmented body that curls under into a fan tail, a spiked
-  // snout and long feelers swept back.
-  const double S = 24 + 8 * d.bulk + 8 * g;
-  const QPointF c(0, -(S * 1.5));
-  const int segs = 7;
-  std::vector<QPointF> centres;
-  std::vector<double> radii;
-  for (int i = 0; i < segs; ++i) {
-    double t = static_cast<double>(i) / (segs - 1);
-    double ang = kPi * (1.0 - 1.25 * t);
-    centres.push_back(c + QPointF(std::cos(ang) * S * 1.25, -std::sin(ang) * S * 0.9));
-    radii.push_back(S * (0.55 - 0.32 * t));
-  }
-  for (int i = 1; i < 6; ++i) {
-    QPointF root = centres[static_cast<std::size_t>(i)] + QPointF(0, radii[static_cast<std::size_t>(i)] * 0.8);
-    inkedStroke(p, smoothOpen({root, root + QPointF(-S * 0.1, S * 0.4)}), legC, 1.4, 2.6);
-  }
-  QPointF tailAt = centres.back();
-  for (int i = -1; i <= 1; ++i)
-    shaded(p, leafPath(tailAt, tailAt + rotated(QPointF(-S * 0.75, S * 0.2), i * 28.0), S * 0.18), d.pal.second);
-  // One smooth, tapering shell, ringed where its plates overlap.
-  QPainterPath shell = tube(centres, radii);
-  shaded(p, shell, body);
-  p.save();
-  p.setClipPath(shell, Qt::IntersectClip);
-  for (int i = 1; i < segs; ++i) {
-    QPointF at = centres[static_cast<std::size_t>(i)];
-    QPointF out = at - c;
-    out /= std::hypot(out.x(), out.y());
-    const double r = radii[static_cast<std::size_t>(i)] * 1.3;
-    stroke(p, smoothOpen({at + out * r, at - out * r}), shade(body, -0.35), 1.4);
-  }
-  clippedFill(p, shell, ellipsePath(c + QPointF(0, S * 0.2), S * 1.1, S * 0.5), d.pal.belly);
-  p.restore();
-  QPointF head = centres.front() + QPointF(-S * 0.2, -S * 0.05);
-  shaded(p, hornPath(head + QPointF(-S * 0.2, -S * 0.15), head + QPointF(-S * 1.0, -S * 0.35), S * 0.1, 0),
-         shade(body, 0.1), Outline::Thin);
-  for (int s : {0, 1})
-    stroke(p,
-           smoothOpen({head + QPointF(-S * 0.1, -S * 0.3), head + QPointF(-S * 0.2, -S * (1.2 + 0.3 * s)),
-                       head + QPointF(S * (0.8 + 0.6 * s), -S * (1.9 + 0.2 * s)),
-                       head + QPointF(S * (1.9 + 0.5 * s), -S * (1.4 - 0.2 * s))}),
-           inkFor(body), 1.2);
-  if (g > 0.5) {
-    // Club claws folded under the head, ready to strike.
-    for (int s : {0, 1}) {
-      QPointF root = head + QPointF(S * 0.2, S * 0.35);
-      QPointF club = root + QPointF(-S * (0.7 + 0.2 * s), S * (0.1 + 0.25 * s));
-      shaded(p, capsule(root, club, S * 0.12, S * 0.1), legC, Outline::Thin);
-      shaded(p, ellipsePath(club, S * 0.3, S * 0.22), d.pal.second);
-    }
-  }
-  if (g > 0.9) {
-    // A lord's crest of spines along the arch of its back.
-    for (int i = 1; i < 5; ++i) {
-      QPointF at = centres[static_cast<std::size_t>(i)];
-      QPointF out = at - c;
-      out /= std::hypot(out.x(), out.y());
-      shaded(p,
-             hornPath(at + out * radii[static_cast<std::size_t>(i)] * 0.8,
-                      at + out * radii[static_cast<std::size_t>(i)] * 2.0, S * 0.08, 0),
-             d.pal.second, Outline::Thin);
-    }
-  }
-  eye(p, head + QPointF(0, -S * 0.2), S * 0.17 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0});
-  drawTypeMotifs(p, d, c + QPointF(-S * 1.6, -S * 1.2), c + QPointF(S * 1.5, -S * 1.2), 11 + 5 * g);
-}
+namespace {
 
-void drawFlintCrab(QPainter& p, const Design& d) {
-  // Broad and low, its shell layered like a cliff and its great claw chipped
-  // to an edge.
-  const CrabFrame f = crabFrame(d, 0.85, 0.7);
-  const double g = f.g, W = f.W, H = f.H;
-  crabLegs(p, f, 1.0, 1.0);
-  // Claws: the great claw grows with the stages.
-  for (int s : {-1, 1}) {
-    double k = s < 0 ? 1.5 + 0.5 * g : 0.8;
-    QPointF shoulder = f.at(s * 0.42, -0.1);
-    QPointF elbow = f.at(s * 0.72, -0.7);
-    QPointF claw = elbow + QPointF(s * W * 0.08, -H * 0.75 * k);
-    shaded(p, tube({shoulder, elbow, claw}, {5.5, 5.0, 4.5}), f.legC, Outline::Thin);
-    knappedClaw(p, d, claw, W * 0.14 * k, H * 0.8 * k);
-  }
-  for (int s : {-1, 1}) {
-    QPointF root = f.at(s * 0.15, -0.4), top = f.at(s * 0.2, -1.05);
-    inkedStroke(p, smoothOpen({root, top}), f.body, 2.2, 3.4);
-    eye(p, top, H * 0.16 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
-  }
-  QPainterPath shell = smoothClosed({f.at(-0.55, 0.05), f.at(-0.45, -0.4), f.at(0, -0.55), f.at(0.45, -0.4),
-                                     f.at(0.55, 0.05), f.at(0.3, 0.45), f.at(-0.3, 0.45)});
+// A crab's shell, banded in layers of stone like a cliff face.
+QPainterPath layeredShell(QPainter& p, const CrabFrame& f, double roundK, int bands) {
+  QPainterPath shell = smoothClosed({f.at(-0.55, 0.05), f.at(-0.45, -0.4 * roundK), f.at(0, -0.55 * roundK),
+                                     f.at(0.45, -0.4 * roundK), f.at(0.55, 0.05), f.at(0.3, 0.45), f.at(-0.3, 0.45)});
   shaded(p, shell, f.body);
-  // A shell layered like a cliff face: bands of stone, each its own shade.
-  for (int i = 0; i < 4; ++i) {
-    double y = -0.4 + 0.2 * i;
+  for (int i = 0; i < bands; ++i) {
+    double y = -0.4 + 0.8 * i / bands;
     QPainterPath band;
-    band.addRect(QRectF(f.at(-0.6, y).x(), f.at(0, y).y(), W * 1.2, H * 0.1));
+    band.addRect(QRectF(f.at(-0.6, y).x(), f.at(0, y).y(), f.W * 1.2, f.H * 0.8 / (2 * bands)));
     clippedFill(p, shell, band, shade(f.body, i % 2 ? -0.18 : 0.12));
   }
+  return shell;
+}
+
+void eyeStalks(QPainter& p, const Design& d, const CrabFrame& f, double tall, double eyeK) {
+  for (int s : {-1, 1}) {
+    QPointF root = f.at(s * 0.15, -0.4), top = f.at(s * 0.2, -0.4 - 0.65 * tall);
+    inkedStroke(p, smoothOpen({root, top}), f.body, 2.2, 3.4);
+    eye(p, top, f.H * 0.16 * eyeK * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
+  }
+}
+
+}  // namespace
+
+void drawFlintCrab(QPainter& p, const Design& d) {
+  // A young crab, its shell still round and smooth but for two bands of
+  // stone, eyes high on tall stalks; it holds up the claw it has chipped to
+  // an edge, and the flakes it knocked off lie round its feet.
+  const CrabFrame f = crabFrame(d, 0.95, 0.8);
+  const double g = f.g, W = f.W, H = f.H;
+  for (int i = 0; i < 5; ++i) {
+    const QPointF c(-W * 0.9 + i * W * 0.45, -2 - (i % 2) * 2);
+    shaded(p, roundedPolygon({c + QPointF(-3, 0), c + QPointF(0, -3.5), c + QPointF(4, -1), c + QPointF(1, 1)}, 0.1),
+           shade(d.pal.second, 0.1 * (i % 3)), Outline::Thin);
+  }
+  crabLegs(p, f, 0.9, 0.9);
+  for (int s : {-1, 1}) {
+    const double k = s < 0 ? 1.25 : 0.75;
+    QPointF shoulder = f.at(s * 0.42, -0.1);
+    QPointF elbow = f.at(s * 0.7, -0.65);
+    QPointF claw = elbow + QPointF(s * W * 0.06, -H * 0.8 * k);
+    shaded(p, tube({shoulder, elbow, claw}, {4.8, 4.4, 4.0}), f.legC, Outline::Thin);
+    knappedClaw(p, d, claw, W * 0.13 * k, H * 0.8 * k);
+  }
+  eyeStalks(p, d, f, 1.3, 1.4);
+  layeredShell(p, f, 1.2, 2);
+  drawMouth(p, f.at(0, 0.22), H * 0.3, false, false);
+  drawTypeMotifs(p, d, f.at(0.05, -1.6), f.at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+}
+
+void drawChertCrab(QPainter& p, const Design& d) {
+  // Grown, broad and low, its shell layered like a cliff face; the great
+  // claw comes down on a paving stone and splits it in two.
+  const CrabFrame f = crabFrame(d, 0.85, 0.7);
+  const double g = f.g, W = f.W, H = f.H;
+  // The paving stone, split under the great claw.
+  const QColor slab(176, 170, 160);
+  const double sx = f.at(-1.05, 0).x();
+  for (int half : {0, 1}) {
+    const double x0 = sx - W * 0.34 + half * W * 0.36, x1 = x0 + W * 0.32;
+    shaded(p,
+           roundedPolygon({QPointF(x0, 0), QPointF(x0 + 2, -H * 0.34 + half * 3), QPointF(x1, -H * 0.3 - half * 2),
+                           QPointF(x1, 0)},
+                          0.08),
+           shade(slab, -0.08 * half));
+  }
+  stroke(p,
+         smoothOpen({QPointF(sx - W * 0.02, -H * 0.36), QPointF(sx + W * 0.01, -H * 0.2), QPointF(sx - W * 0.01, 0)}),
+         shade(slab, -0.5), 1.4);
+  crabLegs(p, f, 1.0, 1.0);
+  for (int s : {-1, 1}) {
+    const double k = s < 0 ? 1.5 + 0.5 * g : 0.8;
+    QPointF shoulder = f.at(s * 0.42, -0.1);
+    QPointF elbow = s < 0 ? f.at(-1.0, -1.5) : f.at(0.72, -0.7);
+    QPointF claw = s < 0 ? QPointF(sx - W * 0.05, -H * 1.9) : elbow + QPointF(W * 0.08, -H * 0.75 * k);
+    shaded(p, tube({shoulder, elbow, claw}, {6.5, 6.0, 5.0}), f.legC, Outline::Thin);
+    knappedClaw(p, d, claw, W * 0.14 * k, H * 0.8 * k);
+  }
+  // The blow coming down.
+  for (int i = 0; i < 3; ++i)
+    stroke(p, smoothOpen({QPointF(sx - W * (0.22 - 0.2 * i), -H * 0.5), QPointF(sx - W * (0.26 - 0.22 * i), -H * 0.8)}),
+           withAlpha(inkFor(slab), 150), 1.2);
+  eyeStalks(p, d, f, 0.8, 0.9);
+  layeredShell(p, f, 0.9, 5);
   stroke(p, smoothOpen({f.at(-0.2, -0.5), f.at(-0.1, -0.2), f.at(-0.18, 0.1)}), withAlpha(inkFor(f.body), 150), 1.1);
   drawMouth(p, f.at(0, 0.25), H * 0.35, d.eyes == EyeLook::Sharp, false);
-  // Above the eyes, clear of their stalks.
-  drawTypeMotifs(p, d, f.at(0, -1.5), f.at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
+  drawTypeMotifs(p, d, f.at(0.1, -1.5), f.at(0.95, -1.1), 11 + 5 * g);
 }
 
 void drawBrassCrab(QPainter& p, const Design& d) {
