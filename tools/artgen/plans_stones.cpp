@@ -116,13 +116,27 @@ void mossSprig(QPainter& p, QPointF c, double W, double H) {
 // The stream a young moss stone lies still in, rippling round it.
 void brookWater(QPainter& p, QPointF c, double W, double H) {
   const QPointF foot(c.x(), c.y() + H * 0.42);
-  for (int k = 2; k >= 0; --k)
-    stroke(p, ellipsePath(foot, W * (0.62 + 0.16 * k), H * (0.1 + 0.04 * k)), QColor(120, 176, 214, 220 - 50 * k), 1.6);
-  QPainterPath over = ellipsePath(foot + QPointF(0, H * 0.06), W * 0.6, H * 0.12);
-  flat(p, over, QColor(110, 170, 214, 150), Outline::None);
+  // The water runs past its foot, parting round it in curls.
+  QPainterPath water =
+      smoothClosed({foot + QPointF(-W * 1.05, H * 0.02), foot + QPointF(-W * 0.7, -H * 0.12),
+                    foot + QPointF(0, -H * 0.06), foot + QPointF(W * 0.7, -H * 0.14), foot + QPointF(W * 1.05, H * 0.0),
+                    foot + QPointF(W * 0.6, H * 0.12), foot + QPointF(-W * 0.6, H * 0.12)});
+  flat(p, water, QColor(110, 170, 214, 170), Outline::None);
+  for (int s : {-1, 1}) {
+    QPainterPath curl;
+    const QPointF at = foot + QPointF(s * W * 0.52, -H * 0.04);
+    curl.moveTo(at);
+    curl.quadTo(at + QPointF(s * W * 0.14, -H * 0.12), at + QPointF(s * W * 0.3, -H * 0.02));
+    stroke(p, curl, QColor(236, 246, 252), 1.8);
+  }
+  // Reeds at the stream's edge.
+  for (int k = 0; k < 3; ++k) {
+    const QPointF root = foot + QPointF(W * (0.78 + 0.1 * k), -H * 0.04);
+    stroke(p, smoothOpen({root, root + QPointF(-2 + 2 * k, -H * (0.45 + 0.12 * (k % 2)))}), QColor(100, 140, 80), 2.0);
+  }
   for (int i = 0; i < 3; ++i) {
-    const QPointF at = foot + QPointF(-W * 0.9 - 8 * i, -H * (0.15 + 0.08 * i));
-    stroke(p, smoothOpen({at, at + QPointF(W * 0.12, -2), at + QPointF(W * 0.24, 0)}), QColor(120, 176, 214), 1.6);
+    const QPointF at = foot + QPointF(-W * 0.95 + W * 0.75 * i, H * (0.05 + 0.03 * (i % 2)));
+    stroke(p, smoothOpen({at, at + QPointF(W * 0.12, -2), at + QPointF(W * 0.24, 0)}), QColor(236, 246, 252), 1.4);
   }
 }
 

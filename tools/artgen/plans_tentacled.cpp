@@ -114,7 +114,7 @@ void veilJelly(QPainter& p, const Design& d) {
   for (int i = 0; i < 6; ++i)
     shaded(
         p,
-        tentacle(bell + QPointF(-R * 0.6 + R * 0.24 * i, R * 0.25), R * (1.6 + 0.3 * (i % 2)), -40, i * 1.3, R * 0.06),
+        tentacle(bell + QPointF(-R * 0.6 + R * 0.24 * i, R * 0.25), R * (1.6 + 0.3 * (i % 2)), -20, i * 1.3, R * 0.06),
         mix(d.pal.second, d.pal.belly, 0.4), Outline::Thin);
   p.save();
   p.translate(bell);

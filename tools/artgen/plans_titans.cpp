@@ -76,8 +76,9 @@ void boulderArms(QPainter& p, const Design& d, QPointF bc, double W, double H, c
   for (int s : {-1, 1}) {
     QPointF shoulder = bc + QPointF(s * W * 0.5, -H * 0.22);
     const bool raised = bathing || d.variant == 1 || (d.variant == 2 && s < 0);
-    QPointF fist = raised ? bc + QPointF(s * W * 0.75, -H * (0.75 + 0.2 * g))
-                          : bc + QPointF(s * W * (0.62 + 0.14 * g), H * (0.05 + 0.35 * g));
+    QPointF fist = bathing  ? bc + QPointF(s * W * 0.95, -H * 0.8)
+                   : raised ? bc + QPointF(s * W * 0.75, -H * (0.75 + 0.2 * g))
+                            : bc + QPointF(s * W * (0.62 + 0.14 * g), H * (0.05 + 0.35 * g));
     shaded(p, capsule(shoulder, fist, W * 0.13, W * 0.1), shade(stone, -0.08));
     shaded(p,
            smoothClosed({fist + QPointF(-W * 0.13, -W * 0.08), fist + QPointF(0, -W * 0.15),
@@ -150,8 +151,8 @@ void crownTreeAndFerns(QPainter& p, const Design& d, QPointF bc, double W, doubl
 
 // The black footprints a slag brute leaves, cooling, behind it.
 void blackFootprints(QPainter& p, double W) {
-  for (int i = 0; i < 4; ++i) {
-    const QPointF at(W * (0.85 + 0.2 * i), -2 - (i % 2) * 3);
+  for (int i = 0; i < 3; ++i) {
+    const QPointF at(W * (0.85 + 0.15 * i), -2 - (i % 2) * 3);
     flat(p, ellipsePath(at, W * 0.08, 2.6), QColor(40, 34, 34), Outline::None);
     if (i == 0) flat(p, ellipsePath(at, W * 0.04, 1.2), QColor(255, 150, 50), Outline::None);
   }
@@ -175,17 +176,27 @@ void lavaPool(QPainter& p, double W, PoolSide side) {
     flat(p, surface, QColor(252, 150, 46), Outline::Thin);
     return;
   }
-  const QColor rock(70, 62, 60);
-  for (int i = 0; i < 6; ++i) {
-    const double x = -rx + 2 * rx * i / 5.0;
-    const double h = -top * (0.55 + 0.3 * ((i * 7) % 3) / 2.0);
-    const double w = rx * 0.24;
-    shaded(p,
-           roundedPolygon({QPointF(x - w, 0), QPointF(x - w * 0.7, -h), QPointF(x + w * 0.2, -h * 1.15),
-                           QPointF(x + w, -h * 0.6), QPointF(x + w * 0.9, 0)},
-                          0.2),
-           i % 2 ? rock : shade(rock, 0.12), Outline::Thin);
+  // The near edge of the pool: a crust of cooling lava, cracked and glowing.
+  std::vector<QPointF> crust{QPointF(-rx * 1.1, 0)};
+  for (int i = 0; i <= 10; ++i) {
+    const double t = i / 10.0;
+    crust.push_back(
+        QPointF(-rx + 2 * rx * t, top * (0.55 + 0.25 * std::sin(t * 17.0)) * (1 - 0.5 * std::abs(t - 0.5))));
   }
+  crust.push_back(QPointF(rx * 1.1, 0));
+  QPainterPath edge = roundedPolygon(crust, 0.25);
+  shaded(p, edge, QColor(66, 56, 54), Outline::Thin);
+  QPainterPath cracks;
+  for (int i = 0; i < 5; ++i) {
+    const double x = -rx * 0.8 + rx * 0.4 * i;
+    cracks.moveTo(x, top * 0.3);
+    cracks.lineTo(x + rx * 0.06, top * 0.12);
+    cracks.lineTo(x - rx * 0.02, 0);
+  }
+  p.save();
+  p.setClipPath(edge);
+  stroke(p, cracks, QColor(255, 160, 50), 1.8);
+  p.restore();
   for (int i = 0; i < 3; ++i) {
     const QPointF at(-rx * 0.5 + rx * 0.5 * i, top * 0.55);
     stroke(p, smoothOpen({at, at + QPointF(3, 4), at + QPointF(1, 8)}), QColor(255, 180, 60), 1.6);
