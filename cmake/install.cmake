@@ -2,7 +2,7 @@
 #
 #   bin/velmora                          the launcher
 #   libexec/velmora/velmora              the program
-#   share/velmora/Data/                  pictures and theme music
+#   share/velmora/Data/                  pictures (each with its @2x rendition) and theme music
 #   share/applications/, metainfo/       desktop entry, AppStream metainfo
 #   share/icons/hicolor/NxN/apps/        icons at 32, 48 and 256 pixels
 #   share/man/man6/velmora.6.gz          the manual page
@@ -25,7 +25,7 @@ install(TARGETS velmora RUNTIME DESTINATION ${velmora_program_dir})
 # Only what the program reads, whatever else the generator leaves there.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Data
   DESTINATION ${velmora_home}
-  FILES_MATCHING PATTERN "[0-9][0-9][0-9].jpg" PATTERN "Quorreltheme.wav")
+  FILES_MATCHING PATTERN "[0-9][0-9][0-9].jpg" PATTERN "[0-9][0-9][0-9]@2x.jpg" PATTERN "Quorreltheme.wav")
 
 # The launcher finds the program and the data relative to itself, so the
 # same script works under any prefix and in an unpacked package.

@@ -57,15 +57,38 @@ std::vector<QImage> iconImages(const QString& path) {
   return images;
 }
 
-Background decodeBackground(const QString& path) {
-  QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+// The icon's sizes, and on a screen of a higher density those of its
+// rendition at twice the density that are twice one of them, which the icon
+// then picks by their pixels.
+std::vector<QImage> iconImagesAt(const std::string& path, double density) {
+  std::vector<QImage> images = iconImages(toQt(path));
+  if (density <= 1) return images;
+  const std::size_t normal = images.size();
+  for (QImage& image : iconImages(toQt(denseRenditionName(path)))) {
+    const bool twice = std::any_of(images.begin(), images.begin() + static_cast<std::ptrdiff_t>(normal),
+                                   [&](const QImage& small) { return image.size() == small.size() * 2; });
+    image.setDevicePixelRatio(1);
+    if (twice) images.push_back(std::move(image));
+  }
+  return images;
+}
+
+// The tile is found in the picture as decoded (an indexed one at a byte a
+// pixel) and only the tile converted for the screen.
+Background decodeBackground(const std::string& path, double density) {
+  QImage picture = layoutImage(path, density);
   if (picture.isNull()) return {};
-  const QSize size = picture.size();
+  const QSize pixels = picture.size();
+  const qreal ratio = picture.devicePixelRatio();
   const QSize period = repeatingTile(picture);
-  const QSize tile(keptSide(period.width(), size.width()), keptSide(period.height(), size.height()));
+  const QSize tile(keptSide(period.width(), pixels.width()), keptSide(period.height(), pixels.height()));
+  // The window steps from tile to tile in logical pixels: a tile is kept
+  // only when its sides are whole numbers of them.
+  const QSizeF logical = QSizeF(tile) / ratio;
+  const bool whole = logical.toSize() == logical;
   // The full picture is freed here: the window holds one tile of it.
-  if (tile != size) picture = picture.copy(QRect(QPoint(0, 0), tile));
-  return {std::move(picture), size};
+  if (tile != pixels && whole) picture = picture.copy(QRect(QPoint(0, 0), tile));
+  return {picture.convertToFormat(QImage::Format_RGB32), (QSizeF(pixels) / ratio).toSize()};
 }
 
 std::unique_ptr<Control> makeControl(const ControlSpec& spec, QWidget* parent) {
@@ -123,15 +146,16 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
   for (const ControlSpec& control : controls) {
     if (!control.picture.empty()) preloadResourcePicture(control.picture);
   }
+  const double density = pictureDensity();
   std::future<std::vector<QImage>> icon;
-  if (!spec.icon.empty()) icon = startOnWorker([path = toQt(spec.icon)] { return iconImages(path); });
+  if (!spec.icon.empty()) icon = startOnWorker([path = std::string(spec.icon), density] { return iconImagesAt(path, density); });
 
   // The background is decoded on a worker while the controls are built
   // (the first text box loads the font database meanwhile): decoding it and
   // converting it for the screen took 2.5 ms of the window's start-up.
   std::future<Background> background;
   if (!spec.background.empty()) {
-    background = startOnWorker([path = toQt(spec.background)] { return decodeBackground(path); });
+    background = startOnWorker([path = std::string(spec.background), density] { return decodeBackground(path, density); });
   }
   auto* client = new ClientArea(window_.get());
   client->setObjectName(QStringLiteral("client"));

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <cerrno>
@@ -76,7 +77,7 @@ QSize gifScreen(const char* head, long size) {
 
 // PNG, BMP, GIF and the other formats Qt reads, whatever the file's name
 // says; never a JPEG, which goes through the checking decoder alone.
-std::optional<QImage> decodeWithQt(int fd, const char* head, long headSize) {
+std::optional<QImage> decodeWithQt(int fd, const char* head, long headSize, QSize shown) {
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return std::nullopt;
   QImageReader reader(&file);
@@ -93,35 +94,97 @@ std::optional<QImage> decodeWithQt(int fd, const char* head, long headSize) {
   if (screen.isValid() && !withinLimits(screen, 32)) return std::nullopt;
   QImage image;
   if (!reader.read(&image) || image.isNull() || !withinLimits(image.size(), image.depth())) return std::nullopt;
-  const QRect corner = QRect(QPoint(0, 0), kShown).intersected(image.rect());
+  const QRect corner = QRect(QPoint(0, 0), shown).intersected(image.rect());
   if (corner != image.rect()) image = image.copy(corner);
   return image;
 }
 
+// The top-left corner of at most `shown` pixels of the picture in an opened
+// regular file; nothing when it is not a whole, loadable picture.
+std::optional<QImage> decodeCorner(const RegularFile& opened, const char* head, long headSize, QSize shown) {
+  std::optional<QImage> image = startsAsJpeg(head, headSize)
+                                    ? decodeJpegTopLeft(opened.fd.get(), static_cast<off_t>(opened.size), shown)
+                                    : decodeWithQt(opened.fd.get(), head, headSize, shown);
+  if (image && image->isNull()) return std::nullopt;
+  return image;
+}
+
+// The rendition at twice the density beside a picture file, its corner of
+// twice the size; nothing, and no error, when it cannot be loaded.
+std::optional<QImage> loadDenseCorner(std::string_view path) {
+  const QByteArray native = QFile::encodeName(toQt(denseRenditionName(mapPath(path))));
+  const RegularFile opened = openRegularFile(native.constData());
+  if (opened.failure != RegularFile::Failure::None || opened.size == 0 ||
+      opened.size > static_cast<std::uintmax_t>(kMaxFileBytes)) {
+    return std::nullopt;
+  }
+  char head[16];
+  const long headSize = static_cast<long>(::pread(opened.fd.get(), head, sizeof head, 0));
+  if (headSize <= 0) return std::nullopt;
+  return decodeCorner(opened, head, headSize, kShown * 2);
+}
+
+// What a screen of `density` shows for a picture: its rendition at twice the
+// density when that is exactly twice its size, scaled down smoothly to the
+// density when that is under 2; the picture itself otherwise.
+QImage atDensity(QImage normal, QImage dense, double density) {
+  if (density <= 1 || dense.isNull() || dense.size() != normal.size() * 2) return normal;
+  if (density < 2) {
+    // Qt puts a scaled indexed picture back into its palette, dithered.
+    if (dense.depth() < 32) {
+      dense = dense.convertToFormat(dense.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    }
+    const QSize size(qRound(normal.width() * density), qRound(normal.height() * density));
+    dense = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  dense.setDevicePixelRatio(std::min(density, 2.0));
+  return dense;
+}
+
 }  // namespace
+
+double pictureDensity() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+std::string denseRenditionName(std::string_view path) {
+  const std::size_t name = path.find_last_of("/\\");
+  const std::size_t dot = path.rfind('.');
+  const bool extension = dot != std::string_view::npos && (name == std::string_view::npos || dot > name + 1);
+  const std::size_t at = extension ? dot : path.size();
+  return std::string(path.substr(0, at)) + "@2x" + std::string(path.substr(at));
+}
 
 Picture::Picture(std::shared_ptr<const QImage> image) : image_(std::move(image)) {}
 
 bool Picture::isNull() const { return !image_ || image_->isNull(); }
-int Picture::width() const { return image_ ? image_->width() : 0; }
-int Picture::height() const { return image_ ? image_->height() : 0; }
+int Picture::width() const { return image_ ? qRound(image_->deviceIndependentSize().width()) : 0; }
+int Picture::height() const { return image_ ? qRound(image_->deviceIndependentSize().height()) : 0; }
 
-Picture loadPicture(std::string_view path) {
+Picture loadPicture(std::string_view path) { return loadPicture(path, pictureDensity()); }
+
+Picture loadPicture(std::string_view path, double density) {
   const QByteArray native = QFile::encodeName(toQt(mapPath(path)));
   RegularFile opened = openRegularFile(native.constData());
   if (opened.failure == RegularFile::Failure::CannotReach) failToReach(opened.error, path);
   if (opened.failure == RegularFile::Failure::NotAFile) failNotAFile(path);
-  const FileDescriptor& file = opened.fd;
   if (opened.size == 0 || opened.size > static_cast<std::uintmax_t>(kMaxFileBytes)) failInvalid(path);
 
   char head[16];
-  const long headSize = static_cast<long>(::pread(file.get(), head, sizeof head, 0));
+  const long headSize = static_cast<long>(::pread(opened.fd.get(), head, sizeof head, 0));
   if (headSize <= 0) failNotAFile(path);
-  std::optional<QImage> image = startsAsJpeg(head, headSize)
-                                    ? decodeJpegTopLeft(file.get(), static_cast<off_t>(opened.size), kShown)
-                                    : decodeWithQt(file.get(), head, headSize);
-  if (!image || image->isNull()) failInvalid(path);
+  std::optional<QImage> image = decodeCorner(opened, head, headSize, kShown);
+  if (!image) failInvalid(path);
+  if (density > 1) {
+    std::optional<QImage> dense = loadDenseCorner(path);
+    if (dense) image = atDensity(std::move(*image), std::move(*dense), density);
+  }
   return Picture(std::make_shared<const QImage>(std::move(*image)));
+}
+
+QImage layoutImage(std::string_view path, double density) {
+  const QString file = toQt(path);
+  QImage normal(file);
+  if (normal.isNull() || density <= 1) return normal;
+  return atDensity(std::move(normal), QImage(toQt(denseRenditionName(path))), density);
 }
 
 namespace {
@@ -142,7 +205,8 @@ std::map<std::string, std::future<QImage>, std::less<>>& preloaded() {
 void preloadResourcePicture(std::string_view path) {
   const std::lock_guard<std::mutex> lock(preloadMutex());
   if (preloaded().contains(path)) return;
-  preloaded().emplace(std::string(path), startOnWorker([file = toQt(path)] { return QImage(file); }));
+  preloaded().emplace(std::string(path),
+                      startOnWorker([file = std::string(path), density = pictureDensity()] { return layoutImage(file, density); }));
 }
 
 Picture loadResourcePicture(std::string_view path) {
@@ -154,7 +218,7 @@ Picture loadResourcePicture(std::string_view path) {
       preloaded().erase(it);
     }
   }
-  auto image = std::make_shared<QImage>(pending.valid() ? pending.get() : QImage(toQt(path)));
+  auto image = std::make_shared<QImage>(pending.valid() ? pending.get() : layoutImage(path, pictureDensity()));
   if (image->isNull()) return {};
   return Picture(std::move(image));
 }

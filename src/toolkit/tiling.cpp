@@ -35,21 +35,15 @@ int smallestPeriod(int n, Same same) {
   return n - border.back();
 }
 
-}  // namespace
-
-QSize repeatingTile(const QImage& image) {
-  if (image.isNull()) return {};
-  // The image equals its tile repeated exactly when each pixel equals the
-  // one a period to its left and the one a period above: the two periods
-  // can be found apart.
-  const QImage pixels = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+// The periods across and down of pixels held as items of type Pixel.
+template <typename Pixel>
+QSize periodsOf(const QImage& pixels) {
   const int width = pixels.width();
   const int height = pixels.height();
   const uchar* bits = pixels.constBits();
   const qsizetype stride = pixels.bytesPerLine();
-  auto row = [&](int y) { return reinterpret_cast<const quint32*>(bits + y * stride); };
-  auto pixelsOf = [](int n) { return static_cast<std::size_t>(n) * sizeof(quint32); };
-
+  auto row = [&](int y) { return reinterpret_cast<const Pixel*>(bits + y * stride); };
+  auto pixelsOf = [](int n) { return static_cast<std::size_t>(n) * sizeof(Pixel); };
   // Across: the first row's smallest period usually holds for every row,
   // which one pass over the rows confirms.
   auto sameIn = [&](int y) { return [r = row(y)](int a, int b) { return r[a] == r[b]; }; };
@@ -82,6 +76,18 @@ QSize repeatingTile(const QImage& image) {
   const int down =
       smallestPeriod(height, [&](int a, int b) { return std::memcmp(row(a), row(b), pixelsOf(width)) == 0; });
   return {across, down};
+}
+
+}  // namespace
+
+QSize repeatingTile(const QImage& image) {
+  if (image.isNull()) return {};
+  // The image equals its tile repeated exactly when each pixel equals the
+  // one a period to its left and the one a period above: the two periods
+  // can be found apart. An indexed picture is compared by its indices, with
+  // no copy of it at 32 bits a pixel (that of a 1200 x 960 background is 4.5 MB).
+  if (image.depth() == 8) return periodsOf<quint8>(image);
+  return periodsOf<quint32>(image.depth() == 32 ? image : image.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace toolkit

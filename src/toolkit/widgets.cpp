@@ -382,6 +382,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect picture(QPoint(0, 0), pictureSize_);
   const QSize step = tile_.deviceIndependentSize().toSize();
+  const qreal density = tile_.devicePixelRatio();
   const QColor window = palette().color(QPalette::Window);
   // One rectangle of the dirty region at a time: under a plain clip the
   // picture is a straight copy, where the whole region's clip would draw it
@@ -400,7 +401,11 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     for (int y = shown.top() - shown.top() % step.height(); y <= shown.bottom(); y += step.height()) {
       for (int x = shown.left() - shown.left() % step.width(); x <= shown.right(); x += step.width()) {
         const QRect piece = QRect(QPoint(x, y), step) & shown;
-        painter.drawPixmap(piece, tile_, piece.translated(-x, -y));
+        // The part of the tile is given in its own pixels, which a tile of
+        // a higher density has more of to the logical pixel.
+        const QRectF from(QRectF(piece.translated(-x, -y)).topLeft() * density,
+                          QSizeF(piece.size()) * density);
+        painter.drawPixmap(QRectF(piece), tile_, from);
       }
     }
   }

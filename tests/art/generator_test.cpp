@@ -49,8 +49,9 @@ TEST(Generator, SecondRunGivesTheSameBytesAsTheBuild) {
       ++compared;
     }
   }
-  // Every picture, the theme, five layout images and three desktop icons.
-  EXPECT_EQ(compared, static_cast<int>(catalogue::Catalogue::entries().size()) + 1 + 5 + 3);
+  // Every picture and the five layout images, each as published and at twice
+  // the density; the theme and three desktop icons.
+  EXPECT_EQ(compared, 2 * (static_cast<int>(catalogue::Catalogue::entries().size()) + 5) + 1 + 3);
 }
 
 TEST(Generator, ContactSheetHoldsEveryPicture) {

@@ -112,8 +112,9 @@ exec_program() {
 
 # check_installed ROOT ENTRY: the files the desktop entry ENTRY (a path under
 # ROOT) points to are there under ROOT: the launcher it runs, the program the
-# launcher starts, the folder it starts in with every picture and the theme,
-# the icon at each size, and the metainfo that names the entry.
+# launcher starts, the folder it starts in with every picture, its rendition
+# at twice the density and the theme, the icon at each size, and the
+# metainfo that names the entry.
 check_installed() {
   local root=$1 entry=$2 id exec_line program path icon size found
   id=$(basename "$entry" .desktop)
@@ -130,9 +131,11 @@ check_installed() {
 
   path=$(desktop_value "$root$entry" Path)
   [ "$path" = "$prefix/share/velmora" ] || fail "Path is $path, not the launcher's data folder $prefix/share/velmora"
-  local n missing=0
+  local n picture missing=0
   for n in $(seq -f '%03g' 1 151); do
-    [ -s "$root$path/Data/$n.jpg" ] || { echo "missing $path/Data/$n.jpg" >&2; missing=$((missing + 1)); }
+    for picture in "$n.jpg" "$n@2x.jpg"; do
+      [ -s "$root$path/Data/$picture" ] || { echo "missing $path/Data/$picture" >&2; missing=$((missing + 1)); }
+    done
   done
   [ "$missing" -eq 0 ] || fail "$missing pictures missing under $path/Data"
   [ -s "$root$path/Data/Quorreltheme.wav" ] || fail "no theme music at $path/Data/Quorreltheme.wav"

@@ -85,6 +85,8 @@ std::vector<Case> cases() {
       {"a single colour", fromRows({"zzzzz", "zzzzz"}), {1, 1}},
       {"one pixel", fromRows({"q"}), {1, 1}},
       {"the main window's size, repeating every 60 pixels across", windowSized(), {60, 480}},
+      {"an indexed picture, compared by its colour indices",
+       fromRows({"abcabc", "cabcab", "bbbbbb"}).convertToFormat(QImage::Format_Indexed8), {3, 3}},
   };
 }
 

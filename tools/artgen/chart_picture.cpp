@@ -79,8 +79,9 @@ void centred(QPainter& p, int cx, int y, const std::string& text, int scale, con
 
 }  // namespace
 
-QImage chartPicture() {
-  QImage img(chart::kWidth, chart::kHeight, QImage::Format_RGB32);
+QImage chartPicture(int density) {
+  QImage img(chart::kWidth * density, chart::kHeight * density, QImage::Format_RGB32);
+  img.setDevicePixelRatio(density);
   img.fill(QColor(250, 248, 242));
   QPainter p(&img);
 
@@ -115,6 +116,8 @@ QImage chartPicture() {
   const int right = chart::cellLeft(chart::kTypes + 1), bottom = chart::cellTop(chart::kTypes + 1);
   p.fillRect(right, chart::kGridTop, 1, bottom - chart::kGridTop + 1, QColor(120, 116, 132));
   p.fillRect(chart::kGridLeft, bottom, right - chart::kGridLeft, 1, QColor(120, 116, 132));
+  p.end();
+  img.setDevicePixelRatio(1);
   return img;
 }
 

@@ -72,8 +72,10 @@ QRectF measure(const Design& d, bool floating) {
 
 }  // namespace
 
-QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
-  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+QImage renderCreature(const Design& d, QSize size, Backdrop backdrop, int density) {
+  QImage img(size * density, QImage::Format_ARGB32_Premultiplied);
+  // The painter draws in logical pixels: every measure below stays as it is.
+  img.setDevicePixelRatio(density);
   img.fill(backdrop == Backdrop::White ? QColor(255, 255, 255) : QColor(Qt::transparent));
   const bool floating = floats(d);
   QRectF box = measure(d, floating);
@@ -115,6 +117,8 @@ QImage renderCreature(const Design& d, QSize size, Backdrop backdrop) {
   p.scale(scale, scale);
   p.translate(0, -hover);
   drawOriented(p, d, floating);
+  p.end();
+  img.setDevicePixelRatio(1);
   return img;
 }
 

@@ -12,6 +12,8 @@ namespace artgen {
 
 enum class Backdrop { White, Transparent };
 
-QImage renderCreature(const Design& d, QSize size, Backdrop backdrop);
+// At a density of 2 the picture has twice the pixels each way: the same
+// drawing, laid out in the same logical size, with twice the detail.
+QImage renderCreature(const Design& d, QSize size, Backdrop backdrop, int density = 1);
 
 }  // namespace artgen

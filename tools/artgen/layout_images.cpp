@@ -18,8 +18,9 @@ constexpr int kTile = 60;  // 600 x 480 is exactly 10 x 8 tiles
 
 // One tile of the background: a pale lattice with a small four-leaf sprig in
 // each diamond; shapes that cross an edge are drawn again on the far side.
-QImage backgroundTile() {
-  QImage tile(kTile, kTile, QImage::Format_RGB32);
+QImage backgroundTile(int density) {
+  QImage tile(kTile * density, kTile * density, QImage::Format_RGB32);
+  tile.setDevicePixelRatio(density);
   tile.fill(QColor(238, 243, 234));
   QPainter p(&tile);
   p.setRenderHint(QPainter::Antialiasing);
@@ -149,30 +150,39 @@ QImage render(int size, bool chart) {
 
 }  // namespace
 
-QImage backgroundArt() {
-  QImage img(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
+QImage backgroundArt(int density) {
+  QImage img(kBackgroundWidth * density, kBackgroundHeight * density, QImage::Format_RGB32);
+  img.setDevicePixelRatio(density);
   QPainter p(&img);
-  const QImage tile = backgroundTile();
+  const QImage tile = backgroundTile(density);
   for (int y = 0; y < kBackgroundHeight; y += kTile)
     for (int x = 0; x < kBackgroundWidth; x += kTile) p.drawImage(x, y, tile);
   // A faint wash from top to bottom keeps the repeat from looking mechanical.
   QLinearGradient wash(0, 0, 0, kBackgroundHeight);
   wash.setColorAt(0, QColor(255, 255, 250, 40));
   wash.setColorAt(1, QColor(170, 196, 186, 40));
-  p.fillRect(img.rect(), wash);
+  p.fillRect(0, 0, kBackgroundWidth, kBackgroundHeight, wash);
+  p.end();
+  img.setDevicePixelRatio(1);
   return img;
 }
 
 QImage emblemArt(int size) { return render(size, false); }
 
-IconImage windowIcon() { return toIcon(render(32, false), false); }
+IconImage windowIcon(int density) { return toIcon(render(32 * density, false), false); }
 
-std::vector<IconImage> chartIcon() { return {toIcon(render(32, true), true), toIcon(render(16, true), true)}; }
+std::vector<IconImage> chartIcon(int density) {
+  return {toIcon(render(32 * density, true), true), toIcon(render(16 * density, true), true)};
+}
 
-IndexedImage figureImage(const QImage& background) {
-  QImage art = renderCreature(designFor(kImage1Creature), QSize(kImage1Width, kImage1Height), Backdrop::Transparent)
+IndexedImage figureImage(const QImage& background, int density) {
+  QImage art = renderCreature(designFor(kImage1Creature), QSize(kImage1Width, kImage1Height), Backdrop::Transparent,
+                              density)
                    .convertToFormat(QImage::Format_ARGB32);
-  const QImage under = background.copy(kImage1Left, kImage1Top, kImage1Width, kImage1Height).convertToFormat(QImage::Format_ARGB32);
+  const QImage under = background
+                           .copy(kImage1Left * density, kImage1Top * density, kImage1Width * density,
+                                 kImage1Height * density)
+                           .convertToFormat(QImage::Format_ARGB32);
   // Edge pixels that stay are pre-blended with what lies beneath them.
   QImage blended(art.size(), QImage::Format_ARGB32);
   for (int y = 0; y < art.height(); ++y)

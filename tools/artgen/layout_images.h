@@ -23,12 +23,15 @@ constexpr int kImage1Top = 296;
 // The creature shown as the figure.
 constexpr int kImage1Creature = 15;
 
-QImage backgroundArt();
+// Each at a density of 1 or 2: at 2 the same drawing with twice the pixels
+// each way, for screens of twice the density.
+QImage backgroundArt(int density = 1);
 // The program's emblem in full colour, for the desktop icons.
 QImage emblemArt(int size);
-IconImage windowIcon();
-std::vector<IconImage> chartIcon();
-// The figure, its edges blended into the part of the background it covers.
-IndexedImage figureImage(const QImage& background);
+IconImage windowIcon(int density = 1);
+std::vector<IconImage> chartIcon(int density = 1);
+// The figure, its edges blended into the part of the background (of the
+// same density) it covers.
+IndexedImage figureImage(const QImage& background, int density = 1);
 
 }  // namespace artgen

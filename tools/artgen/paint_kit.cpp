@@ -162,8 +162,11 @@ QPointF rotated(QPointF v, double degrees) {
   return {v.x() * std::cos(a) - v.y() * std::sin(a), v.x() * std::sin(a) + v.y() * std::cos(a)};
 }
 
-static QPen outlinePen(const QColor& fill, Outline outline) {
-  QPen pen(inkFor(fill), outline == Outline::Thin ? kLineWidth * 0.7 : kLineWidth);
+// The outline keeps its width in the picture's pixels however far the
+// creature is scaled; a picture drawn at twice the density gets it twice as wide.
+static QPen outlinePen(const QPainter& p, const QColor& fill, Outline outline) {
+  const double density = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  QPen pen(inkFor(fill), (outline == Outline::Thin ? kLineWidth * 0.7 : kLineWidth) * density);
   pen.setCosmetic(true);
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
@@ -178,13 +181,13 @@ void shaded(QPainter& p, const QPainterPath& path, const QColor& base, Outline o
   g.setColorAt(0.0, shade(base, 0.38));
   g.setColorAt(0.45, base);
   g.setColorAt(1.0, shade(base, -0.42));
-  p.setPen(outline == Outline::None ? QPen(Qt::NoPen) : outlinePen(base, outline));
+  p.setPen(outline == Outline::None ? QPen(Qt::NoPen) : outlinePen(p, base, outline));
   p.setBrush(g);
   p.drawPath(path);
 }
 
 void flat(QPainter& p, const QPainterPath& path, const QColor& fill, Outline outline) {
-  p.setPen(outline == Outline::None ? QPen(Qt::NoPen) : outlinePen(fill, outline));
+  p.setPen(outline == Outline::None ? QPen(Qt::NoPen) : outlinePen(p, fill, outline));
   p.setBrush(fill);
   p.drawPath(path);
 }

@@ -10,8 +10,8 @@
 
 namespace artgen {
 
-QImage creaturePicture(int number) {
-  return renderCreature(designFor(number), QSize(kPictureWidth, kPictureHeight), Backdrop::White)
+QImage creaturePicture(int number, int density) {
+  return renderCreature(designFor(number), QSize(kPictureWidth, kPictureHeight), Backdrop::White, density)
       .convertToFormat(QImage::Format_RGB32);
 }
 

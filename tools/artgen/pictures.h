@@ -11,7 +11,9 @@ constexpr int kPictureWidth = 183;
 constexpr int kPictureHeight = 207;
 constexpr int kJpegQuality = 90;
 
-QImage creaturePicture(int number);
+// At a density of 2, the same picture drawn with twice the pixels each way,
+// for screens of twice the density.
+QImage creaturePicture(int number, int density = 1);
 // Baseline JPEG; false when the file cannot be written.
 bool writeJpeg(const QImage& image, const QString& path);
 // Every picture on one sheet, numbered, for review.
