@@ -44,15 +44,21 @@ void applyAnatomy(Design& d) {
     case A::Newt: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Round; break;
     // The frilled lizards of the storm climb the window glass they nap on.
     case A::Lizard: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Flat;
-      if (d.feature == Feature::Frill) { d.tilt = 68 - 18 * d.growth; d.tiltPivotX = 100; }
+      // The grown zap lizard rears up to spread its frill.
+      if (d.feature == Feature::Frill && young) { d.tilt = 68; d.tiltPivotX = 100; }
+      else if (d.feature == Feature::Frill && d.growth < 0.8) d.tilt = 46;
       break;
     // A shrew rears a little to sniff the air.
     case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; d.tilt = 14; break;
-    case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub; break;
+    case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub;
+      d.tilt = young ? 0 : 30;  // the grown mole rears up to strike
+      break;
     case A::Badger: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Stub;
       d.marking = Marking::Stripes; break;
     // Long-bodied hunters rear up to look about.
-    case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long; d.tilt = 34; break;
+    case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long;
+      d.tilt = young ? 52 : 0;  // a grown otter floats on its back
+      break;
     // A stoat runs long and low, its neck raised to look about.
     case A::Stoat: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Thin; break;
     case A::Wolverine: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Bushy; break;
@@ -71,20 +77,25 @@ void applyAnatomy(Design& d) {
     case A::Deer: d.ears = Ears::Pointed; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = young ? Horns::None : Horns::Antlers; if (young) d.marking = Marking::Spots; break;
     case A::Goat: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
-      d.horns = young ? Horns::Stubs : Horns::Swept; d.tilt = young ? 0 : 20; break;  // a grown goat leaps
+      d.horns = young ? Horns::Stubs : Horns::Swept;
+      d.tilt = young ? 40 : 20;  // a kid rears up to butt; a grown goat leaps
+      break;
     case A::Ram: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = Horns::Curled; d.back = Back::Wool; break;
     case A::Sheep: d.ears = Ears::Floppy; d.snout = Snout::Short; d.feet = Feet::Hooves; d.tail = Tail::Stub;
-      d.back = Back::Wool; break;
+      d.back = Back::Wool; d.tilt = young ? 16 : 0;  // a lamb frisks
+      break;
     case A::Bovine: d.build = young ? Build::Normal : Build::Heavy; d.ears = Ears::Floppy; d.snout = Snout::Broad;
       d.feet = Feet::Hooves; d.tail = Tail::Thin; d.horns = young ? Horns::Stubs : Horns::Pair; break;
     // Bears rear up to wrestle.
-    case A::Bear: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::None; d.tilt = 30; break;
+    case A::Bear: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::None;
+      d.tilt = young ? 0 : 38;  // a cub sits; a grown bear rears up
+      break;
     case A::Porcupine: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.back = Back::Quills;
       d.tail = Tail::Stub; break;
     // A boxing hare stands up on its hind feet to spar.
     case A::Hare: d.build = Build::Small; d.ears = Ears::Long; d.snout = Snout::Short; d.tail = Tail::Stub;
-      if (d.feature == Feature::Pads) d.tilt = 50;
+      if (d.feature == Feature::Pads) d.tilt = young ? 24 : 50;  // the young one sits up to thump
       break;
     case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
       d.tail = Tail::Club; d.horns = Horns::Swept; break;
@@ -198,7 +209,7 @@ Design designFor(int number) {
   d.marking = static_cast<Marking>(rng.below(3));
   applyAnatomy(d);
   // What the family's description says of how it holds itself.
-  if (d.feature == Feature::Clinging) d.tilt = 32;
+  if (d.feature == Feature::Clinging && d.growth < 0.3) d.tilt = 32;  // the grown skink lies in its mud
   if (sameStage > 1 && siblingIndex > 0) {
     // Branches of one stage share the design but each has its own bearing.
     d.variant = (d.variant + siblingIndex) % 4;

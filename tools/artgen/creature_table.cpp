@@ -34,7 +34,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {5, drawBadger},        // Ashbrock, Ash Badger
     {6, drawBoar},          // Ashtusk, Kiln Boar
     {7, drawOtter},         // Brinnet, Rill Otter
-    {8, drawOtter},         // Brinnow, Reef Otter
+    {8, drawFloatingOtter}, // Brinnow, Reef Otter
     {9, drawSeal},          // Brinmaw, Tusk Seal
     {10, drawLarva},        // Nibbet, Leaf Grub
     {11, drawMoth},         // Nibwing, Lace Moth
@@ -56,9 +56,9 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {27, drawMole},         // Tunnick, Mud Mole
     {28, drawMole},         // Tunnimaul, Delve Mole
     {29, drawLizard},       // Pellick (Dune), Dune Gecko
-    {30, drawLizard},       // Pellisand, Sand Skink
+    {30, drawSkink},        // Pellisand, Sand Skink
     {31, drawLizard},       // Pellick (Marsh), Bog Gecko
-    {32, drawLizard},       // Pellimire, Mire Skink
+    {32, drawSkink},        // Pellimire, Mire Skink
     {33, drawFox},          // Somnet, Dream Kit
     {34, drawFox},          // Somnolan, Dream Fox
     {35, drawFox},          // Somnivar, Trance Fox
@@ -88,7 +88,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {59, drawHeron},        // Singeheron, Fire Heron
     {60, drawLizard},       // Cracklet, Jolt Gecko
     {61, drawLizard},       // Cracklin, Zap Lizard
-    {62, drawLizard},       // Crackalon, Arc Iguana
+    {62, drawIguana},       // Crackalon, Arc Iguana
     {63, drawOwletInHollow}, // Hushet, Owlet
     {64, drawGlidingOwl},   // Hushmoor, Moor Owl
     {65, drawCogBeetle},    // Cogwhit, Cog Beetle
@@ -116,7 +116,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {87, drawPebble},       // Mossnub, Moss Stone
     {88, drawPebble},       // Mossclod, Moss Clod
     {89, drawMossTitan},    // Mossmonolith, Moss Titan
-    {90, drawSittingCat},   // Ombriel, Shade Cat
+    {90, drawCat},          // Ombriel, Shade Cat
     {91, drawCorvid},       // Charrook, Ash Rook
     {92, drawCorvid},       // Charravant, Pyre Raven
     {93, drawStrider},      // Skimmit, Water Bug

@@ -12,17 +12,20 @@ namespace artgen {
 
 void drawNewt(QPainter& p, const Design& d);
 void drawLizard(QPainter& p, const Design& d);
+void drawSkink(QPainter& p, const Design& d);
+void drawIguana(QPainter& p, const Design& d);
 void drawShrew(QPainter& p, const Design& d);
 void drawMole(QPainter& p, const Design& d);
 void drawBadger(QPainter& p, const Design& d);
 void drawOtter(QPainter& p, const Design& d);
+void drawFloatingOtter(QPainter& p, const Design& d);
 void drawStoat(QPainter& p, const Design& d);
 void drawWolverine(QPainter& p, const Design& d);
 void drawBoar(QPainter& p, const Design& d);
 void drawHog(QPainter& p, const Design& d);
 void drawFox(QPainter& p, const Design& d);
 void drawHound(QPainter& p, const Design& d);
-void drawSittingCat(QPainter& p, const Design& d);
+void drawCat(QPainter& p, const Design& d);
 void drawLynx(QPainter& p, const Design& d);
 void drawDeer(QPainter& p, const Design& d);
 void drawGoat(QPainter& p, const Design& d);

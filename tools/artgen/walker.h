@@ -5,7 +5,7 @@
 // overlap: what is behind it, tail, far legs, body, back, near legs, what is
 // in front, head, what is above. Each kind's drawing (walker_kinds.cpp) names
 // the parts of its own; a kind with a shape of its own has a file of its own
-// (walker_cat.cpp, walker_wards.cpp).
+// (walker_frost_ward.cpp, walker_wards.cpp).
 
 #include <QPainter>
 #include <QPainterPath>
@@ -80,6 +80,20 @@ void drawDust(QPainter& p, const Walker& w);
 // A mole's heap, and the boulder a grown mole has split.
 void drawDiggings(QPainter& p, const Walker& w);
 void drawCarriedStone(QPainter& p, const Walker& w);
+// The haystack a calf practises its charge on.
+void drawHaystack(QPainter& p, const Walker& w);
+// The thump of a young hare's hind foot.
+void drawThump(QPainter& p, const Walker& w);
+// The frozen soil a young hog roots up.
+void drawTurnedSoil(QPainter& p, const Walker& w);
+// The long hair that hangs to the ground round a sleeping ox, and the turf
+// growing on its back.
+void drawShaggySkirt(QPainter& p, const Walker& w);
+// The edge of a shadow on the ground, the side a shade cat keeps to.
+void drawShadowEdge(QPainter& p, const Walker& w);
+// The glacier's snow a wolverine digs its den in, and its freezing breath.
+void drawGlacierDen(QPainter& p, const Walker& w);
+void drawFrozenBreath(QPainter& p, const Walker& w);
 
 // Tails of their own.
 void drawNewtTail(QPainter& p, const Walker& w);
@@ -88,7 +102,9 @@ void drawCurledTail(QPainter& p, const Walker& w);
 void drawTuftedTail(QPainter& p, const Walker& w);
 void drawStoatTail(QPainter& p, const Walker& w);
 void drawLevelTail(QPainter& p, const Walker& w);
-void drawLowBushyTail(QPainter& p, const Walker& w);
+void drawShaggyTail(QPainter& p, const Walker& w);
+void drawRaisedTail(QPainter& p, const Walker& w);
+void drawLashingTail(QPainter& p, const Walker& w);
 void drawBrushTail(QPainter& p, const Walker& w);
 
 void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb limb);
@@ -109,6 +125,10 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso);
 void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size);
 
 void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own);
+// A newt larva's feathery gills.
+void drawGills(QPainter& p, const Walker& w);
+// The war hound's jaw plated with iron scales, and its studded collar.
+void drawIronJaw(QPainter& p, const Walker& w);
 // Heads that the round skull cannot make.
 void drawBoarHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawHogHead(QPainter& p, const Design& d, QPointF h, double R);
@@ -116,6 +136,7 @@ void drawBadgerHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawMoleHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawFoxHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R);
+void drawWolverineHead(QPainter& p, const Design& d, QPointF h, double R);
 
 // The wards' own parts: what they stand on, what grows on their backs and
 // what follows them.

@@ -94,6 +94,9 @@ void drawBackCrest(QPainter& p, const Walker& w) {
     drawWardBackPlates(p, w);
   else if (w.d.back == Back::Mane && w.a != Anatomy::Lynx)
     drawManeCrest(p, w);
+  // The scar hound's hackles stand up as it guards its pack's pups.
+  else if (w.a == Anatomy::Hound && w.g > 0.3 && w.g < 0.8)
+    drawManeCrest(p, w);
 }
 
 void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size) {

@@ -17,8 +17,11 @@ void wearOwnCoat(Design& d) {
     case Anatomy::Mole:
       d.pal.body = shade(d.pal.body, -0.3);
       break;
+    // A wolverine is dark brown all over but for its pale flank bands, and
+    // digs with long claws.
     case Anatomy::Wolverine:
-      d.pal.body = mix(d.pal.body, QColor(78, 50, 36), 0.72);
+      d.pal.body = mix(d.pal.body, QColor(60, 38, 28), 0.86);
+      d.feet = Feet::Spades;
       break;
     case Anatomy::Sheep:
       d.eyes = EyeLook::Sleepy;
@@ -29,10 +32,16 @@ void wearOwnCoat(Design& d) {
     // A grown bull's hide is solid and dark, with no dairy patches.
     case Anatomy::Bovine:
       if (d.growth > 0.5) d.pal.body = mix(d.pal.body, QColor(58, 34, 30), 0.55);
+      // The mound ox sleeps, shaggy, under wide horns.
+      if (d.feature == Feature::Mound) {
+        d.eyes = EyeLook::Sleepy;
+        d.horns = Horns::Swept;
+      }
       break;
     case Anatomy::Guardian:
-      d.snout = Snout::Short;
-      break;  // a lion's muzzle, not a hog's disc
+      d.snout = Snout::Short;  // a lion's muzzle, not a hog's disc
+      if (isStormWard(d)) d.eyes = EyeLook::Sleepy;
+      break;
     // A porcupine: a dusky rodent with a blunt nose, hidden under its quills.
     case Anatomy::Porcupine:
       d.snout = Snout::Short;
@@ -83,45 +92,64 @@ Scales kindScales(const Design& d) {
   switch (d.anatomy) {
     case Anatomy::Boar:
       return {0.9, 1, 1.05, 1, 1};
+    // A young hog is a tall round barrel rooting nose-down; the grown one
+    // stands square on its short legs.
     case Anatomy::Hog:
-      return {0.6, 0.82, 1.45, 1, 1.3};
+      return young ? Scales{0.55, 0.64, 1.9, 1, 1.4} : Scales{0.6, 0.82, 1.45, 1, 1.3};
+    // A seed newt is a big-headed larva on stubby legs, a vine newt a lean
+    // adult standing up, a grove newt a heavy beast under its trees.
     case Anatomy::Newt:
-      return {1, 0.9, 1.3, 1, 1.2};
+      if (young) return {0.7, 0.82, 1.35, 1.0, 1.5};
+      return d.growth < 0.8 ? Scales{1.2, 0.95, 1.1, 0.9, 1.05} : Scales{1.0, 1.12, 1.45, 1.35, 0.95};
     // A sand gecko stands tall on the hot sand, head up.
     case Anatomy::Lizard:
       return d.feature == Feature::Dune ? Scales{1.4, 1, 1.3, 1, 1.15} : Scales{};
     case Anatomy::Badger:
       return {0.55, 0.92, 1.05, 1, 1.3};
+    // A young mole peers out of its heap, all snout and spades; the grown
+    // delve mole stands out of it, long and heavy.
     case Anatomy::Mole:
-      return {0.3, 0.8, 1.7, 1.3, 1.35};
+      return young ? Scales{0.3, 0.8, 1.7, 1.3, 1.35} : Scales{0.45, 1.1, 1.45, 1.45, 1.05};
     case Anatomy::Fox:
       return young ? Scales{0.8, 1, 0.85, 0.75, 1.2} : Scales{0.85, 1.1, 0.85, 0.75, 1};
     // Each ward its own: the storm ward lean and tall under its cloud, the
     // lava ward massive on its plinth.
     case Anatomy::Guardian:
-      if (isStormWard(d)) return {1.3, 1, 0.8, 0.85, 1};
+      if (isStormWard(d)) return {0.3, 1.05, 0.85, 1.0, 1};  // asleep, legs folded
       if (isLavaWard(d)) return {2.2, 1.25, 1.3, 1.5, 1.6};
       return {};
     // A hare at rest crouches in a round loaf, its ears laid along its back.
     case Anatomy::Hare:
-      return d.feature != Feature::Pads ? Scales{0.35, 0.95, 1.1, 1, 1} : Scales{};
+      // The snow hare bounds across the snow, stretched out long.
+      if (d.feature != Feature::Pads) return {0.9, 1.25, 0.85, 1, 1};
+      // A young brawl hare sits up on its haunches to thump, ears up.
+      return young ? Scales{0.6, 0.8, 1.3, 1.05, 1.25} : Scales{};
     // A pup is mostly head and paws.
     case Anatomy::Hound:
-      return young ? Scales{0.85, 1, 1, 1, 1.25} : Scales{1.25, 1, 1, 0.85, 1};
+      if (young) return {0.85, 1, 1, 1, 1.25};
+      // The war hound is massive, deep-chested, its head carried low.
+      return d.growth > 0.7 ? Scales{1.05, 1.1, 1.3, 1.2, 1.1} : Scales{1.25, 1, 1, 0.85, 1};
     // A calf lies sulking, legs folded under it.
     case Anatomy::Bovine:
       return young ? Scales{0.3, 1, 1.1, 1.15, 1} : Scales{};
     case Anatomy::Stoat:
       return {0.8, 1.1, 0.8, 0.8, 0.9};
     case Anatomy::Wolverine:
-      return {0.7, 1, 0.82, 1.1, 1.05};
+      return {0.9, 1, 0.82, 0.85, 1.05};
     case Anatomy::Deer:
       if (d.feature == Feature::StoneCairns) return {1, 1.1, 1.15, 1.05, 1};  // a massive elk
       return {1.1, 1, 0.82, 0.72, 1};
     case Anatomy::Goat:
       return young ? Scales{1.15, 0.8, 0.85, 0.8, 1} : Scales{1, 1, 0.85, 0.8, 1};
+    // A cat walks lithe and leggy, its head carried level.
+    case Anatomy::Cat:
+      return {1.0, 1.0, 0.8, 0.72, 0.95};
+    // The grown bear towers on its hind legs.
+    case Anatomy::Bear:
+      return {1.1, 1.05, 1.1, 1.1, 0.9};
     case Anatomy::Sheep:
-      return {1, 1, 1.1, 1, 0.85};
+      // A lamb frisks on long legs, its fleece still small.
+      return d.growth < 0.3 ? Scales{1.45, 0.8, 0.9, 0.9, 1.0} : Scales{1, 1, 1.1, 1, 0.85};
     case Anatomy::Porcupine:
       return {0.55, 1.1, 1, 1, 0.62};
     // A ram is a stocky barrel of fleece on short legs, its head held low
@@ -139,6 +167,10 @@ QPointF headCentre(const Walker& w) {
   const Anatomy a = w.a;
   const QPointF bc = w.bc;
   const double W = w.W, H = w.H, R = w.R;
+  // The mound ox rests its chin on the ground as it sleeps.
+  if (w.d.feature == Feature::Mound) return QPointF(bc.x() - W * 0.56 - R * 0.75, -R * 0.8);
+  // The storm ward sleeps with its chin on its paws.
+  if (isStormWard(w.d)) return QPointF(bc.x() - W * 0.55 - R * 0.6, bc.y() + H * 0.1);
   if (w.grazing) return QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95);
   if (w.elk) return QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.25 - R * 0.45);
   if (w.butting) return QPointF(bc.x() - W * 0.55 - R * 0.8, bc.y() - H * 0.3);
@@ -146,7 +178,9 @@ QPointF headCentre(const Walker& w) {
   if (w.low) return QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35);
   if (w.headDown) {
     const double drop = a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : 0.0;
-    return QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1 + drop);
+    // A young hog roots its snout into the soil.
+    const double root = a == Anatomy::Hog && w.g < 0.3 ? H * 0.35 : 0.0;
+    return QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1 + drop + root);
   }
   if (w.neckUp) return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
@@ -169,14 +203,17 @@ Walker walkerFor(const Design& design) {
   w.bc = QPointF(6, -(w.legLen + w.H * 0.45));
   w.R = (15 + 5 * d.headSize) * (1.25 - 0.3 * g) * k.head;
   w.low = d.build == Build::Low;
-  w.grazing = a == Anatomy::Sheep;
+  // A ewe grazes in her sleep.
+  w.grazing = a == Anatomy::Sheep && g > 0.3;
   // A grown bull charges head down; the elk carries its heavy antlers
   // forward; a kid lowers its head to butt.
   w.charging = a == Anatomy::Bovine && g > 0.5 && d.feature != Feature::Mound;
   w.elk = a == Anatomy::Deer && d.feature == Feature::StoneCairns;
   w.butting = a == Anatomy::Goat && g < 0.3;
-  w.headDown = w.charging || a == Anatomy::Porcupine || a == Anatomy::Badger || a == Anatomy::Mole ||
-               a == Anatomy::Hog || a == Anatomy::Boar;
+  // A sulking calf lowers its head to charge.
+  w.headDown = w.charging || (a == Anatomy::Bovine && g < 0.3) || (a == Anatomy::Hound && g > 0.7) ||
+               a == Anatomy::Porcupine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog ||
+               a == Anatomy::Boar;
   w.lavaWard = isLavaWard(d);
   // The lava ward holds its head high above the flow.
   w.neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || w.lavaWard;

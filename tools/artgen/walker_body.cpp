@@ -99,6 +99,19 @@ QPainterPath walkerTorso(const Walker& w) {
         pts = {at(-0.54, -0.05), at(-0.42, -0.58), at(0.0, -0.5), at(0.4, -0.46),
                at(0.52, -0.16),  at(0.36, 0.12),   at(0.0, 0.08), at(-0.36, 0.55)};
       break;
+    case Anatomy::Wolverine:  // heavy, low, the back humped over the hips
+      pts = {at(-0.54, 0.04), at(-0.44, -0.44), at(-0.04, -0.64), at(0.36, -0.66),
+             at(0.56, -0.2),  at(0.44, 0.42),   at(0.0, 0.5),     at(-0.42, 0.46)};
+      break;
+    case Anatomy::Bovine:  // a charging bull's hump of muscle over the shoulders
+      if (w.charging)
+        pts = {at(-0.56, 0.0), at(-0.5, -0.8), at(-0.2, -0.86), at(0.2, -0.52),
+               at(0.52, -0.3), at(0.48, 0.3),  at(0.0, 0.46),   at(-0.42, 0.5)};
+      break;
+    case Anatomy::Cat:  // slender, the back arched high, the belly tucked up
+      pts = {at(-0.52, -0.02), at(-0.4, -0.62), at(0.0, -0.98), at(0.38, -0.62),
+             at(0.52, -0.05),  at(0.4, 0.3),    at(0.0, 0.0),   at(-0.38, 0.32)};
+      break;
     case Anatomy::Mole:  // a mound of velvet
       pts = {at(-0.55, 0.15), at(-0.42, -0.55), at(0.05, -0.72), at(0.45, -0.5),
              at(0.6, 0.05),   at(0.45, 0.48),   at(0.0, 0.55),   at(-0.42, 0.45)};
@@ -129,8 +142,18 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
   auto at = [&](double x, double y) { return w.at(x, y); };
   if (a == Anatomy::Badger) drawBadgerFringe(p, w);
   if (a == Anatomy::Wolverine)
-    // The pale band along each side, shoulder to rump.
-    clippedFill(p, torso, leafPath(at(-0.58, -0.25), at(0.64, -0.05), w.H * 0.26), QColor(236, 222, 196));
+    // The pale band along each side, shoulder to rump and over the hips.
+    clippedFill(p, torso, leafPath(at(-0.5, -0.12), at(0.66, -0.42), w.H * 0.17), QColor(234, 222, 198));
+  if (a == Anatomy::Wolverine) {
+    // Rime frosts the long guard hairs along its back.
+    std::vector<QPointF> frost;
+    for (int i = 0; i <= 16; ++i) {
+      const double t = i / 16.0;
+      frost.push_back(at(-0.42 + 0.9 * t, -0.5 - 0.16 * std::sin(t * kPi) - (i % 2 ? 0.1 : 0.03)));
+    }
+    for (int i = 16; i >= 0; --i) frost.push_back(at(-0.42 + 0.9 * i / 16.0, -0.3 - 0.16 * std::sin(i / 16.0 * kPi)));
+    shaded(p, smoothClosed(frost), QColor(214, 236, 248), Outline::Thin);
+  }
   if (a == Anatomy::Hog)
     // A saddleback's pale band over the shoulders.
     clippedFill(p, torso, roundedPolygon({at(-0.3, -0.8), at(-0.06, -0.8), at(-0.02, 0.8), at(-0.34, 0.8)}, 0.2),
@@ -138,8 +161,38 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
   if (d.feature == Feature::Scars)
     for (int i = 0; i < 3; ++i)
       stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(d.pal.body, 0.45), 1.6);
-  if (d.feature == Feature::Sash)
+  // Only the grown bear has won the bouts its sash marks.
+  if (d.feature == Feature::Sash && w.g > 0.5)
     clippedFill(p, torso, leafPath(at(-0.5, -0.6), at(0.2, 0.7), w.W * 0.07), QColor(150, 190, 70));
+}
+
+void drawShaggySkirt(QPainter& p, const Walker& w) {
+  const QColor hair = shade(w.d.pal.body, -0.12);
+  std::vector<QPointF> skirt{w.at(-0.58, -0.1)};
+  for (int i = 0; i <= 18; ++i) {
+    const double t = i / 18.0;
+    skirt.push_back(QPointF(w.at(-0.6 + 1.2 * t, 0).x() + (i % 2 ? w.W * 0.02 : 0.0), i % 2 ? -w.H * 0.14 : 0.0));
+  }
+  skirt.push_back(w.at(0.6, -0.1));
+  skirt.push_back(w.at(0.0, 0.1));
+  shaded(p, roundedPolygon(skirt, 0.05), hair, Outline::Thin);
+  for (int i = 0; i < 9; ++i)
+    stroke(p, smoothOpen({w.at(-0.5 + 0.12 * i, 0.05), QPointF(w.at(-0.52 + 0.12 * i, 0).x(), -w.H * 0.08)}),
+           withAlpha(inkFor(hair), 110), 1.0);
+  // The hill it sleeps under is of its own making: turf grown over its
+  // back, a lone tree rooted on top.
+  const double W = w.W, H = w.H;
+  QPainterPath turf = smoothClosed({w.at(-0.5, -0.35), w.at(-0.3, -0.95), w.at(0.1, -1.25), w.at(0.45, -0.9),
+                                    w.at(0.62, -0.2), w.at(0.3, -0.36), w.at(-0.1, -0.42)});
+  shaded(p, turf, QColor(104, 150, 70), Outline::Thin);
+  for (int i = 0; i < 6; ++i)
+    stroke(p,
+           smoothOpen({w.at(-0.3 + 0.15 * i, -0.7 - 0.3 * std::sin(i * 0.6)),
+                       w.at(-0.28 + 0.15 * i, -0.84 - 0.3 * std::sin(i * 0.6))}),
+           QColor(70, 110, 50), 1.2);
+  const QPointF crown = w.at(0.1, -1.2);
+  stroke(p, smoothOpen({crown, crown + QPointF(W * 0.02, -H * 0.6)}), QColor(96, 70, 46), 3.0);
+  shaded(p, ellipsePath(crown + QPointF(W * 0.02, -H * 0.85), W * 0.14, H * 0.34), QColor(84, 140, 62));
 }
 
 }  // namespace artgen

@@ -18,14 +18,16 @@ struct EarSet {
 EarSet earSet(const Walker& w) {
   const Design& d = w.d;
   const bool restingHare = w.a == Anatomy::Hare && d.feature != Feature::Pads;
-  const bool boxingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads;
+  const bool boxingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads && w.g >= 0.3;
   EarSet e;
   e.scale = w.a == Anatomy::Hound       ? 1.6
             : boxingHare                ? 1.7
             : w.a == Anatomy::Porcupine ? 0.55
             : d.build == Build::Small   ? 1.25
                                         : 1.0;
-  e.tilt = restingHare ? 62 : boxingHare ? -48 : d.ears == Ears::Long ? 10 : 0;
+  const bool thumpingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads && w.g < 0.3;
+  if (thumpingHare) e.scale = 1.5;
+  e.tilt = restingHare ? 62 : boxingHare ? -48 : thumpingHare ? -2 : d.ears == Ears::Long ? 10 : 0;
   return e;
 }
 
@@ -121,7 +123,8 @@ void drawPlainHead(QPainter& p, const Walker& w) {
   }
   if (!nose.isNull() && d.snout != Snout::Round && d.snout != Snout::Flat)
     flat(p, ellipsePath(nose, R * 0.14, R * 0.1), kNoseInk, Outline::None);
-  if (d.feature == Feature::Whiskers || w.a == Anatomy::Lynx || w.a == Anatomy::Shrew) drawWhiskers(p, w, nose);
+  if (d.feature == Feature::Whiskers || w.a == Anatomy::Cat || w.a == Anatomy::Lynx || w.a == Anatomy::Shrew)
+    drawWhiskers(p, w, nose);
   if (d.back == Back::Wool)
     shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), w.coat, Outline::Thin);
 }
@@ -194,10 +197,16 @@ void drawFrill(QPainter& p, const Walker& w) {
   const Design& d = w.d;
   const double R = w.R;
   const QColor frill = d.type2 ? d.pal.second : shade(d.pal.body, -0.12);
-  for (int i = 0; i < 5; ++i) {
-    QPointF base = w.head + QPointF(R * 0.55, 0);
-    shaded(p, leafPath(base, base + rotated(QPointF(R * (0.8 + 0.6 * w.g), 0), -80 + 40 * i), R * 0.22), frill,
-           Outline::Thin);
+  // A grown lizard spreads a full ruff, sparks dancing along its edge.
+  const int n = w.g < 0.3 ? 5 : 9;
+  const double span = w.g < 0.3 ? 160 : 250;
+  const QPointF base = w.head + QPointF(R * 0.55, 0);
+  for (int i = 0; i < n; ++i) {
+    const QPointF tip = base + rotated(QPointF(R * (0.8 + 0.6 * w.g), 0), -span / 2 + span * i / (n - 1));
+    shaded(p, leafPath(base, tip, R * 0.22), frill, Outline::Thin);
+    if (w.g >= 0.3 && i % 2 == 0)
+      stroke(p, smoothOpen({tip, tip + rotated(tip - base, 30) * 0.18, tip + (tip - base) * 0.12}),
+             QColor(130, 200, 255), 1.4);
   }
 }
 
@@ -217,14 +226,49 @@ void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own) {
   if (!own) drawPlainHead(p, w);
   drawHeadgear(p, w);
   if (!own) drawPlainEyes(p, w);
-  if (a == Anatomy::Wolverine)
-    // A pale brow band across the dark face, as the side band runs.
-    stroke(p,
-           smoothOpen({head + QPointF(-R * 0.75, -R * 0.42), head + QPointF(-R * 0.1, -R * 0.72),
-                       head + QPointF(R * 0.65, -R * 0.55)}),
-           QColor(226, 196, 150), R * 0.3);
   if (a == Anatomy::Hound && w.g < 0.3) drawPantingPup(p, w);
   if (d.feature == Feature::Frill) drawFrill(p, w);
+}
+
+void drawIronJaw(QPainter& p, const Walker& w) {
+  const QPointF h = w.head;
+  const double R = w.R;
+  const QColor iron(150, 154, 166);
+  // Overlapping iron scales along the lower jaw, riveted.
+  for (int i = 0; i < 4; ++i) {
+    const QPointF c = h + QPointF(-R * (1.35 - 0.32 * i), R * (0.52 - 0.02 * i));
+    shaded(p, ellipsePath(c, R * 0.22, R * 0.17), i % 2 ? shade(iron, -0.12) : iron, Outline::Thin);
+    flat(p, ellipsePath(c + QPointF(0, -R * 0.04), R * 0.04, R * 0.04), QColor(230, 232, 240), Outline::None);
+  }
+  // A studded collar round the thick neck.
+  const QPointF n = h + QPointF(R * 0.95, R * 0.35);
+  shaded(p,
+         roundedPolygon({n + QPointF(-R * 0.2, -R * 0.75), n + QPointF(R * 0.2, -R * 0.8),
+                         n + QPointF(R * 0.3, R * 0.7), n + QPointF(-R * 0.1, R * 0.75)},
+                        0.3),
+         QColor(70, 56, 50), Outline::Thin);
+  for (int i = 0; i < 3; ++i)
+    shaded(p,
+           hornPath(n + QPointF(R * 0.08, -R * 0.5 + R * 0.5 * i), n + QPointF(R * 0.45, -R * 0.55 + R * 0.5 * i),
+                    R * 0.09, 0),
+           iron, Outline::Thin);
+}
+
+void drawGills(QPainter& p, const Walker& w) {
+  const QPointF h = w.head;
+  const double R = w.R;
+  const QColor gill = mix(QColor(236, 120, 140), w.d.pal.body, 0.25);
+  // A larva's feathery gills, three fronds behind the head.
+  for (int i = 0; i < 3; ++i) {
+    const QPointF base = h + QPointF(R * 0.75, R * (-0.25 + 0.25 * i));
+    const QPointF tip = base + rotated(QPointF(R * 0.85, 0), -40 + 30 * i);
+    shaded(p, leafPath(base, tip, R * 0.12), gill, Outline::Thin);
+    for (int j = 1; j <= 3; ++j) {
+      const QPointF on = base + (tip - base) * (j / 4.0);
+      stroke(p, smoothOpen({on, on + rotated(tip - base, -60) * 0.18}), gill, 1.0);
+      stroke(p, smoothOpen({on, on + rotated(tip - base, 60) * 0.18}), gill, 1.0);
+    }
+  }
 }
 
 }  // namespace artgen

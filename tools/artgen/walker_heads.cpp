@@ -163,4 +163,25 @@ void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R) {
        inner, Outline::None);
 }
 
+// A wolverine: a broad low head, dark-masked, small round ears, a pale
+// band across the brow as along its flanks, its teeth bared.
+void drawWolverineHead(QPainter& p, const Design& d, QPointF h, double R) {
+  auto at = [&](double x, double y) { return headAt(h, R, x, y); };
+  const QColor body = d.pal.body, mask = shade(body, -0.35), band(234, 222, 198);
+  shaded(p, ellipsePath(at(0.5, -0.7), R * 0.24, R * 0.22), sided(body, Side::Far), Outline::Thin);
+  QPainterPath skull = smoothClosed({at(0.9, -0.2), at(0.45, -0.72), at(-0.3, -0.7), at(-0.95, -0.35), at(-1.45, 0.1),
+                                     at(-1.35, 0.5), at(-0.6, 0.7), at(0.4, 0.72), at(0.95, 0.3)});
+  shaded(p, skull, body);
+  clippedFill(p, skull, ellipsePath(at(-0.75, 0.15), R * 0.75, R * 0.5), mask);
+  clippedFill(p, skull, leafPath(at(-0.9, -0.42), at(0.95, -0.45), R * 0.2), band);
+  flat(p, ellipsePath(at(-1.38, 0.14), R * 0.15, R * 0.12), kNoseInk, Outline::None);
+  // The mouth drawn back over white fangs.
+  stroke(p, smoothOpen({at(-1.3, 0.45), at(-0.95, 0.55), at(-0.6, 0.48)}), QColor(30, 20, 22), 1.4);
+  for (double x : {-1.12, -0.78})
+    shaded(p, hornPath(at(x, 0.46), at(x - 0.02, 0.72), R * 0.07, 0), QColor(248, 244, 232), Outline::Thin);
+  shaded(p, ellipsePath(at(0.22, -0.7), R * 0.25, R * 0.23), body, Outline::Thin);
+  flat(p, ellipsePath(at(0.22, -0.68), R * 0.12, R * 0.1), band, Outline::None);
+  eye(p, at(-0.55, -0.14), R * 0.15 * eyeScale(d), EyeLook::Sharp, d.pal.iris);
+}
+
 }  // namespace artgen

@@ -13,44 +13,60 @@ void drawWith(QPainter& p, const Design& d, const WalkerParts& parts) { drawWalk
 
 }  // namespace
 
-// A newt naps in its puddle, its flat tail finned above.
-void drawNewt(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawNewtTail, .underfoot = drawPuddle}); }
+// A newt naps in its puddle, its flat tail finned above; the young one
+// still wears a larva's gills.
+void drawNewt(QPainter& p, const Design& d) {
+  WalkerParts parts{.tail = drawNewtTail, .underfoot = drawPuddle};
+  if (d.growth < 0.3) parts.above = drawGills;
+  drawWith(p, d, parts);
+}
 
-// Geckos and lizards: a sand gecko on its dune, the storm's lizards on their
-// window glass, the marsh geckos clinging on.
+// Geckos and lizards: a sand gecko on its dune, the storm's gecko on its
+// window glass, the marsh gecko clinging on, the frilled lizard reared up.
 void drawLizard(QPainter& p, const Design& d) {
   WalkerParts parts{.tail = drawCurledTail};
   if (d.feature == Feature::Dune) parts.behind = drawDune, parts.tail = drawDuneTail;
-  if (d.feature == Feature::Frill) parts.underfoot = drawWindowPane;
+  // The young one naps on the window; the grown one rears up on the ground,
+  // its tail along it.
+  if (d.feature == Feature::Frill && d.growth < 0.3) parts.underfoot = drawWindowPane;
+  if (d.feature == Feature::Frill && d.growth >= 0.3) parts.tail = drawPlainTail;
   drawWith(p, d, parts);
 }
 
 void drawShrew(QPainter& p, const Design& d) { drawWith(p, d, {}); }
 
-// A mole comes up out of its heap; a grown one has split a boulder.
+// A young mole comes up out of its heap; the grown one stands out of it by
+// the boulder it has split.
 void drawMole(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawMoleHead, .front = drawDiggings}); }
 
 void drawBadger(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawBadgerHead}); }
 
-// An otter carries its stone.
-void drawOtter(QPainter& p, const Design& d) {
-  WalkerParts parts;
-  if (d.feature == Feature::CarriedStone) parts.front = drawCarriedStone;
+void drawStoat(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawStoatTail}); }
+// A wolverine on the glacier it digs its den in, its breath freezing.
+void drawWolverine(QPainter& p, const Design& d) {
+  drawWith(p, d, {.tail = drawShaggyTail, .head = drawWolverineHead, .above = drawFrozenBreath});
+}
+void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
+// A young hog roots its iron snout into the frozen soil; the grown one
+// stands square.
+void drawHog(QPainter& p, const Design& d) {
+  WalkerParts parts{.head = drawHogHead};
+  if (d.growth < 0.3) parts.front = drawTurnedSoil;
   drawWith(p, d, parts);
 }
 
-void drawStoat(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawStoatTail}); }
-void drawWolverine(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawLowBushyTail}); }
-void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
-void drawHog(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawHogHead}); }
-void drawFox(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawBrushTail, .head = drawFoxHead}); }
-
-// A grown hound holds its tail out level; a pup wags its own.
+// A grown hound holds its tail out level; a pup wags its own; the war
+// hound's jaw is plated with iron.
 void drawHound(QPainter& p, const Design& d) {
-  drawWith(p, d, {.tail = d.growth > 0.3 ? drawLevelTail : drawPlainTail});
+  WalkerParts parts{.tail = d.growth > 0.3 ? drawLevelTail : drawPlainTail};
+  if (d.growth > 0.7) parts.above = drawIronJaw;
+  drawWith(p, d, parts);
 }
 
 void drawLynx(QPainter& p, const Design& d) { drawWith(p, d, {}); }
+
+// A cat walks along the edge of a shadow, its tail held high.
+void drawCat(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawShadowEdge, .tail = drawRaisedTail}); }
 void drawDeer(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
 void drawGoat(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
 void drawSheep(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
@@ -58,18 +74,24 @@ void drawSheep(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerH
 // A ram stands by the smith's anvil.
 void drawRam(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawAnvil}); }
 
-// A calf sulks, a grown bull charges in its dust, the mound ox sleeps under
-// its hill.
+// A calf lowers its head at its haystack, a grown bull charges in its dust, the mound ox sleeps with
+// its hill grown over its back.
 void drawBovine(QPainter& p, const Design& d) {
   const Walker w = walkerFor(d);
   WalkerParts parts;
-  if (d.feature == Feature::Mound) parts.behind = drawHill;
-  if (w.charging) parts.underfoot = drawDust;
+  if (d.feature == Feature::Mound) parts.tail = drawTuftedTail, parts.front = drawShaggySkirt;
+  if (d.growth < 0.3) parts.behind = drawHaystack;
+  if (w.charging) parts.underfoot = drawDust, parts.tail = drawLashingTail;
   drawWalker(p, w, parts);
 }
 
-void drawBear(QPainter& p, const Design& d) { drawWith(p, d, {}); }
 void drawPorcupine(QPainter& p, const Design& d) { drawWith(p, d, {}); }
-void drawHare(QPainter& p, const Design& d) { drawWith(p, d, {}); }
+// A young brawl hare sits up and thumps the ground; the boxer stands up to
+// spar; the snow hare rests in a loaf.
+void drawHare(QPainter& p, const Design& d) {
+  WalkerParts parts;
+  if (d.feature == Feature::Pads && d.growth < 0.3) parts.above = drawThump;
+  drawWith(p, d, parts);
+}
 
 }  // namespace artgen

@@ -41,7 +41,9 @@ void drawHoof(QPainter& p, QPointF foot, double limb) {
 // Broad digging paws with claws.
 void drawDiggingPaw(QPainter& p, const Design& d, QPointF foot, double limb, const QColor& c) {
   QPointF paw(foot.x() - limb * 0.6, -limb * 0.55);
-  shaded(p, ellipsePath(paw, limb * 1.7, limb * 0.75), mix(c, d.pal.belly, 0.4));
+  // A wolverine's paws are as dark as its legs, its claws pale against them.
+  const double pale = d.anatomy == Anatomy::Wolverine ? 0.0 : 0.4;
+  shaded(p, ellipsePath(paw, limb * (1.7 - pale), limb * 0.75), mix(c, d.pal.belly, pale));
   for (int i = 0; i < 3; ++i)
     shaded(p,
            hornPath(paw + QPointF(-limb * 1.2 + i * limb * 0.4, limb * 0.2),
@@ -76,11 +78,16 @@ void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb which
   // falls once the tilt is applied.
   const bool plantFeet = a == Anatomy::Hound && w.g < 0.3 && d.tilt != 0;
   const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(radians(d.tilt)) : 0.0;
-  // A striding lynx lifts its near forepaw; its kitten paws at a snowflake.
-  const bool lifted = a == Anatomy::Lynx && side == Side::Near && !hind;
+  // A striding lynx or a stepping cat lifts its near forepaw; the lynx's
+  // kitten paws at a snowflake.
+  const bool lifted = (a == Anatomy::Lynx || a == Anatomy::Cat) && side == Side::Near && !hind;
   const double reach = lifted ? -limb * 3.0 : 0.0, lift = lifted ? -w.legLen * 0.55 : 0.0;
   // A ram's legs show only below its deep fleece.
-  QPointF top(x, w.bc.y() + w.H * (w.ram ? 0.5 : 0.1)), foot(x - 1 + splay + reach, -limb * 0.6 + drop + lift);
+  // A loping wolverine or a charging bull reaches out with its forelegs and
+  // pushes off behind.
+  const bool bounding = a == Anatomy::Hare && d.feature != Feature::Pads;
+  const double lope = a == Anatomy::Wolverine || w.charging || bounding ? (hind ? w.W * 0.16 : -w.W * 0.16) : 0.0;
+  QPointF top(x, w.bc.y() + w.H * (w.ram ? 0.5 : 0.1)), foot(x - 1 + splay + reach + lope, -limb * 0.6 + drop + lift);
   double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
   if (a == Anatomy::Hare && hind) footR *= 1.8;
   QPainterPath limbPath = capsule(top, foot, limb * (hind ? 1.15 : 1.0), limb * 0.78);

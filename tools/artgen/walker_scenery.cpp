@@ -2,6 +2,7 @@
 // hill, a window, a puddle, a molehill, a split boulder, a carried stone.
 
 #include <cmath>
+#include <vector>
 
 #include "walker.h"
 
@@ -113,15 +114,22 @@ void drawMolehill(QPainter& p, const Walker& w) {
 }
 
 // The buried boulder one blow of a grown mole's claws has split.
+// It stands on the level ground below the reared-up mole, so it is laid out
+// there and brought into the tilted body's coordinates.
 void drawSplitBoulder(QPainter& p, const Walker& w) {
+  const Design& d = w.d;
   const double R = w.R;
-  const QPointF b(w.head.x() - R * 3.0, 0);
-  for (int s : {-1, 1})
-    shaded(p,
-           roundedPolygon({b + QPointF(s * R * 0.12, 0), b + QPointF(s * R * 0.22, -R * 1.6),
-                           b + QPointF(s * R * 1.05, -R * 1.2), b + QPointF(s * R * 1.3, 0)},
-                          0.25),
-           s < 0 ? QColor(150, 146, 150) : QColor(128, 124, 130), Outline::Thin);
+  const QPointF pivot(d.tiltPivotX, 0);
+  auto toLocal = [&](QPointF world) { return pivot + rotated(world - pivot, -d.tilt); };
+  const QPointF snout = pivot + rotated(w.head - pivot, d.tilt);
+  const QPointF b(snout.x() - R * 1.2, 0);
+  for (int s : {-1, 1}) {
+    std::vector<QPointF> half;
+    for (QPointF q : {QPointF(s * R * 0.12, 0), QPointF(s * R * 0.22, -R * 1.6), QPointF(s * R * 1.05, -R * 1.2),
+                      QPointF(s * R * 1.3, 0)})
+      half.push_back(toLocal(b + q));
+    shaded(p, roundedPolygon(half, 0.25), s < 0 ? QColor(150, 146, 150) : QColor(128, 124, 130), Outline::Thin);
+  }
 }
 
 }  // namespace
@@ -133,12 +141,94 @@ void drawPuddle(QPainter& p, const Walker& w) {
 }
 
 void drawDiggings(QPainter& p, const Walker& w) {
-  if (w.d.feature == Feature::Spades) drawMolehill(p, w);
+  if (w.d.feature == Feature::Spades && w.g <= 0.5) drawMolehill(p, w);
   if (w.g > 0.5) drawSplitBoulder(p, w);
 }
 
 void drawCarriedStone(QPainter& p, const Walker& w) {
   shaded(p, ellipsePath(w.at(-0.42, 0.35), w.W * 0.1, w.W * 0.07), QColor(150, 150, 160));
+}
+
+void drawGlacierDen(QPainter& p, const Walker& w) {
+  const double W = w.W, H = w.H;
+  // The packed snow of the glacier it stands on, rutted where it dug.
+  shaded(p, ellipsePath(QPointF(w.bc.x() + W * 0.05, 0), W * 0.9, H * 0.3), QColor(208, 228, 240), Outline::Thin);
+  for (int i = 0; i < 4; ++i)
+    stroke(p,
+           smoothOpen({QPointF(w.bc.x() + W * (0.1 + 0.14 * i), -H * 0.06),
+                       QPointF(w.bc.x() + W * (0.2 + 0.14 * i), H * 0.1)}),
+           QColor(160, 196, 220), 1.2);
+}
+
+// Its breath freezes the air into needles in front of its jaws.
+void drawFrozenBreath(QPainter& p, const Walker& w) {
+  const double R = w.R;
+  const QPointF mouth = w.head + QPointF(-R * 1.3, R * 0.5);
+  for (int i = 0; i < 6; ++i) {
+    const QPointF a = mouth + rotated(QPointF(-R * (0.35 + 0.2 * (i % 3)), 0), -40 + 16 * i);
+    shaded(p, hornPath(a, a + rotated(QPointF(-R * 0.6, 0), -40 + 16 * i), R * 0.11, 0), QColor(214, 238, 250),
+           Outline::Thin);
+  }
+}
+
+void drawShadowEdge(QPainter& p, const Walker& w) {
+  const double W = w.W, H = w.H;
+  const QPointF c(w.bc.x() + W * 0.9, 0);
+  QPainterPath shadow =
+      smoothClosed({c + QPointF(-W * 1.6, H * 0.05), c + QPointF(-W * 1.5, -H * 0.16), c + QPointF(-W * 0.2, -H * 0.3),
+                    c + QPointF(W * 0.5, -H * 0.2), c + QPointF(W * 0.5, H * 0.1)});
+  flat(p, shadow, QColor(70, 62, 96, 170), Outline::None);
+}
+
+void drawTurnedSoil(QPainter& p, const Walker& w) {
+  const double R = w.R;
+  const QPointF c(w.head.x() - R * 1.6, 0);
+  const QColor soil(120, 90, 62);
+  for (int i = 0; i < 5; ++i) {
+    const QPointF at = c + QPointF(R * (-0.9 + 0.45 * i), -R * (0.15 + 0.25 * (i % 2)));
+    shaded(p,
+           roundedPolygon({at + QPointF(-R * 0.35, R * 0.2), at + QPointF(-R * 0.2, -R * 0.3),
+                           at + QPointF(R * 0.25, -R * 0.25), at + QPointF(R * 0.35, R * 0.2)},
+                          0.3),
+           i % 2 ? shade(soil, 0.12) : soil, Outline::Thin);
+  }
+  // Frost on the clods it has broken.
+  for (int i = 0; i < 3; ++i)
+    flat(p, ellipsePath(c + QPointF(R * (-0.6 + 0.6 * i), -R * 0.48), R * 0.1, R * 0.05), QColor(230, 242, 250),
+         Outline::None);
+}
+
+void drawThump(QPainter& p, const Walker& w) {
+  const Design& d = w.d;
+  const double H = w.H;
+  // Drawn on the level ground however far it sits up: brought from the
+  // ground into the tilted body's coordinates.
+  const QPointF pivot(d.tiltPivotX, 0);
+  auto toLocal = [&](QPointF world) { return pivot + rotated(world - pivot, -d.tilt); };
+  const QPointF foot = pivot + rotated(QPointF(w.at(0.3, 0).x(), 0) - pivot, d.tilt);
+  const QPointF ground(foot.x(), 0);
+  // The ground shakes where its hind foot comes down.
+  for (int i = 0; i < 2; ++i)
+    stroke(p,
+           smoothOpen({toLocal(ground + QPointF(H * (0.35 + 0.22 * i), -H * (0.4 + 0.15 * i))),
+                       toLocal(ground + QPointF(H * (0.55 + 0.25 * i), -H * (0.18 + 0.05 * i))),
+                       toLocal(ground + QPointF(H * (0.5 + 0.22 * i), -H * 0.02))}),
+           QColor(150, 130, 110), 1.3);
+}
+
+void drawHaystack(QPainter& p, const Walker& w) {
+  const double R = w.R, H = w.H;
+  const QPointF c(w.head.x() - R * 1.5, 0);
+  const QColor straw(226, 190, 96);
+  QPainterPath stack =
+      smoothClosed({c + QPointF(-H * 0.5, 0), c + QPointF(-H * 0.5, -H * 1.2), c + QPointF(-H * 0.15, -H * 2.3),
+                    c + QPointF(H * 0.2, -H * 2.25), c + QPointF(H * 0.5, -H * 1.1), c + QPointF(H * 0.5, 0)});
+  shaded(p, stack, straw, Outline::Thin);
+  for (int i = 0; i < 7; ++i)
+    stroke(p,
+           smoothOpen({c + QPointF(H * (-0.36 + 0.12 * i), -H * (0.2 + 0.2 * (i % 3))),
+                       c + QPointF(H * (-0.33 + 0.12 * i), -H * (0.8 + 0.3 * (i % 2)))}),
+           shade(straw, -0.3), 1.0);
 }
 
 }  // namespace artgen

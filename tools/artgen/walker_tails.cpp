@@ -1,7 +1,9 @@
 // The walkers' tails. Drawn first, as a tail goes behind the haunch.
 
+#include <cmath>
 #include <vector>
 
+#include "drawing_constants.h"
 #include "walker.h"
 
 namespace artgen {
@@ -79,7 +81,26 @@ void drawStoatTail(QPainter& p, const Walker& w) {
 
 void drawLevelTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize, 20); }
 
-void drawLowBushyTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize * 0.9, 100); }
+// A wolverine's tail: short, thick and shaggy, raised in threat, dark to its
+// tip.
+void drawShaggyTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  const QPointF r = w.tailRoot;
+  std::vector<QPointF> pts;
+  for (int i = 0; i <= 12; ++i) {
+    const double t = i / 12.0, shag = i % 2 ? 1.0 : 1.25;
+    pts.push_back(r + QPointF(H * (0.1 + 1.1 * t), -H * 0.1 - H * 0.34 * shag * std::sin(t * kPi) + H * 0.25 * t));
+  }
+  for (int i = 12; i >= 0; --i) {
+    const double t = i / 12.0;
+    pts.push_back(r + QPointF(H * (0.1 + 1.1 * t), H * 0.18 + H * 0.1 * std::sin(t * kPi) + H * 0.25 * t));
+  }
+  for (QPointF& q : pts) q = r + rotated(q - r, -55);
+  const QPainterPath tail = smoothClosed(pts);
+  shaded(p, tail, shade(w.d.pal.body, -0.1));
+  // Rime on the long hairs of its tip.
+  clippedFill(p, tail, ellipsePath(r + rotated(QPointF(H * 1.2, 0), -55), H * 0.45, H * 0.45), QColor(214, 236, 248));
+}
 
 void drawBrushTail(QPainter& p, const Walker& w) { drawBrush(p, w.d, w.at(0.44, -0.2), w.tailSize * 1.2); }
 
@@ -87,6 +108,25 @@ void drawBrushTail(QPainter& p, const Walker& w) { drawBrush(p, w.d, w.at(0.44, 
 void drawPlainTail(QPainter& p, const Walker& w) {
   const Design& d = w.d;
   drawTail(p, d, w.tailRoot, w.tailSize, d.tail == Tail::Long ? (d.tilt > 0 ? 12 - d.tilt : 25) : -35 - 14 * w.g);
+}
+
+// A cat's long tail carried high in a question mark.
+void drawRaisedTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  const QPointF r = w.tailRoot;
+  const std::vector<QPointF> c{r, r + QPointF(H * 0.5, -H * 0.3), r + QPointF(H * 0.75, -H * 1.1),
+                               r + QPointF(H * 0.55, -H * 1.8), r + QPointF(H * 0.15, -H * 2.0)};
+  shaded(p, tube(c, {H * 0.11, H * 0.1, H * 0.095, H * 0.09, H * 0.08}), w.d.pal.body);
+}
+
+// A charging bull's tail lashed out behind, tufted at the end.
+void drawLashingTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  const QPointF r = w.tailRoot + QPointF(0, -H * 0.2);
+  const QPointF end = r + QPointF(H * 0.85, -H * 0.75);
+  inkedStroke(p, smoothOpen({r, r + QPointF(H * 0.4, -H * 0.25), r + QPointF(H * 0.8, -H * 0.1), end}), w.d.pal.body,
+              2.4, 4.0);
+  shaded(p, leafPath(end, end + QPointF(H * 0.3, -H * 0.2), H * 0.1), shade(w.d.pal.body, -0.3), Outline::Thin);
 }
 
 }  // namespace artgen

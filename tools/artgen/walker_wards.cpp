@@ -102,9 +102,6 @@ void drawStormCloud(QPainter& p, const Walker& w) {
 
 }  // namespace
 
-// The frost ward sits as a cat does, on its block of glacier ice.
-void drawFrostWard(QPainter& p, const Design& d) { drawSittingCat(p, d); }
-
 void drawStormWard(QPainter& p, const Design& d) {
   drawWalker(p, walkerFor(d), {.behind = drawSplitCrag, .above = drawStormCloud});
 }
