@@ -108,27 +108,25 @@ void eelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
   p.restore();
 }
 
-// A basking snake's centre line, tail first: a wide loop on the ground, a
-// smaller one stacked on it, and the neck laid over the top with the head
-// resting on the coils.
+// A basking snake's centre line, tail first: a coil resting on the
+// ground, then the neck rising in an S to hold the head up.
 Spine restingCoil(double thick) {
-  Spine s{{{62, -5},
-           {40, -6},
-           {10, -7},
-           {-26, -8},
-           {-48, -16},
-           {-46, -30},
-           {-20, -35},
-           {20, -33},
-           {46, -40},
-           {44, -54},
-           {18, -60},
-           {-10, -60},
-           {-30, -62}},
-          {2.0, 5, 9, 12, 13, 13, 12.5, 12, 11.5, 11, 10.5, 10, 10}};
+  Spine s{{{58, -5},
+           {42, -6},
+           {14, -7},
+           {-22, -9},
+           {-44, -20},
+           {-40, -36},
+           {-12, -43},
+           {22, -40},
+           {38, -54},
+           {26, -84},
+           {2, -116},
+           {-14, -126}},
+          {2.0, 6, 11, 14, 15, 15, 14, 13.5, 13, 12, 11, 10.5}};
   for (double& v : s.r) v *= thick;
   // Rest the thickest coil on the ground.
-  for (QPointF& pt : s.c) pt.ry() -= 13 * thick - 8;
+  for (QPointF& pt : s.c) pt.ry() -= 15 * thick - 8;
   return s;
 }
 
@@ -204,7 +202,7 @@ void snakeHead(QPainter& p, const Design& d, QPointF head, double R) {
   eye(p, head + QPointF(-R * 0.3, -R * 0.22), er, d.eyes, d.pal.iris);
 }
 
-// An asp basking on its coils, head laid on top, eyes half shut: it dreams.
+// An asp basking, its head held up over its coils, eyes half shut: it dreams.
 void baskingAsp(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double thick = 0.8 + 0.35 * d.bulk + 0.25 * g;

@@ -278,7 +278,7 @@ void lakeBed(QPainter& p, double left, double right, double surface) {
       smoothOpen({QPointF(left + 14, surface), QPointF((left + right) / 2, surface - 2), QPointF(right - 14, surface)}),
       QColor(140, 190, 220), 2.0);
   for (int s : {-1, 1})
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 7; ++k) {
       const QPointF root(s > 0 ? right - 10 - 9 * k : left + 10 + 9 * k, 0);
       stroke(p, smoothOpen({root, root + QPointF(5, -22 - 8 * k), root + QPointF(-3, -44 - 12 * k)}),
              QColor(90, 150, 100), 2.4);

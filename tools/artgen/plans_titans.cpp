@@ -70,13 +70,13 @@ void lavaRivers(QPainter& p, const QPainterPath& hide, QPointF bc, double W, dou
 // heavier in later stages, and each family holds them its own way: hanging,
 // raised, or one of each.
 void boulderArms(QPainter& p, const Design& d, QPointF bc, double W, double H, const QColor& stone) {
-  // A bathing brute raises both fists, pouring lava over its shoulders.
+  // A bathing brute raises both fists high, lava running from them.
   const bool bathing = d.feature == Feature::Embers && d.stage < d.stages;
   const double g = d.growth;
   for (int s : {-1, 1}) {
     QPointF shoulder = bc + QPointF(s * W * 0.5, -H * 0.22);
     const bool raised = bathing || d.variant == 1 || (d.variant == 2 && s < 0);
-    QPointF fist = bathing  ? bc + QPointF(s * W * 0.95, -H * 0.8)
+    QPointF fist = bathing  ? bc + QPointF(s * W * 0.8, -H * 1.18)
                    : raised ? bc + QPointF(s * W * 0.75, -H * (0.75 + 0.2 * g))
                             : bc + QPointF(s * W * (0.62 + 0.14 * g), H * (0.05 + 0.35 * g));
     shaded(p, capsule(shoulder, fist, W * 0.13, W * 0.1), shade(stone, -0.08));
@@ -255,7 +255,16 @@ void drawTitan(QPainter& p, const Design& d) {
   }
   if (bathing) lavaPool(p, W, PoolSide::Near);
   boulderArms(p, d, bc, W, H, stone);
-  titanHead(p, d, bc + QPointF(-W * 0.02, -H * 0.52), W * 0.28 * (1.25 - 0.4 * g), stone);
+  const QPointF head = bc + QPointF(-W * 0.02, -H * 0.52);
+  const double headR = W * 0.28 * (1.25 - 0.4 * g);
+  if (bathing)
+    // The horns it had as an imp, grown thick and blunt.
+    for (int s : {-1, 1})
+      shaded(p,
+             hornPath(head + QPointF(s * headR * 0.5, -headR * 0.6), head + QPointF(s * headR * 1.25, -headR * 1.45),
+                      headR * 0.24, -s * headR * 0.2),
+             QColor(58, 44, 42), Outline::Thin);
+  titanHead(p, d, head, headR, stone);
   drawTypeMotifs(p, d, bc + QPointF(-W * 0.45, -H * 0.75), bc + QPointF(W * 0.5, -H * 0.7), 13 + 5 * g);
 }
 
