@@ -30,7 +30,11 @@ void FRMVelmora::MNUSearch_Click() {
       found = true;
     }
   }
-  if (!found) reportNotFound();
+  if (found) {
+    announceShown();
+  } else {
+    reportNotFound();
+  }
 }
 
 // Quick search by name: Enter in the box beside "Search By Name :".
@@ -48,7 +52,11 @@ void FRMVelmora::Text1_KeyPress(std::int16_t& KeyAscii) {
     }
   }
   Text1.setText("");
-  if (!found) reportNotFound();
+  if (found) {
+    announceShown();
+  } else {
+    reportNotFound();
+  }
 }
 
 // Quick search by number: Enter in the box beside "Search By Number :".
@@ -68,7 +76,11 @@ void FRMVelmora::Text2_KeyPress(std::int16_t& KeyAscii) {
       found = true;
     }
     Text2.setText("");
-    if (!found) reportNotFound();
+    if (found) {
+      announceShown();
+    } else {
+      reportNotFound();
+    }
   } catch (const toolkit::Error&) {
     toolkit::msgBox("You Must Type a Number", toolkit::style::kOkOnly, "Error");
     Text2.setText("");

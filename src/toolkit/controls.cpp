@@ -112,6 +112,10 @@ const std::string& ListBox::list(std::int16_t index) const {
   return items_[static_cast<std::size_t>(index)];
 }
 
+void ListBox::setItemDescription(std::int16_t index, std::string_view text) {
+  widget_->setItemDescription(index, toQt(text));
+}
+
 void ListBox::userSelected(int row) {
   index_ = static_cast<std::int16_t>(row);
   runEvent(onClick);
@@ -145,9 +149,9 @@ void PictureBox::setToolTipText(std::string text) {
   // A tool tip that looks like markup would be shown as rich text.
   if (Qt::mightBeRichText(shown)) shown = QStringLiteral("<p style='white-space:pre'>") + shown.toHtmlEscaped() + "</p>";
   widget_->setToolTip(shown);
-  // Read out as typed, not as the markup that keeps the tool tip plain.
-  widget_->setAccessibleDescription(toQt(toolTip_));
 }
+
+void PictureBox::setDescription(std::string_view text) { widget_->setDescription(toQt(text)); }
 
 // --- CheckBox
 

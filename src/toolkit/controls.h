@@ -75,6 +75,9 @@ class ListBox : public Control {
   // Selects the first item equal to text ignoring letter case.
   void setText(std::string_view text);
   const std::string& list(std::int16_t index) const;
+  // What a screen reader says of an item after its name, when the item
+  // takes the focus.
+  void setItemDescription(std::int16_t index, std::string_view text);
 
   std::function<void()> onClick;
 
@@ -95,6 +98,9 @@ class PictureBox : public Control {
   void setPicture(Picture picture);
   const std::string& toolTipText() const { return toolTip_; }
   void setToolTipText(std::string text);
+  // What a screen reader says of the box after its name: whose picture it
+  // shows.
+  void setDescription(std::string_view text);
 
   std::function<void()> onClick;
 

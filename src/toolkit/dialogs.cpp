@@ -4,11 +4,13 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "toolkit/qt_text.h"
+#include "toolkit/widgets.h"
 
 namespace toolkit {
 
@@ -69,6 +71,29 @@ class QtDialogHost final : public DialogHost {
   }
 };
 
+// The focus goes back to the control that had it when the box opened, so
+// that the keyboard and a screen reader are where the user left them:
+// without this, a window whose focus was on the menu bar, or whose focus
+// Qt lost while the box was up, gave it to the first control in its chain.
+class FocusGivenBack {
+ public:
+  FocusGivenBack() : control_(focusToGiveBack()) {}
+  ~FocusGivenBack() {
+    if (!control_ || !control_->isVisible() || !control_->isEnabled()) return;
+    control_->setFocus(Qt::OtherFocusReason);
+    // The box was ours and had the focus: where no window manager hands
+    // the activation back to the window under it, the window takes it.
+    // (The active window may still be the box just hidden.)
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || !active->isVisible()) control_->window()->activateWindow();
+  }
+  FocusGivenBack(const FocusGivenBack&) = delete;
+  FocusGivenBack& operator=(const FocusGivenBack&) = delete;
+
+ private:
+  QPointer<QWidget> control_;
+};
+
 DialogHost*& currentHost() {
   static QtDialogHost real;
   static DialogHost* host = &real;
@@ -82,10 +107,12 @@ ScopedDialogHost::ScopedDialogHost(DialogHost& host) : previous_(currentHost()) 
 ScopedDialogHost::~ScopedDialogHost() { currentHost() = previous_; }
 
 int msgBox(const std::string& prompt, int style, const std::string& title) {
+  const FocusGivenBack focus;
   return currentHost()->messageBox(prompt, style, title.empty() ? std::string(kAppTitle) : title);
 }
 
 std::string inputBox(const std::string& prompt, const std::string& title) {
+  const FocusGivenBack focus;
   auto typed = currentHost()->inputBox(prompt, title.empty() ? std::string(kAppTitle) : title);
   return typed ? *typed : std::string();
 }

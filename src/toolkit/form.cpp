@@ -183,6 +183,17 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
     if (!isWindowless((*it)->spec().kind)) (*it)->widget()->raise();
   }
 
+  // A control drawn inside a frame is the frame's to a screen reader, so
+  // that entering it names the frame.
+  for (auto& frame : controls_) {
+    if (frame->spec().kind != ControlKind::Frame) continue;
+    const QRect area = frame->widget()->geometry();
+    for (auto& control : controls_) {
+      if (control == frame || isWindowless(control->spec().kind) || !control->widget()->isVisibleTo(client)) continue;
+      if (area.contains(control->widget()->geometry())) holdInFrame(frame->widget(), control->widget());
+    }
+  }
+
   // Tab order follows the tab indices.
   for (auto& control : controls_) {
     if (control->spec().tabIndex != kNoTabIndex && control->widget()->focusPolicy() != Qt::NoFocus) {
@@ -220,6 +231,7 @@ Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls, std::spa
         QObject::connect(action, &QAction::triggered, window_.get(), [&sub] { runEvent(sub.onClick); });
       }
     }
+    reachFromKeyboard(bar);
   }
 
   // The layout was drawn in the classic colours: under a dark scheme the
@@ -261,6 +273,24 @@ void Form::show() {
 bool Form::isVisible() const { return window_->isVisible(); }
 
 void Form::close() { window_->close(); }
+
+void Form::announce(std::string_view text) { announceAtFocus(window_.get(), toQt(text)); }
+
+void Form::setDetails(std::function<std::vector<std::string>()> details) {
+  std::vector<QWidget*> steppers;
+  for (auto& control : controls_) {
+    const ControlSpec& spec = control->spec();
+    const bool editBox = spec.kind == ControlKind::TextBox && !spec.multiLine && !spec.locked;
+    if (spec.kind == ControlKind::ListBox || spec.kind == ControlKind::PictureBox || editBox) {
+      steppers.push_back(control->widget());
+    }
+  }
+  stepThroughDetails(steppers, [details = std::move(details)] {
+    std::vector<QString> texts;
+    for (const std::string& text : details()) texts.push_back(toQt(text));
+    return texts;
+  });
+}
 
 QWidget* Form::window() const { return window_.get(); }
 

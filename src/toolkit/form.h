@@ -35,6 +35,14 @@ class Form {
   bool isLoaded() const { return loaded_; }
   // As the window system's close request: raises the unload event.
   void close();
+  // Has a screen reader say text at once where the user is: through the
+  // control that has the focus in this window.
+  void announce(std::string_view text);
+  // Texts a screen reader user hears one at a time, in order, without
+  // leaving the control: Right and Left in a list or the picture box, Down
+  // and Up in a text box. Asked for at each key, so that they follow what
+  // the window shows; none leaves the keys as they were.
+  void setDetails(std::function<std::vector<std::string>()> details);
 
   std::function<void()> onLoad;
   std::function<void(std::int16_t& Cancel)> onUnload;

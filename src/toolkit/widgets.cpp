@@ -1,5 +1,6 @@
 #include "toolkit/widgets.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -145,8 +146,12 @@ QStyle* compactStyle() {
 
 }  // namespace
 
-CheckWidget::CheckWidget(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+CheckWidget::CheckWidget(const QString& caption, QWidget* parent) : QCheckBox(parent) {
   setStyle(compactStyle());
+  // Set here rather than by QCheckBox: a caption set while the box is still
+  // a plain QCheckBox has Qt make its accessible interface before ours can
+  // be chosen for it.
+  setText(caption);
 }
 
 void CheckWidget::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
@@ -248,6 +253,22 @@ void ListWidget::selectRow(int row) {
   fromCode_ = false;
 }
 
+void ListWidget::setItemDescription(int row, const QString& text) {
+  if (QListWidgetItem* it = item(row)) it->setData(Qt::AccessibleDescriptionRole, text);
+}
+
+void ListWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // The list view tells a screen reader that its new current item has the
+  // focus even when the list has not: a search that selects from code made
+  // the reader announce the list while the focus stayed in the search box.
+  // Only a list that has the focus says so.
+  if (hasFocus()) {
+    QListWidget::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}
+
 QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
   // One item is always selected once chosen: a ctrl-click must not leave
@@ -263,6 +284,20 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
   // first item rather than the second.
   if (selectedItems().isEmpty() && currentIndex().isValid()) {
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+  // The list says it has the focus (after this handler returns); then its
+  // current item, which a screen reader reads with its description, says
+  // it has it too.
+  if (QAccessible::isActive() && currentIndex().isValid()) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, row = currentIndex().row()] {
+          if (!hasFocus() || currentIndex().row() != row) return;
+          QAccessibleEvent focus(this, QAccessible::Focus);
+          focus.setChild(row);
+          QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
   }
 }
 

@@ -11,11 +11,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "toolkit/layout.h"
 
 class QKeyEvent;
+class QMenuBar;
 
 namespace toolkit {
 
@@ -37,6 +40,20 @@ QPalette classicPalette();
 void useClassicLook(QWidget* window);
 // Gives screen readers the labels as text and the pictures as graphics.
 void installAccessibility();
+// F10, or Alt pressed and released alone, takes the keyboard to the bar.
+void reachFromKeyboard(QMenuBar* bar);
+// The control the keyboard focus goes back to when a box opened now
+// closes: the focused one, or the one the user came from to the menu bar.
+QWidget* focusToGiveBack();
+// A control drawn on a frame is, to a screen reader, inside it.
+void holdInFrame(QWidget* frame, QWidget* member);
+// Has a screen reader say text at once, through the control that has the
+// focus in the window (or gets it back when the window is active again).
+void announceAtFocus(QWidget* window, const QString& text);
+// The texts a screen reader user steps through from the controls of a
+// window: Right and Left in a list or a picture box, Down and Up in a text
+// box. Asked for at each key.
+void stepThroughDetails(const std::vector<QWidget*>& controls, std::function<std::vector<QString>()> details);
 
 // A label: plain text, wrapped inside its rectangle and cut off where it
 // does not fit, an optional single-line border.
@@ -58,10 +75,13 @@ class ListWidget final : public QListWidget {
   ListWidget(ListBox& owner, QWidget* parent);
   // Selects a row without telling the owner (code changes the index).
   void selectRow(int row);
+  // What a screen reader says of an item after its name.
+  void setItemDescription(int row, const QString& text);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:
@@ -73,6 +93,10 @@ class PictureWidget final : public QFrame {
  public:
   PictureWidget(PictureBox& owner, QWidget* parent);
   void setImage(const QImage* image);
+  // Whose picture this is, for a screen reader; set without telling it,
+  // as it is read when the box takes the focus.
+  void setDescription(QString text) { description_ = std::move(text); }
+  const QString& description() const { return description_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -83,6 +107,7 @@ class PictureWidget final : public QFrame {
   PictureBox& owner_;
   const QImage* image_ = nullptr;
   bool pressed_ = false;
+  QString description_;
 };
 
 // A check box whose caption sits close to its box, so that the layout's

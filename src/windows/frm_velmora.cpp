@@ -56,6 +56,8 @@ FRMVelmora::FRMVelmora()
   MNURandom.onClick = [this] { MNURandom_Click(); };
   MNUAbout.onClick = [this] { MNUAbout_Click(); };
   MNUExit.onClick = [this] { MNUExit_Click(); };
+  describeListItems();
+  setDetails([this] { return spokenDetails(); });
   holdThemeUntilShown();
 }
 

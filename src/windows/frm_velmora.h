@@ -36,6 +36,8 @@
 // again itself. Both are kept as published; see docs/architecture.md.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "audio/mm_control.h"
 #include "catalogue/catalogue.h"
@@ -104,6 +106,14 @@ class FRMVelmora : public toolkit::Form {
   void getinfo2();
   void version();
   void showEntry(const catalogue::CatalogueEntry& entry);
+  // For a screen reader: each list item describes its entry (the picture
+  // box, until the first display, says it shows none), and a search has the
+  // entry it showed said where the user is.
+  void describeListItems();
+  void announceShown();
+  // The shown entry's facts after its name, kind, type and number, in
+  // reading order, as a screen reader user steps through them.
+  std::vector<std::string> spokenDetails() const;
 
   // The chart window, if it is open (tests).
   FRMChart* chartWindow() const;
@@ -112,4 +122,7 @@ class FRMVelmora : public toolkit::Form {
   void holdThemeUntilShown();
 
   toolkit::SingleForm<FRMChart> chart_;
+  // The entry whose facts the labels show; none before the first display
+  // and after a reset.
+  const catalogue::CatalogueEntry* shown_ = nullptr;
 };

@@ -149,7 +149,7 @@ TEST_F(AccessibilityTest, TheShownEntryIsReadAsTheScreenShowsIt) {
     }
     QAccessibleInterface* picture = accessibleOf(form.PICQuorrel);
     EXPECT_EQ(picture->text(QAccessible::Name), "Picture");
-    EXPECT_EQ(picture->text(QAccessible::Description), name);
+    EXPECT_EQ(picture->text(QAccessible::Description), "Picture of " + name);
   }
 }
 
@@ -183,9 +183,15 @@ TEST_F(AccessibilityTest, CaptionBoxesReadAsTheirTextsAndTheDecorationAsNothing)
   }
 }
 
-TEST_F(AccessibilityTest, HoverTextThatLooksLikeMarkupIsReadAsTyped) {
+// The picture box says whose picture it shows; its hover text, which a
+// click writes and which may look like markup, is not what it is read by.
+TEST_F(AccessibilityTest, ThePictureBoxSaysWhosePictureItShows) {
+  QAccessibleInterface* picture = accessibleOf(form.PICQuorrel);
+  EXPECT_EQ(picture->text(QAccessible::Description), "No picture shown yet");
   form.PICQuorrel.setToolTipText("<b>Mossy</b> & Co");
-  EXPECT_EQ(accessibleOf(form.PICQuorrel)->text(QAccessible::Description), "<b>Mossy</b> & Co");
+  EXPECT_EQ(picture->text(QAccessible::Description), "No picture shown yet");
+  select(2);
+  EXPECT_EQ(picture->text(QAccessible::Description), "Picture of " + toolkit::toQt(catalogue::Catalogue::entry(2).name));
 }
 
 }  // namespace

@@ -64,6 +64,25 @@ start_xvfb() {
   note "Xvfb on $DISPLAY"
 }
 
+# process_gone PID: PID has ended (a child not yet waited for counts).
+process_gone() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+
+# Fails unless no process but the test's own runs with XDG_RUNTIME_DIR set
+# to DIR: expect_nothing_left DIR, once the test has stopped its servers.
+expect_nothing_left() {
+  local environ pid left=()
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+    if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$1"; then
+      left+=("$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)")
+    fi
+  done
+  [ ${#left[@]} -eq 0 ] || fail "still running after the servers were stopped: ${left[*]}"
+  note "every server stopped; nothing left running in $1"
+}
+
 # Median, lowest and highest of the numbers on stdin, one a line.
 stats() { sort -g | awk '{a[NR] = $1} END {printf "%s %s %s", (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2, a[1], a[NR]}'; }
 

@@ -132,14 +132,4 @@ for pid in "$pulse_pid" "$wireplumber_pid" "$pipewire_pid" "$xvfb_pid"; do
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 done
-left=()
-for environ in /proc/[0-9]*/environ; do
-  pid=${environ#/proc/}
-  pid=${pid%/environ}
-  [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
-  if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"; then
-    left+=("$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)")
-  fi
-done
-[ ${#left[@]} -eq 0 ] || fail "still running after the servers were stopped: ${left[*]}"
-note "every server stopped; nothing left running in $XDG_RUNTIME_DIR"
+expect_nothing_left "$XDG_RUNTIME_DIR"

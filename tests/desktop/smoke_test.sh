@@ -126,6 +126,19 @@ wait_until 10 about_gone || fail "Enter did not close the About box"
 sleep 0.3
 expect_labels_as_render "$(screenshot)" "$scratch/offscreen/main-151.png" "after the About box"
 
+# The menu bar from the keyboard alone: F10, or Alt pressed and released
+# alone, then Right four times to About and Enter.
+for reach in F10 alt; do
+  xdotool windowfocus --sync "$main"
+  xdotool key --delay 150 "$reach" Right Right Right Right Return
+  about=$(visible_window '^About$' 10) || true
+  [ -n "$about" ] || fail "$reach, Right four times and Enter showed no About box: the keys did not reach the menu bar"
+  xdotool windowfocus --sync "$about"
+  xdotool key Return
+  wait_until 10 about_gone || fail "Enter did not close the About box opened by $reach"
+done
+note "F10 and Alt alone each reached the menu bar"
+
 # "Chart" on the menu bar opens the chart window.
 click_in "$main" 109 $((bar / 2))
 chart=$(visible_window '^Quorrel Chart$') || true

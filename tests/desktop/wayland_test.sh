@@ -219,6 +219,21 @@ xdotool key Return
 wait_until 10 screen_as_before || fail "Enter did not close the About box"
 note "the About box came up and closed"
 
+# The menu bar from the keyboard alone: F10, or Alt pressed and released
+# alone, then Right four times to About and Enter. The focus is on the
+# picture box first, where those keys open no box if they miss the bar.
+click 420 290
+# (The compositor draws its pointer in the corner again meanwhile.)
+sleep 0.5
+for reach in F10 alt; do
+  before=$(screenshot)
+  xdotool key --delay 150 "$reach" Right Right Right Right Return
+  wait_until 10 screen_changed 2000 || fail "$reach, Right four times and Enter showed no About box: the keys did not reach the menu bar"
+  xdotool key Return
+  wait_until 10 screen_as_before || fail "Enter did not close the About box opened by $reach"
+done
+note "F10 and Alt alone each reached the menu bar"
+
 # The chart window comes up as its render shows it, and its title bar's
 # close button closes it.
 chart_w=$(identify -format '%w' "$scratch/offscreen/chart.png")
