@@ -8,6 +8,7 @@
 #include "birds.h"
 #include "creature_plans.h"
 #include "crustaceans.h"
+#include "figure_parts.h"
 #include "fish.h"
 #include "insects.h"
 #include "plans_plants.h"
@@ -46,8 +47,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {18, drawDuskMite},     // Gloomite, Dusk Mite
     {19, drawOrbWeaver},    // Gloomweft, Web Weaver
     {20, drawNightLoom},    // Gloomshroud, Night Loom
-    {21, drawShellSnail},   // Fizzwick, Fizz Snail
-    {22, drawShellSnail},   // Fizzcoil, Arc Snail
+    {21, drawCopperSnail},  // Fizzwick, Fizz Snail
+    {22, drawCopperSnail},  // Fizzcoil, Arc Snail
     {23, drawFumeToad},     // Smogget, Fume Toad
     {24, drawBogToad},      // Smogbellow, Bog Toad
     {25, drawStoat},        // Frissel, Rime Stoat
@@ -64,10 +65,10 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {36, drawDeer},         // Cairnhorn, Cairn Elk
     {37, drawBiped},        // Chimlet, Soot Imp
     {38, drawBiped},        // Chimrevel, Hearth Imp
-    {39, drawShellSnail},   // Glintle, Lamp Snail
-    {40, drawShellSnail},   // Glintember, Kiln Snail
-    {41, drawShellSnail},   // Glintmere, Mere Snail
-    {42, drawShellSnail},   // Glintshade, Dusk Snail
+    {39, drawGlassSnail},   // Glintle, Lamp Snail
+    {40, drawGlassSnail},   // Glintember, Kiln Snail
+    {41, drawGlassSnail},   // Glintmere, Mere Snail
+    {42, drawGlassSnail},   // Glintshade, Dusk Snail
     {43, drawSprout},       // Mulchkin, Rot Sprout
     {44, drawFenBloom},     // Mulchmire, Fen Bloom
     {45, drawLily},         // Mulchmonarch, Rot Lily
@@ -129,8 +130,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {101, drawBiped},       // Acornhelm, Oak Knight
     {102, drawMantisNymph}, // Mantikin, Mantis
     {103, drawZenMantis},   // Mantiprior, Zen Mantis
-    {104, drawBiped},       // Lorrel, Dusk Loris
-    {105, drawBiped},       // Lorrelune, Moon Loris
+    {104, drawLoris},       // Lorrel, Dusk Loris
+    {105, drawLoris},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle
     {107, drawLynx},        // Brumette, Frost Kit
     {108, drawLynx},        // LaBrume, Mist Lynx
@@ -141,7 +142,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {113, drawDeer},        // Lumstag, Halo Stag
     {114, drawHog},         // Ironsnout, Root Hog
     {115, drawHog},         // Ironrooter, Furrow Hog
-    {116, drawBiped},       // Slagling, Slag Imp
+    {116, drawSlagImp},     // Slagling, Slag Imp
     {117, drawTitan},       // Slagbrute, Slag Brute
     {118, drawTitan},       // Slagcolossus, Slag Titan
     {119, drawVultureOnBranch},// Vultch, Vulture

@@ -1,7 +1,7 @@
 #pragma once
 
-// The shared build of the upright figures (imps, elves, knights, oracles,
-// lorises, the myth) and the things each kind holds or stands among, drawn
+// The shared build of the upright figures (imps, elves, knights, the oracle,
+// the myth) and the things each kind holds or stands among, drawn
 // by plans_figures.cpp and figure_props.cpp.
 
 #include <QPainter>
@@ -31,9 +31,13 @@ struct Figure {
 
 Figure figureOf(const Design& d);
 
+// A dusk loris clinging to a stem, or a moon loris sitting up before the moon
+// (plans_lorises.cpp).
+void drawLoris(QPainter& p, const Design& d);
+
 // The first morning the myth lit: a sun rising behind it on the horizon.
 void drawRisingSun(QPainter& p, const Figure& f);
-// Behind the figure: the loris's branch, the embers a soot imp dances in.
+// Behind the figure: the embers a soot imp dances in.
 void drawFigureScenery(QPainter& p, const Design& d, const Figure& f);
 // The brick stack a young soot imp is up to its waist in.
 void drawChimney(QPainter& p, const Figure& f);

@@ -138,18 +138,6 @@ void drawRisingSun(QPainter& p, const Figure& f) {
 
 void drawFigureScenery(QPainter& p, const Design& d, const Figure& f) {
   const double W = f.W, H = f.H;
-  if (f.kind == Anatomy::Loris) {
-    // It clings to a branch, held out level.
-    shaded(p, capsule(QPointF(-W * 1.2, f.bc.y() - H * 0.15), QPointF(W * 1.25, f.bc.y() - H * 0.2), 5, 4),
-           QColor(120, 86, 60));
-    // Leaves hang from the branch's ends: it is a long way up a tree.
-    for (int s : {-1, 1})
-      for (int k = 0; k < 2; ++k) {
-        QPointF at(s * W * (1.05 - 0.25 * k), f.bc.y() - H * (0.17 + 0.02 * s) + 3);
-        shaded(p, leafPath(at, at + QPointF(s * W * 0.12, H * (0.45 + 0.15 * k)), W * 0.09),
-               k ? QColor(100, 150, 70) : QColor(80, 130, 60), Outline::Thin);
-      }
-  }
   if (f.imp == ImpBuild::Dancing) {
     // The embers of a dying hearth it dances in.
     for (int i = 0; i < 3; ++i)

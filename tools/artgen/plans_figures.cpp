@@ -1,4 +1,4 @@
-// Upright figures: imps, elves, knights, oracles, lorises and the myth, all
+// Upright figures: imps, elves, knights, the oracle and the myth, all
 // on one build (figureOf) with their legs, body, arms and head drawn here
 // and what they hold in figure_props.cpp.
 
@@ -40,7 +40,7 @@ Figure figureOf(const Design& d) {
   f.H = (42 + 16 * d.stretch + 14 * g) * (f.robed ? 1.6 : 1.0) * (slag ? 0.9 : acorn ? 0.85 : 1.0);
   f.limb = (6 + 3 * d.bulk + 2 * g) * (f.slim ? 0.8 : 1.0) * (slag ? 1.6 : soot ? 0.75 : 1.0);
   f.bc = QPointF(0, -(f.legLen + f.H * 0.5));
-  f.R = (20 + 7 * d.headSize) * (1.2 - 0.3 * g) * (a == Anatomy::Loris ? 1.15 : 1.0);
+  f.R = (20 + 7 * d.headSize) * (1.2 - 0.3 * g);
   f.head = QPointF(0, f.bc.y() - f.H * 0.5 - f.R * 0.62);
   return f;
 }
@@ -109,13 +109,12 @@ void torsoDetails(QPainter& p, const Design& d, const Figure& f, const QPainterP
   if (f.imp == ImpBuild::Slag) drawEmberCracks(p, torso, f.bc, f.W, f.H, d.seed);
 }
 
-// Where the hand on `side` is: a loris's arms are long and reach for the
-// branch, an oracle holds out its staff, a dancer throws its arms wide.
+// Where the hand on `side` is: an oracle holds out its staff, a dancer
+// throws its arms wide.
 QPointF handAt(const Design& d, const Figure& f, int s) {
   const Anatomy a = f.kind;
   const ImpBuild imp = f.imp;
-  return a == Anatomy::Loris               ? QPointF(s * f.W * 0.95, f.bc.y() - f.H * 0.18)
-         : a == Anatomy::Oracle && s > 0   ? f.at(0.62, -0.05)
+  return a == Anatomy::Oracle && s > 0     ? f.at(0.62, -0.05)
          : imp == ImpBuild::Dancing        ? (s > 0 ? f.at(0.55, -1.05) : f.at(-1.0, -0.55))
          : imp == ImpBuild::Chimney        ? f.at(s * 0.75, 0.0)
          : imp == ImpBuild::Slag           ? f.at(s * 0.7, 0.45)
@@ -125,20 +124,19 @@ QPointF handAt(const Design& d, const Figure& f, int s) {
                                            : f.at(s * 0.62, 0.16);
 }
 
-// The head and its face; a loris's great eyes sit in a dark mask.
+// The head and its face; an oracle's great eyes sit in a dark mask.
 void figureHead(QPainter& p, const Design& d, const Figure& f, const QColor& cloth) {
   const Anatomy a = f.kind;
   const QPointF head = f.head;
   const double R = f.R;
   const QColor body = d.pal.body;
-  // Ears as the anatomy gives them: a loris's small and set wide.
-  for (int s : {-1, 1})
-    drawEar(p, d, head + QPointF(s * R * 0.85, -R * 0.1), R * (a == Anatomy::Loris ? 0.35 : 0.5),
-            s * (a == Anatomy::Loris ? 40 : 75), Side::Near);
+  // Ears as the anatomy gives them.
+  for (int s : {-1, 1}) drawEar(p, d, head + QPointF(s * R * 0.85, -R * 0.1), R * 0.5, s * 75, Side::Near);
   QPainterPath skull = ellipsePath(head, R * 1.05, R * 0.95);
   if (a == Anatomy::Oracle) shaded(p, ellipsePath(head + QPointF(0, -R * 0.05), R * 1.3, R * 1.2), cloth);
   shaded(p, skull, body);
-  if (a == Anatomy::Loris) {
+  // The oracle keeps the great masked eyes of the loris it grew from.
+  if (a == Anatomy::Oracle) {
     for (int s : {-1, 1})
       flat(p, ellipsePath(head + QPointF(s * R * 0.4, -R * 0.05), R * 0.38, R * 0.42), shade(body, -0.35),
            Outline::None);

@@ -8,6 +8,7 @@
 #include "creature_plans.h"
 #include "drawing_constants.h"
 #include "plans_plants.h"
+#include "rng.h"
 
 namespace artgen {
 
@@ -154,34 +155,44 @@ void drawFenBloom(QPainter& p, const Design& d) {
 }
 
 void drawStarBloom(QPainter& p, const Design& d) {
+  // The lamp bud grown and open: the same bulb on its root feet, now
+  // crowned with a great five-pointed flower held flat to the sky, so bright
+  // that rays and sparkles stand round it.
   const QColor leaf = leafColour(d), petal = petalColour(d);
   const double g = d.growth;
-  const double R = 15 + 5 * d.headSize + 4 * g;
-  const QPointF head(0, -(40 + 18 * g + R * 2.2));
-  const QPointF hip(0, -6);
-  for (int s : {-1, 1}) {
-    QPointF at = hip + QPointF(0, -R * (0.6 + 0.5 * (s > 0)));
-    shaded(p, leafPath(at, at + QPointF(s * R * 1.1, -R * 0.9), R * 0.2), s > 0 ? leaf : shade(leaf, -0.12));
-  }
-  inkedStroke(p, smoothOpen({hip, head}), leaf, 4.2, 5.8);
+  const double R = 26 + 10 * d.bulk + 10 * g;
+  const double legH = 8 + 6 * d.legLength + 4 * g;
+  const QPointF c(0, -(legH + R * 0.95));
+  const QPointF crown = c + QPointF(0, -R * 0.85);
+  const QPointF star = crown + QPointF(0, -R * 0.75);
   const QColor bright = mix(petal, QColor(255, 222, 96), 0.6);
-  for (int i = 0; i < 5; ++i) {
-    QPointF ray = head + rotated(QPointF(0, -R * 3.0), 36 + 72.0 * i);
-    stroke(p, smoothOpen({head, ray}), QColor(255, 236, 150, 170), 2.0);
+  for (int i = 0; i < 10; ++i) {
+    QPointF ray = star + rotated(QPointF(0, -R * (i % 2 ? 1.9 : 2.4)), 18 + 36.0 * i);
+    stroke(p, smoothOpen({star, ray}), QColor(255, 236, 150, 150), 2.0);
   }
+  rootsAndVines(p, d, c, R, leaf);
+  QPainterPath bulb =
+      smoothClosed({c + QPointF(-R, R * 0.15), c + QPointF(-R * 0.7, -R * 0.75), c + QPointF(0, -R * 0.95),
+                    c + QPointF(R * 0.7, -R * 0.75), c + QPointF(R, R * 0.15), c + QPointF(R * 0.6, R * 0.8),
+                    c + QPointF(0, R * 0.9), c + QPointF(-R * 0.6, R * 0.8)});
+  shaded(p, bulb, d.pal.body);
+  clippedFill(p, bulb, ellipsePath(c + QPointF(0, R * 0.55), R * 0.62, R * 0.42), d.pal.belly);
+  // A short stalk, and the sepals that held the bud, folded back.
+  inkedStroke(p, smoothOpen({crown + QPointF(0, R * 0.1), star}), leaf, 4.0, 5.6);
+  for (int s : {-1, 1})
+    shaded(p, leafPath(crown + QPointF(0, -R * 0.2), crown + QPointF(s * R * 0.95, -R * 0.05), R * 0.2),
+           s > 0 ? leaf : shade(leaf, -0.12));
   for (int i = 0; i < 5; ++i) {
-    QPointF tip = head + rotated(QPointF(0, -R * 2.5), 72.0 * i);
-    QPainterPath pet = hornPath(head + (tip - head) * 0.1, tip, R * 0.5, 0);
-    shaded(p, pet, bright);
-    stroke(p, smoothOpen({head, head + (tip - head) * 0.85}), withAlpha(shade(bright, 0.5), 220), 1.4);
+    QPointF tip = star + rotated(QPointF(0, -R * 1.35), 72.0 * i);
+    shaded(p, hornPath(star + (tip - star) * 0.1, tip, R * 0.32, 0), bright);
+    stroke(p, smoothOpen({star, star + (tip - star) * 0.85}), withAlpha(shade(bright, 0.5), 220), 1.4);
   }
-  QPainterPath face = ellipsePath(head, R, R);
-  shaded(p, face, d.pal.body);
-  drawFace(p, d, head, R * 0.85);
+  shaded(p, ellipsePath(star, R * 0.26, R * 0.26), kFlowerHeart);
   for (int i = 0; i < 4; ++i)
-    sparkle(p, head + rotated(QPointF(0, -R * (3.1 + 0.4 * (i % 2))), 18 + 90.0 * i), R * (0.35 + 0.1 * (i % 2)),
+    sparkle(p, star + rotated(QPointF(0, -R * (1.75 + 0.25 * (i % 2))), 36 + 90.0 * i), R * (0.2 + 0.06 * (i % 2)),
             QColor(255, 240, 150));
-  drawTypeMotifs(p, d, hip + QPointF(-R * 1.8, -R * 1.2), hip + QPointF(R * 1.8, -R * 1.6), 12 + 5 * g);
+  drawFace(p, d, c + QPointF(0, -R * 0.05), R * 0.85);
+  drawTypeMotifs(p, d, c + QPointF(-R * 1.5, R * 0.3), c + QPointF(R * 1.5, R * 0.2), 12 + 5 * g);
 }
 
 void drawBloom(QPainter& p, const Design& d) {
@@ -214,32 +225,64 @@ void drawBloom(QPainter& p, const Design& d) {
 }
 
 void drawLily(QPainter& p, const Design& d) {
-  const QColor leaf = leafColour(d), petal = petalColour(d);
+  // One huge flower that opens once a year, low among broad leaves: a
+  // frilled bowl the colour of old meat, dark inside, a tall spike rising
+  // from its throat, the stench rising off it and the valley's flies come.
+  const QColor leaf = leafColour(d);
   const double g = d.growth;
-  const double R = 24 + 8 * d.headSize + 6 * g;
-  const QPointF head(-R * 0.2, -(R * 3.2));
+  const double R = 30 + 8 * d.headSize + 6 * g;
+  const QPointF base(0, -R * 0.35);
   for (int s : {-1, 1})
-    shaded(p, leafPath(QPointF(s * 4, -2), QPointF(s * R * 1.6, -R * 1.1), R * 0.35),
-           s > 0 ? leaf : shade(leaf, -0.12));
-  QPainterPath stem = smoothOpen({QPointF(0, -2), QPointF(R * 0.3, -R * 1.6), head + QPointF(R * 0.4, R * 0.6)});
-  inkedStroke(p, stem, leaf, 4.4, 6.0);
-  // Six petals flaring back from a deep throat.
-  for (int i = 0; i < 6; ++i) {
-    double a = -150 + 60.0 * i;
-    QPointF tip = head + rotated(QPointF(R * 1.5, 0), a);
-    shaded(p, leafPath(head, tip, R * 0.36), i % 2 ? petal : shade(petal, 0.15));
-    stroke(p, smoothOpen({head, head + (tip - head) * 0.8}), withAlpha(inkFor(petal), 120), 0.9);
+    for (int k = 0; k < 2; ++k)
+      shaded(p, leafPath(QPointF(s * R * 0.3, -2), QPointF(s * R * (1.85 - 0.45 * k), -R * (1.45 + 0.6 * k)), R * 0.3),
+             k ? leaf : shade(leaf, -0.12));
+  const QPointF rim = base + QPointF(0, -R * 1.05);
+  const double rw = R * 1.3, rh = R * 0.38;
+  // Broad petals flaring out from the rim all round, curled back at the tips.
+  const QColor flesh = mix(QColor(150, 58, 78), d.pal.body, 0.25);
+  for (int i = 0; i < 5; ++i) {
+    const double a = -70 + 35.0 * i;
+    const QPointF from = rim + QPointF(rw * 0.8 * std::sin(radians(a)), 0);
+    shaded(p, leafPath(from, from + rotated(QPointF(0, -R * 0.95), a * 1.2), R * 0.34), shade(flesh, -0.12));
   }
-  QPainterPath throat = ellipsePath(head, R * 0.72, R * 0.68);
-  shaded(p, throat, d.pal.body);
-  for (int i = 0; i < 3; ++i) {
-    QPointF tip = head + rotated(QPointF(0, -R * 1.0), -30 + 30 * i);
-    stroke(p, smoothOpen({head, tip}), QColor(120, 80, 40), 1.2);
-    flat(p, ellipsePath(tip, 2.8, 2.0), QColor(200, 120, 40), Outline::Thin);
+  // The far side of the bowl, its dark inside, and the spike standing in it.
+  flat(p, ellipsePath(rim, rw, rh), QColor(70, 30, 40), Outline::Thin);
+  const QPointF spikeTip = rim + QPointF(R * 0.1, -R * 2.7);
+  shaded(p, hornPath(rim + QPointF(0, R * 0.2), spikeTip, R * 0.36, R * 0.08),
+         mix(kFlowerHeart, QColor(150, 96, 50), 0.5));
+  // The near side: a frilled wall of petal, spotted, the rim curling out.
+  std::vector<QPointF> wall{rim + QPointF(-rw, 0)};
+  for (int i = 0; i <= 8; ++i) {
+    const double t = i / 8.0;
+    wall.push_back(rim + QPointF(-rw + 2 * rw * t, rh * std::sin(t * kPi) * 0.9 + (i % 2 ? -R * 0.12 : R * 0.05)));
   }
-  drawFace(p, d, head + QPointF(0, R * 0.08), R * 0.62);
-  if (d.feature == Feature::Nectar) buzzingFlies(p, head, R);
-  drawTypeMotifs(p, d, QPointF(-R * 1.4, -R * 1.6), QPointF(R * 1.5, -R * 1.9), 12 + 5 * g);
+  wall.push_back(rim + QPointF(rw, 0));
+  wall.push_back(base + QPointF(R * 0.9, R * 0.1));
+  wall.push_back(base + QPointF(0, R * 0.3));
+  wall.push_back(base + QPointF(-R * 0.9, R * 0.1));
+  QPainterPath cup = smoothClosed(wall);
+  shaded(p, cup, flesh);
+  Rng rng(d.seed + 45);
+  QPainterPath spots;
+  for (int i = 0; i < 9; ++i)
+    spots.addEllipse(base + QPointF(R * rng.range(-1.2, 1.2), -R * rng.range(0.1, 0.85)), R * 0.07, R * 0.05);
+  clippedFill(p, cup, spots, shade(flesh, 0.35));
+  for (int i = 0; i < 5; ++i) {
+    const double x = -0.9 + 0.45 * i;
+    stroke(p, smoothOpen({base + QPointF(R * x * 1.1, -R * 0.9), base + QPointF(R * x * 0.6, R * 0.1)}),
+           withAlpha(inkFor(flesh), 90), 1.0);
+  }
+  drawFace(p, d, base + QPointF(0, -R * 0.38), R * 0.55);
+  // The stench, in wisps, and the flies it draws.
+  for (int s : {-1, 1}) {
+    const QPointF at = rim + QPointF(s * R * 0.8, -R * 0.3);
+    stroke(p,
+           smoothOpen({at, at + QPointF(s * R * 0.15, -R * 0.4), at + QPointF(-s * R * 0.05, -R * 0.8),
+                       at + QPointF(s * R * 0.1, -R * 1.2)}),
+           QColor(150, 170, 90, 170), 2.0);
+  }
+  buzzingFlies(p, rim + QPointF(0, -R * 0.5), R * 0.8);
+  drawTypeMotifs(p, d, QPointF(-R * 2.1, -R * 1.2), QPointF(R * 2.1, -R * 1.3), 12 + 5 * g);
 }
 
 void drawBud(QPainter& p, const Design& d) {

@@ -3,6 +3,7 @@
 
 #include "plans_plants.h"
 
+#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -152,14 +153,12 @@ void drawSprout(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, c + QPointF(-R * 1.2, -R * 1.1), c + QPointF(R * 1.3, -R * 1.2), 12 + 5 * g);
 }
 
-void drawGourd(QPainter& p, const Design& d) {
-  const QColor leaf = leafColour(d);
-  const double g = d.growth;
-  const double R = 30 + 8 * d.bulk + 10 * g;
-  const double squash = 0.78 + 0.12 * d.stretch + 0.12 * g;
-  const QPointF c(0, -R * squash);
+namespace {
+
+// A ribbed gourd about c, R wide and R * squash tall, with its stalk; the
+// top of the stalk is returned for a vine to climb from.
+QPointF gourdFruit(QPainter& p, const Design& d, QPointF c, double R, double squash) {
   const QPointF top = c + QPointF(0, -R * squash * 0.92);
-  climbingVine(p, top, R, g, leaf);
   QPainterPath fruit;
   for (int i = -2; i <= 2; ++i)
     fruit = fruit.united(ellipsePath(c + QPointF(i * R * 0.34, 0), R * (0.52 - 0.05 * std::abs(i)),
@@ -172,11 +171,143 @@ void drawGourd(QPainter& p, const Design& d) {
            withAlpha(inkFor(d.pal.body), 130), 1.2);
   shaded(p, capsule(top + QPointF(0, R * 0.1), top + QPointF(R * 0.05, -R * 0.3), R * 0.1, R * 0.08),
          QColor(120, 96, 56), Outline::Thin);
-  if (d.feature == Feature::Grin && g > 0.3)
-    carvedGrin(p, c, R, g);
-  else
-    drawFace(p, d, c + QPointF(0, -R * 0.05), R * 0.7);
-  drawTypeMotifs(p, d, c + QPointF(-R * 1.25, -R * 0.6), c + QPointF(R * 1.3, -R * 0.7), 12 + 5 * g);
+  return top;
+}
+
+// A limb of twisted vine from `from` through `mid` to `to`, with a leaf.
+void vineLimb(QPainter& p, const QColor& leaf, QPointF from, QPointF mid, QPointF to, double w) {
+  shaded(p, tube({from, mid, to}, {w, w * 0.85, w * 0.7}), shade(leaf, -0.2), Outline::Thin);
+  stroke(p, smoothOpen({from + QPointF(0, -w * 0.3), mid + QPointF(w * 0.2, w * 0.3), to}), shade(leaf, 0.15), 1.0);
+  const QPointF at = (from + mid) / 2;
+  shaded(p, leafPath(at, at + QPointF(w * 2.4, -w * 2.2), w * 0.9), leaf);
+}
+
+// A giggle: eyes squeezed shut in two arcs, a wide open laugh.
+void giggle(QPainter& p, QPointF c, double r) {
+  for (int s : {-1, 1}) {
+    QPainterPath lid;
+    lid.moveTo(c + QPointF(s * r * 0.55 - r * 0.2, -r * 0.1));
+    lid.quadTo(c + QPointF(s * r * 0.55, -r * 0.42), c + QPointF(s * r * 0.55 + r * 0.2, -r * 0.1));
+    stroke(p, lid, QColor(40, 30, 30), 2.0);
+    flat(p, ellipsePath(c + QPointF(s * r * 0.75, r * 0.25), r * 0.16, r * 0.1), QColor(240, 120, 130, 150),
+         Outline::None);
+  }
+  QPainterPath mouth;
+  mouth.moveTo(c + QPointF(-r * 0.32, r * 0.2));
+  mouth.quadTo(c + QPointF(0, r * 0.75), c + QPointF(r * 0.32, r * 0.2));
+  mouth.closeSubpath();
+  flat(p, mouth, QColor(120, 40, 50), Outline::Thin);
+}
+
+// A seed gourd rolling down a hill in autumn, giggling, seeds scattering.
+void rollingGourd(QPainter& p, const Design& d, const QColor& leaf) {
+  const double R = 30 + 8 * d.bulk;
+  // The slope it rolls down.
+  QPainterPath hill;
+  hill.moveTo(-R * 1.4, -R * 1.3);
+  hill.quadTo(QPointF(-R * 0.3, -R * 0.2), QPointF(R * 1.4, 0));
+  hill.lineTo(-R * 1.4, 0);
+  hill.closeSubpath();
+  shaded(p, hill, QColor(170, 150, 100), Outline::Thin);
+  const QPointF c(R * 0.45, -R * 1.0);
+  for (int k = 0; k < 3; ++k) {
+    // Its roll, in arcs behind it.
+    QPainterPath arc;
+    const double r = R * (1.1 + 0.2 * k);
+    arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 100);
+    arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 100, 50);
+    stroke(p, arc, QColor(150, 140, 120, 180 - 40 * k), 1.6);
+  }
+  for (int i = 0; i < 5; ++i)
+    shaded(p,
+           ellipsePath(QPointF(-R * (0.4 + 0.3 * i), -R * (0.45 + 0.12 * i) - R * 0.2 * (i % 2)), R * 0.07, R * 0.045),
+           QColor(236, 222, 170), Outline::Thin);
+  p.save();
+  p.translate(c);
+  p.rotate(-28);
+  p.translate(-c);
+  const QPointF top = gourdFruit(p, d, c, R, 0.8);
+  shaded(p, leafPath(top, top + QPointF(-R * 0.55, -R * 0.2), R * 0.18), leaf);
+  giggle(p, c + QPointF(0, -R * 0.05), R * 0.62);
+  p.restore();
+  drawTypeMotifs(p, d, QPointF(-R * 1.2, -R * 2.3), c + QPointF(R * 1.0, -R * 1.0), 12);
+}
+
+// A vine gourd stands on legs of vine, its arms of vine, the grin it has
+// carved that night on its rind and the little knife it carved it with.
+void vineGourd(QPainter& p, const Design& d, const QColor& leaf) {
+  const double g = d.growth;
+  const double R = 34 + 8 * d.bulk;
+  const double legH = R * 0.9;
+  const QPointF c(0, -(legH + R * 0.85));
+  for (int s : {-1, 1})
+    vineLimb(p, leaf, c + QPointF(s * R * 0.3, R * 0.6), QPointF(s * R * 0.5, -legH * 0.5), QPointF(s * R * 0.45, -2),
+             R * 0.1);
+  const QPointF top = gourdFruit(p, d, c, R, 0.9);
+  climbingVine(p, top, R * 0.8, 0.3, leaf);
+  carvedGrin(p, c, R, g);
+  vineLimb(p, leaf, c + QPointF(R * 0.7, -R * 0.1), c + QPointF(R * 1.15, R * 0.1), c + QPointF(R * 1.2, -R * 0.45),
+           R * 0.09);
+  vineLimb(p, leaf, c + QPointF(-R * 0.7, -R * 0.1), c + QPointF(-R * 1.1, R * 0.2), c + QPointF(-R * 1.15, R * 0.6),
+           R * 0.09);
+  // The knife in its near hand.
+  const QPointF hand = c + QPointF(R * 1.2, -R * 0.45);
+  stroke(p, smoothOpen({hand + QPointF(0, R * 0.1), hand + QPointF(0, -R * 0.1)}), QColor(110, 80, 50), 4.0);
+  shaded(p, hornPath(hand + QPointF(0, -R * 0.1), hand + QPointF(R * 0.08, -R * 0.55), R * 0.07, 0),
+         QColor(200, 206, 216), Outline::Thin);
+  drawTypeMotifs(p, d, c + QPointF(-R * 1.3, -R * 1.2), c + QPointF(R * 1.45, -R * 1.2), 12 + 5 * g);
+}
+
+// A lamp gourd: a lantern of living vine, a tall body of twisted vines on
+// root feet, its hollow head lit by a candle glow, its arms held out wide
+// as it guards the orchard.
+void lampGourd(QPainter& p, const Design& d, const QColor& leaf) {
+  const double g = d.growth;
+  const double R = 36 + 8 * d.bulk;
+  const double H = R * 2.4;
+  const QPointF head(0, -(H + R * 0.7));
+  // Root feet and a body of vines twisted about each other.
+  for (int s : {-1, 1})
+    vineLimb(p, leaf, QPointF(s * R * 0.2, -H * 0.45), QPointF(s * R * 0.42, -H * 0.2), QPointF(s * R * 0.5, -2),
+             R * 0.13);
+  for (int k = 0; k < 3; ++k) {
+    const double x = -R * 0.25 + R * 0.25 * k;
+    shaded(p,
+           tube({QPointF(x, -H * 0.4), QPointF(-x * 0.8 + R * 0.1, -H * 0.62), QPointF(x * 0.9, -H * 0.82),
+                 QPointF(-x * 0.5, head.y() + R * 0.6)},
+                {R * 0.18, R * 0.16, R * 0.16, R * 0.13}),
+           k % 2 ? leaf : shade(leaf, -0.15), Outline::Thin);
+  }
+  // Its arms held out wide over the orchard, apples hanging from them.
+  for (int s : {-1, 1}) {
+    const QPointF hand(s * R * 1.5, -H * 0.95);
+    vineLimb(p, leaf, QPointF(s * R * 0.15, -H * 0.82), QPointF(s * R * 0.8, -H * 0.8), hand, R * 0.1);
+    for (int k = 0; k < 2; ++k) {
+      const QPointF stem = QPointF(s * R * (0.75 + 0.5 * k), -H * (0.8 + 0.06 * k));
+      stroke(p, smoothOpen({stem, stem + QPointF(0, R * 0.25)}), QColor(110, 80, 50), 1.4);
+      shaded(p, ellipsePath(stem + QPointF(0, R * 0.38), R * 0.15, R * 0.14), QColor(200, 60, 50));
+    }
+  }
+  // The candle glow round its hollow head.
+  QRadialGradient glow(head, R * 1.5);
+  glow.setColorAt(0, QColor(255, 220, 120, 170));
+  glow.setColorAt(1, QColor(255, 200, 100, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(head, R * 1.5, R * 1.5);
+  const QPointF top = gourdFruit(p, d, head, R * 0.9, 0.85);
+  climbingVine(p, top, R * 0.6, 1.0, leaf);
+  carvedGrin(p, head, R * 0.9, g);
+  drawTypeMotifs(p, d, head + QPointF(-R * 1.5, -R * 0.6), head + QPointF(R * 1.3, -R * 0.9), 12 + 5 * g);
+}
+
+}  // namespace
+
+void drawGourd(QPainter& p, const Design& d) {
+  const QColor leaf = leafColour(d);
+  if (d.stage == 1) return rollingGourd(p, d, leaf);
+  if (d.stage < d.stages) return vineGourd(p, d, leaf);
+  lampGourd(p, d, leaf);
 }
 
 }  // namespace artgen

@@ -23,9 +23,9 @@ void drawSprout(QPainter& p, const Design& d);
 void drawBloom(QPainter& p, const Design& d);
 // A heavy cup nodding on a bowed stem, dripping nectar.
 void drawFenBloom(QPainter& p, const Design& d);
-// Five pointed petals facing the sky on a tall straight stem.
+// The lamp bud grown: its bulb crowned with a great shining star of a flower.
 void drawStarBloom(QPainter& p, const Design& d);
-// One great trumpet flower over broad leaves.
+// One huge frilled flower low among broad leaves, a spike in its throat.
 void drawLily(QPainter& p, const Design& d);
 // A ribbed round fruit on a climbing vine.
 void drawGourd(QPainter& p, const Design& d);

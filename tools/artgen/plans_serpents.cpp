@@ -108,16 +108,22 @@ void eelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
   p.restore();
 }
 
-// A coiled snake's centre line: a coil resting on the ground, then the neck
-// rising to the head, higher with each stage.
-Spine restingCoil(const Design& d, double thick) {
-  const double rise = 0.5 + 0.4 * d.stretch + 1.0 * d.growth;
-  Spine s{{{58, -5}, {42, -6}, {14, -7}, {-22, -9}, {-44, -20}, {-40, -36}, {-12, -43}, {22, -40}, {38, -54}},
-          {2.0, 6, 11, 14, 15, 15, 14, 13.5, 13}};
-  s.c.push_back({26, -60 - 22 * rise});
-  s.c.push_back({2, -68 - 38 * rise});
-  s.c.push_back({-14, -70 - 48 * rise});
-  s.r.insert(s.r.end(), {12.0, 11.0, 10.5});
+// A basking snake's centre line, tail first: a coil resting on the
+// ground, then the neck rising in an S to hold the head up.
+Spine restingCoil(double thick) {
+  Spine s{{{58, -5},
+           {42, -6},
+           {14, -7},
+           {-22, -9},
+           {-44, -20},
+           {-40, -36},
+           {-12, -43},
+           {22, -40},
+           {38, -54},
+           {26, -84},
+           {2, -116},
+           {-14, -126}},
+          {2.0, 6, 11, 14, 15, 15, 14, 13.5, 13, 12, 11, 10.5}};
   for (double& v : s.r) v *= thick;
   // Rest the thickest coil on the ground.
   for (QPointF& pt : s.c) pt.ry() -= 15 * thick - 8;
@@ -169,18 +175,6 @@ void aspHood(QPainter& p, const Design& d, QPointF head, double R) {
   clippedFill(p, hood, ellipsePath(head + QPointF(R * 1.1, R * 1.1), R * 0.35, R * 0.45), d.pal.belly);
 }
 
-// A wyrm's crest of fin spines down the neck.
-void neckCrest(QPainter& p, const Design& d, const Spine& s, double thick) {
-  std::vector<QPointF> ridge, out;
-  for (std::size_t i = s.c.size() - 6; i + 1 < s.c.size(); ++i) {
-    QPointF dir = s.c[i + 1] - s.c[i];
-    QPointF nrm = rotated(dir, -90) / std::hypot(dir.x(), dir.y());
-    ridge.push_back(s.c[i] + nrm * s.r[i] * 0.8);
-    out.push_back(nrm);
-  }
-  drawRidge(p, d, ridge, out, 12 * thick);
-}
-
 // An asp's forked tongue, flicking from the tip of its snout.
 void forkedTongue(QPainter& p, QPointF m, double R) {
   QPainterPath tongue;
@@ -192,23 +186,13 @@ void forkedTongue(QPainter& p, QPointF m, double R) {
   stroke(p, tongue, QColor(210, 50, 70), 1.6);
 }
 
-// A snake's head: horns and whiskers for a wyrm, a tongue for an asp.
+// A snake's head, its forked tongue flicking.
 void snakeHead(QPainter& p, const Design& d, QPointF head, double R) {
-  const Anatomy a = d.anatomy;
   QPainterPath skull = smoothClosed({head + QPointF(-R * 1.45, R * 0.1), head + QPointF(-R * 1.1, -R * 0.55),
                                      head + QPointF(0, -R * 0.85), head + QPointF(R * 0.8, -R * 0.2),
                                      head + QPointF(R * 0.5, R * 0.6), head + QPointF(-R * 0.9, R * 0.55)});
   shaded(p, skull, d.pal.body);
-  if (a == Anatomy::Wyrm) {
-    drawHorns(p, d, head + QPointF(-R * 0.1, -R * 0.75), R * 0.6);
-    // Long whiskers trailing from the lip.
-    for (int s : {0, 1})
-      stroke(p,
-             smoothOpen({head + QPointF(-R * 1.3, R * 0.2), head + QPointF(-R * 1.8, R * (0.7 + 0.4 * s)),
-                         head + QPointF(-R * 1.5, R * (1.4 + 0.5 * s))}),
-             inkFor(d.pal.body), 1.4);
-  }
-  if (a == Anatomy::Asp) forkedTongue(p, head + QPointF(-R * 1.45, R * 0.2), R);
+  forkedTongue(p, head + QPointF(-R * 1.45, R * 0.2), R);
   stroke(
       p,
       smoothOpen({head + QPointF(-R * 1.3, R * 0.25), head + QPointF(-R * 0.6, R * 0.3), head + QPointF(0, R * 0.15)}),
@@ -218,57 +202,165 @@ void snakeHead(QPainter& p, const Design& d, QPointF head, double R) {
   eye(p, head + QPointF(-R * 0.3, -R * 0.22), er, d.eyes, d.pal.iris);
 }
 
-// An asp or a wyrm, coiled on the ground with its head raised.
-void drawCoiledSnake(QPainter& p, const Design& d) {
+// An asp basking, its head held up over its coils, eyes half shut: it dreams.
+void baskingAsp(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double thick = 0.8 + 0.35 * d.bulk + 0.25 * g;
-  const Spine s = restingCoil(d, thick);
+  const Spine s = restingCoil(thick);
   QPainterPath body = tube(s.c, s.r);
   shaded(p, body, d.pal.body);
   coilMarkings(p, d, body, s);
   const QPointF head = s.c.back() + QPointF(-6, -6);
   const double R = (14 + 5 * d.headSize) * thick * (1.25 - 0.35 * g);
-  if (d.anatomy == Anatomy::Asp) aspHood(p, d, head, R);
-  if (d.anatomy == Anatomy::Wyrm) neckCrest(p, d, s, thick);
-  snakeHead(p, d, head, R);
-  // Above and ahead of the head: the coils fill the rest.
+  aspHood(p, d, head, R);
+  Design dreaming = d;
+  dreaming.eyes = EyeLook::Sleepy;
+  snakeHead(p, dreaming, head, R);
   drawTypeMotifs(p, d, head + QPointF(-R * 1.7, -R * 1.5), head + QPointF(R * 0.6, -R * 1.8), 12 + 5 * g);
 }
 
 }  // namespace
 
-void drawEel(QPainter& p, const Design& d) {
-  const double g = d.growth;
-  const double len = 150 + 30 * d.stretch + 40 * g;
-  const double amp = len * (0.15 + 0.03 * d.bulk);
-  const double thick = 1.3 + 0.3 * d.bulk + 0.45 * g;
+namespace {
+
+// An eel is drawn tilted, swimming up; one lying in mud or coiled on a wreck
+// stands level, so the tilt is undone about the same pivot.
+void levelled(QPainter& p, const Design& d) {
+  p.translate(0, -60);
+  p.rotate(-d.tilt);
+  p.translate(0, 60);
+}
+
+// A young spark eel hides in the mud of a shallow river: it lies in a hole
+// in the bank, its head and the front of its body out in the water, reeds
+// on the bank above it.
+void eelInMud(QPainter& p, const Design& d) {
+  levelled(p, d);
+  const double thick = 1.3 + 0.3 * d.bulk;
+  const double len = 150 + 30 * d.stretch;
   const int n = 18;
   Spine s;
   for (int i = 0; i <= n; ++i) {
-    double t = static_cast<double>(i) / n;
-    s.c.push_back(QPointF(-len * 0.5 + len * t, -70 - amp * std::cos(t * kPi * (2.1 + 0.3 * g))));
-    s.r.push_back((t < 0.12 ? 9.0 + 14 * t : 10.7 * (1.0 - 0.85 * std::pow((t - 0.12) / 0.88, 1.4))) * thick);
+    const double t = static_cast<double>(i) / n;
+    s.c.push_back(QPointF(-len * 0.42 + len * 0.9 * t, -44 + 12 * std::sin(t * kPi * 2.2)));
+    s.r.push_back((t < 0.12 ? 10.0 + 14 * t : 11.5 * (1.0 - 0.5 * t)) * thick);
   }
   const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
   eelFins(p, s, thick, fin);
   eelBody(p, d, s);
+  chargeLights(p, s, QColor(255, 240, 140));
+  eelHead(p, d, s, fin);
+  // The bank of mud, its hole round the eel's body, reeds along its top.
+  const double x0 = len * 0.08;
+  QPainterPath bank = smoothClosed({QPointF(x0 - 10, 4), QPointF(x0, -40), QPointF(x0 + 12, -92),
+                                    QPointF(len * 0.35, -104), QPointF(len * 0.62, -98), QPointF(len * 0.66, 4)});
+  shaded(p, bank, QColor(120, 96, 70), Outline::Thin);
+  flat(p, ellipsePath(QPointF(x0 + 2, s.c[9].y()), 7, s.r[9] * 1.15), QColor(60, 44, 34), Outline::None);
+  for (int i = 0; i < 5; ++i) {
+    const QPointF root(x0 + 20 + len * 0.1 * i, -98 - 3 * (i % 2));
+    stroke(p, smoothOpen({root, root + QPointF(-3 + 2 * (i % 3), -34 - 8 * (i % 2))}), QColor(90, 130, 70), 2.2);
+  }
+  for (int i = 0; i < 4; ++i)
+    flat(p, ellipsePath(QPointF(x0 + 24 + len * 0.1 * i, -20 - 18 * (i % 3)), 3, 1.6), QColor(90, 70, 52),
+         Outline::None);
+  drawTypeMotifs(p, d, s.c.front() + QPointF(-10, -40), QPointF(len * 0.55, -130), 12);
+}
+
+// The sunken wreck a storm eel coils round: a hull lying on its side, its
+// mast standing up slanted, the eel's light shining from its portholes.
+void sunkenWreck(QPainter& p, QPointF mastFoot, QPointF mastTop) {
+  const QColor wood(110, 80, 56);
+  // The hull lies heeled over where it settled.
+  p.save();
+  p.translate(0, -24);
+  p.rotate(-16);
+  p.translate(0, 24);
+  QPainterPath hull =
+      roundedPolygon({QPointF(-90, -4), QPointF(-96, -34), QPointF(70, -48), QPointF(96, -20), QPointF(80, -2)}, 0.15);
+  shaded(p, hull, wood);
+  for (int i = 0; i < 3; ++i)
+    stroke(p, smoothOpen({QPointF(-90, -12 - 9 * i), QPointF(0, -16 - 10 * i), QPointF(86, -12 - 10 * i)}),
+           shade(wood, -0.3), 1.0);
+  for (int i = 0; i < 4; ++i) {
+    const QPointF port(-60 + 38 * i, -22 - 3 * i);
+    flat(p, ellipsePath(port, 5, 5), QColor(255, 240, 150), Outline::Thin);
+  }
+  p.restore();
+  inkedStroke(p, smoothOpen({mastFoot, mastTop}), QColor(126, 94, 66), 6.0, 8.0);
+  inkedStroke(p,
+              smoothOpen({mastFoot + (mastTop - mastFoot) * 0.75 + QPointF(-26, 6),
+                          mastFoot + (mastTop - mastFoot) * 0.75 + QPointF(26, -6)}),
+              QColor(126, 94, 66), 4.0, 5.6);
+}
+
+// A grown storm eel coiled round the mast of a wreck, lighting it up.
+void eelOnWreck(QPainter& p, const Design& d) {
+  levelled(p, d);
+  const double g = d.growth;
+  const double thick = 1.3 + 0.3 * d.bulk + 0.45 * g;
+  const QPointF foot(-6, -40), top(26, -230);
+  // The glow it fills the deep water with, seen from far above.
+  QRadialGradient glow((foot + top) / 2, 90);
+  glow.setColorAt(0, QColor(255, 244, 170, 110));
+  glow.setColorAt(1, QColor(255, 244, 170, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse((foot + top) / 2, 90, 90);
+  sunkenWreck(p, foot, top);
+  // A spiral round the mast, head at the top turned out to look about.
+  const int n = 30;
+  Spine s;
+  std::vector<double> phase;
+  for (int i = 0; i <= n; ++i) {
+    const double t = static_cast<double>(i) / n;
+    const QPointF along = top + (foot - top) * (0.05 + 0.85 * t);
+    const double ph = t * kPi * 5.0;
+    s.c.push_back(along + QPointF(26 * std::sin(ph), 8 * std::cos(ph)));
+    s.r.push_back((t < 0.08 ? 8.0 + 20 * t : 9.6 * (1.0 - 0.75 * std::pow((t - 0.08) / 0.92, 1.3))) * thick);
+    phase.push_back(std::cos(ph));
+  }
+  const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
+  eelBody(p, d, s);
+  // The mast in front where the coils pass behind it.
+  for (std::size_t i = 0; i + 1 < s.c.size(); ++i)
+    if (phase[i] < 0 && phase[i + 1] < 0) {
+      const double t0 = 0.05 + 0.85 * static_cast<double>(i) / n, t1 = 0.05 + 0.85 * static_cast<double>(i + 1) / n;
+      inkedStroke(p, smoothOpen({top + (foot - top) * t0, top + (foot - top) * t1}), QColor(126, 94, 66), 6.0, 8.0);
+    }
   const QColor spark(255, 240, 140);
   chargeLights(p, s, spark);
   eelHead(p, d, s, fin);
-  if (g > 0.5) {
-    // A grown storm eel crackles all along its length.
-    for (std::size_t i = 5; i < s.c.size(); i += 5) {
-      QPointF at = s.c[i] + normalAt(s.c, i) * (s.r[i] + 16 * thick);
-      stroke(p, smoothOpen({at, at + QPointF(-4, -5), at + QPointF(2, -6), at + QPointF(-2, -12)}), spark, 1.8);
-    }
+  // It lights the wreck from within, and crackles.
+  for (std::size_t i = 6; i < s.c.size(); i += 8) {
+    const QPointF at = s.c[i] + QPointF(s.r[i] + 14, -6);
+    stroke(p, smoothOpen({at, at + QPointF(-4, -5), at + QPointF(2, -6), at + QPointF(-2, -12)}), spark, 1.8);
   }
-  const QPointF h = s.c.front();
-  const double R = s.r[2] * 1.05;
-  drawTypeMotifs(p, d, h + QPointF(R * 0.4, -R * 2.6), s.c[n * 3 / 4] + QPointF(0, 30 * thick), 12 + 5 * g);
+  for (int i = 0; i < 5; ++i)
+    stroke(p, ellipsePath(top + QPointF(-30 + 5 * (i % 2), 20 + 26 * i), 2.5 + 0.5 * i, 2.5 + 0.5 * i),
+           QColor(150, 200, 230), 1.1);
+  drawTypeMotifs(p, d, top + QPointF(-60, -10), QPointF(100, -70), 12 + 5 * g);
 }
 
-void drawAsp(QPainter& p, const Design& d) { drawCoiledSnake(p, d); }
+}  // namespace
 
-void drawWyrm(QPainter& p, const Design& d) { drawCoiledSnake(p, d); }
+void drawEel(QPainter& p, const Design& d) {
+  if (d.stage == 1) return eelInMud(p, d);
+  eelOnWreck(p, d);
+}
+
+void drawAsp(QPainter& p, const Design& d) {
+  // It basks on a flat stone in the brook, and dreams so deeply that
+  // ripples spread from it even when it is still.
+  for (int k = 0; k < 3; ++k)
+    stroke(p, ellipsePath(QPointF(6, -3), 72 + 8 * k, 7 + 3 * k), QColor(120, 170, 210, 200 - 50 * k), 1.6);
+  flat(p, ellipsePath(QPointF(6, -3), 70, 7), QColor(150, 196, 226, 150), Outline::None);
+  const double h = 12;
+  QPainterPath stone = roundedPolygon({QPointF(-70, -2), QPointF(-62, -h), QPointF(70, -h - 2), QPointF(80, -3)}, 0.3);
+  shaded(p, stone, QColor(156, 150, 140));
+  p.save();
+  p.translate(0, -h + 2);
+  baskingAsp(p, d);
+  p.restore();
+}
 
 }  // namespace artgen

@@ -12,7 +12,8 @@ namespace artgen {
 void drawEel(QPainter& p, const Design& d);
 // A snake coiled on the ground, its hood spread behind the head.
 void drawAsp(QPainter& p, const Design& d);
-// A coiled wyrm, horned and whiskered, a crest of spines down its neck.
+// A wyrm with a horned, whiskered head, a crest and fins: a river wyrm swims in
+// loops, a sea wyrm rears from the waves (plans_wyrms.cpp).
 void drawWyrm(QPainter& p, const Design& d);
 
 }  // namespace artgen

@@ -1,8 +1,9 @@
-// Snails and slugs: the spiral-shelled snail, the copper coil, the glass
-// snail at its iron post or lamp, and the slugs.
+// Snails: the copper coil grazing or up its iron tower, and the glass
+// snails, each branch in a place of its own.
 
 #include "plans_snails.h"
 
+#include <QLinearGradient>
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "creature_parts.h"
 #include "creature_plans.h"
 #include "drawing_constants.h"
+#include "rng.h"
 
 namespace artgen {
 
@@ -115,15 +117,6 @@ void glassShell(QPainter& p, const Design& d, QPointF c, double SR) {
   gloss(p, dome.boundingRect(), 1.3);
 }
 
-// The riveted iron post a grown copper snail keeps to, just ahead of its head.
-void ironPost(QPainter& p, double x1, double top) {
-  const double x0 = x1 - 14;
-  QPainterPath post = roundedPolygon({QPointF(x0, 0), QPointF(x0, top), QPointF(x1, top), QPointF(x1, 0)}, 0.02);
-  shaded(p, post, QColor(112, 110, 120));
-  for (double y = -10; y > top + 6; y -= 16)
-    flat(p, ellipsePath(QPointF(x0 + 7, y), 2, 2), QColor(150, 148, 158), Outline::Thin);
-}
-
 // A plain snail's shell: one curve winding inwards.
 void spiralShell(QPainter& p, const Design& d, QPointF shell, double SR) {
   QPainterPath shellPath = ellipsePath(shell, SR, SR * 0.95);
@@ -144,99 +137,20 @@ void spiralShell(QPainter& p, const Design& d, QPointF shell, double SR) {
   gloss(p, shellPath.boundingRect(), 0.9);
 }
 
-// A slug's mantle: a smooth saddle over the shoulders, rx by ry, finely
-// ringed, with its breathing pore.
-void slugMantle(QPainter& p, const QColor& body, QPointF mc, double rx, double ry, double L, double H, double S) {
-  QPainterPath mantle = ellipsePath(mc, rx, ry);
-  shaded(p, mantle, shade(body, 0.1), Outline::Thin);
-  p.save();
-  p.setClipPath(mantle, Qt::IntersectClip);
-  for (double k : {0.55, 0.8})
-    stroke(p, ellipsePath(mc + QPointF(0, H * 0.05), L * 0.2 * k, H * 0.36 * k), withAlpha(inkFor(body), 70), 0.9);
-  p.restore();
-  flat(p, ellipsePath(mc + QPointF(L * 0.13, H * 0.18), 2.2 * S, 1.8 * S), shade(body, -0.5), Outline::None);
-}
+struct Anchors {
+  QPointF primary, secondary;  // where the first and second type's motifs go
+};
 
-// Drips of ooze hanging from an ooze slug's sack, and the puddle it leaves.
-void oozeDrips(QPainter& p, const QPainterPath& torso, const QColor& body, double L, double H, double S) {
-  auto at = [&](double x, double y) { return QPointF(x * L, y * H); };
-  p.save();
-  p.setClipPath(torso, Qt::IntersectClip);
-  for (double x : {-0.12, 0.06, 0.22}) {
-    QPointF top = at(x, -0.62 + x * 0.6);
-    flat(p,
-         smoothClosed({top + QPointF(-2 * S, 0), top + QPointF(2 * S, 0), top + QPointF(3.5 * S, 16 * S),
-                       top + QPointF(0, 20 * S), top + QPointF(-3.5 * S, 16 * S)}),
-         withAlpha(shade(body, 0.35), 200), Outline::None);
-  }
-  p.restore();
-  flat(p,
-       smoothClosed({at(-0.56, 0.01), at(-0.3, -0.04), at(0.2, -0.03), at(0.66, 0.0), at(0.4, 0.06), at(-0.3, 0.06)}),
-       withAlpha(shade(body, 0.25), 190), Outline::Thin);
-}
-
-}  // namespace
-
-void drawSlug(QPainter& p, const Design& d) {
-  const double g = d.growth;
-  // An ooze slug is a sagging sack dripping as it goes, its lazy eyes on top.
-  const bool ooze = g > 0.5;
-  const double S = 1.0 + 0.2 * d.bulk + 0.25 * g;
-  const double L = (ooze ? 128 : 104) * S, H = (ooze ? 58 : 38) * S;
-  auto at = [&](double x, double y) { return QPointF(x * L, y * H); };
-  const QColor body = d.pal.body;
-  // The glistening trail behind it.
-  stroke(p, smoothOpen({at(0.4, 0.02), at(0.56, 0.02), at(0.68, 0.0)}), QColor(200, 226, 210, 200), 4.5);
-  const QPointF headTop = ooze ? at(-0.28, -1.0) : at(-0.42, -0.85);
-  // Eye stalks and feelers, far ones first.
-  const double stalk = (ooze ? 26 : 38 + 12 * d.legLength) * S;
-  for (int s : {0, 1}) {
-    QPointF root = headTop + QPointF(s * 7 * S, 2 * S);
-    QPointF tip = root + QPointF((-10 + s * 6) * S, -stalk - s * 4 * S);
-    shaded(p, tube({root, (root + tip) / 2 + QPointF(-2, 0), tip}, {3.8 * S, 2.8 * S, 2.3 * S}),
-           s == 0 ? shade(body, -0.2) : body, Outline::Thin);
-    eye(p, tip, 5.2 * S * eyeScale(d), ooze ? EyeLook::Sleepy : d.eyes, d.pal.iris, {-0.2, 0});
-  }
-  QPainterPath torso =
-      ooze ? smoothClosed({at(-0.5, -0.05), at(-0.48, -0.55), at(-0.32, -1.0), at(-0.05, -1.12), at(0.22, -0.85),
-                           at(0.42, -0.35), at(0.56, -0.04), at(0.2, 0.06), at(-0.2, 0.04)})
-           : smoothClosed({at(-0.5, -0.05), at(-0.5, -0.6), at(-0.36, -0.98), at(-0.1, -1.0), at(0.2, -0.7),
-                           at(0.45, -0.22), at(0.58, -0.02), at(0.1, 0.02)});
-  shaded(p, torso, body);
-  // The pale frill of the foot along the ground.
-  clippedFill(p, torso, ellipsePath(at(0.0, 0.02), L * 0.6, H * 0.18), d.pal.belly);
-  const QPointF mc = ooze ? at(-0.25, -0.78) : at(-0.26, -0.62);
-  slugMantle(p, body, mc, L * (ooze ? 0.17 : 0.2), H * (ooze ? 0.28 : 0.36), L, H, S);
-  // Wrinkled grooves down the back behind the mantle.
-  p.save();
-  p.setClipPath(torso, Qt::IntersectClip);
-  for (int i = 0; i < 5; ++i) {
-    QPointF a = at(-0.04 + i * 0.1, -0.78 + i * 0.14), b = a + QPointF(L * 0.05, H * 0.35);
-    stroke(p, smoothOpen({a, b}), withAlpha(inkFor(body), 90), 1.0);
-  }
-  p.restore();
-  gloss(p, torso.boundingRect(), ooze ? 1.4 : 1.0);
-  // The short lower feelers at the front.
-  for (double y : {-0.3, -0.18})
-    inkedStroke(p, smoothOpen({at(-0.49, y), at(-0.55, y + 0.08)}), body, 2.6 * S, 3.8 * S);
-  if (ooze) oozeDrips(p, torso, body, L, H, S);
-  drawMouth(p, at(-0.5, -0.3), 6 * S, false, false);
-  drawTypeMotifs(p, d, ooze ? at(0.3, -1.35) : at(0.1, -2.0), at(0.55, -0.9), 12 + 5 * g);
-}
-
-void drawShellSnail(QPainter& p, const Design& d) {
+// A snail on its foot along the ground, head to the left, under its shell:
+// a copper coil, blown glass or a plain spiral. `len` stretches the foot
+// behind the shell.
+Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale) {
   const double g = d.growth;
   const bool copper = d.feature == Feature::CopperShell;
   const bool glass = d.feature == Feature::GlassShell;
-  // A grown copper snail keeps to its iron tower: it glides low along the
-  // ground, head and feelers raised against the post.
-  const bool atPost = copper && g > 0.5;
   const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
   const double stalk = (0.7 + 0.6 * d.legLength + 0.3 * g) * (glass ? 1.25 : copper ? 0.75 : 1.0);
-  // Glass snails glide long and low; copper ones are short and stout.
-  const double len = glass ? 1.3 : copper ? 0.7 : 1.0;
   auto at = [&](double x, double y) { return QPointF(x * S * (x > 0 ? len : 1.0), y * S); };
-  if (atPost) ironPost(p, at(-64, 0).x(), -(62 * S * len + 70 * S));
   p.save();
   QPainterPath foot = smoothClosed({at(-54, -2), at(-60, -20), at(-54, -38), at(-40, -36), at(-32, -16), at(20, -13),
                                     at(50, -6), at(60, -1), at(0, 0)});
@@ -251,23 +165,210 @@ void drawShellSnail(QPainter& p, const Design& d) {
   clippedFill(p, foot, ellipsePath(at(0, 0), 60 * S * len, 6 * S), d.pal.belly);
   const double SR = (30 + 12 * d.headSize + 8 * g) * S;
   const QPointF shell = at(8 - 6 * d.stretch, -10) + QPointF(0, -SR * (0.95 + 0.2 * d.stretch));
-  QPointF primary = shell + QPointF(0, -SR), secondary = shell + QPointF(SR * 0.9, -SR * 0.6);
+  Anchors m{shell + QPointF(0, -SR), shell + QPointF(SR * 0.9, -SR * 0.6)};
   if (copper) {
     const QPointF coilBase = at(6, -14);
-    primary = coilBase + QPointF(-SR * 0.9, -SR * 1.5);
-    secondary = coilBase + QPointF(SR * 1.2, -SR * 1.6);
-    coiledCopper(p, d, coilBase, SR * (atPost ? 1.05 : 1.15));
+    m = {coilBase + QPointF(-SR * 0.9, -SR * 1.5), coilBase + QPointF(SR * 1.2, -SR * 1.6)};
+    coiledCopper(p, d, coilBase, SR * coilScale);
   } else if (glass) {
     glassShell(p, d, shell + QPointF(0, SR * 0.25), SR * 0.95);
-    primary = shell + QPointF(-SR * 0.2, -SR * 1.05);
-    secondary = shell + QPointF(SR * 1.15, -SR * 0.85);
+    m = {shell + QPointF(-SR * 0.2, -SR * 1.05), shell + QPointF(SR * 1.15, -SR * 0.85)};
   } else {
     spiralShell(p, d, shell, SR);
   }
   drawMouth(p, at(-58, -16), 7 * S, false, false);
   flat(p, ellipsePath(at(-50, -18), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
   p.restore();
-  drawTypeMotifs(p, d, primary, secondary, 12 + 5 * g);
+  return m;
+}
+
+// A tuft of moss a young fizz snail grazes on, struck by lightning and
+// still smoking a little.
+void grazedMoss(QPainter& p, QPointF at) {
+  for (int i = 0; i < 7; ++i) {
+    const QPointF base = at + QPointF(-14 + 4.5 * i, 0);
+    shaded(p, leafPath(base, base + QPointF(-3 + (i % 3) * 3, -9 - 4 * (i % 2)), 2.6),
+           i % 2 ? QColor(96, 150, 70) : QColor(120, 170, 80), Outline::Thin);
+  }
+  stroke(p, smoothOpen({at + QPointF(4, -14), at + QPointF(0, -20), at + QPointF(5, -27)}), QColor(160, 160, 170, 150),
+         1.6);
+}
+
+// The iron tower an arc snail climbs in a thunderstorm: a lattice of girders
+// from the ground to a spike at its top, `w` wide at the foot.
+void ironTower(QPainter& p, double x, double top, double w) {
+  const QColor iron(104, 104, 116);
+  const QPointF l0(x - w / 2, 0), r0(x + w / 2, 0), l1(x - w * 0.22, top), r1(x + w * 0.22, top);
+  QPainterPath frame;
+  frame.moveTo(l0);
+  frame.lineTo(l1);
+  frame.moveTo(r0);
+  frame.lineTo(r1);
+  const int bays = 7;
+  for (int i = 0; i <= bays; ++i) {
+    const double t = static_cast<double>(i) / bays;
+    const QPointF a = l0 + (l1 - l0) * t, b = r0 + (r1 - r0) * t;
+    frame.moveTo(a);
+    frame.lineTo(b);
+    if (i < bays) {
+      const double u = static_cast<double>(i + 1) / bays;
+      frame.moveTo(a);
+      frame.lineTo(r0 + (r1 - r0) * u);
+      frame.moveTo(b);
+      frame.lineTo(l0 + (l1 - l0) * u);
+    }
+  }
+  inkedStroke(p, frame, iron, 2.4, 3.8);
+  shaded(p, hornPath(QPointF(x, top + 2), QPointF(x, top - 22), 3, 0), iron, Outline::Thin);
+}
+
+// A bolt of lightning from `from` down to `to`, zigzagging.
+void lightning(QPainter& p, QPointF from, QPointF to) {
+  std::vector<QPointF> pts{from};
+  const int n = 5;
+  for (int i = 1; i < n; ++i) {
+    const QPointF at = from + (to - from) * (static_cast<double>(i) / n);
+    pts.push_back(at + QPointF(i % 2 ? 9 : -9, 0));
+  }
+  pts.push_back(to);
+  QPainterPath bolt;
+  bolt.moveTo(pts[0]);
+  for (std::size_t i = 1; i < pts.size(); ++i) bolt.lineTo(pts[i]);
+  stroke(p, bolt, QColor(255, 240, 150, 140), 7.0);
+  stroke(p, bolt, QColor(252, 222, 70), 3.0);
+}
+
+// Ground baked dry and cracked under a kiln snail, heat rising off its shell.
+void bakedGround(QPainter& p, double w) {
+  QPainterPath patch = ellipsePath(QPointF(4, -2), w, 8);
+  flat(p, patch, QColor(196, 150, 104), Outline::Thin);
+  QPainterPath cracks;
+  for (int i = 0; i < 6; ++i) {
+    const double x = -w * 0.8 + w * 0.32 * i;
+    cracks.moveTo(x, -5);
+    cracks.lineTo(x + 5, -1);
+    cracks.lineTo(x + 2, 3);
+  }
+  p.save();
+  p.setClipPath(patch);
+  stroke(p, cracks, QColor(120, 80, 50), 1.2);
+  p.restore();
+}
+
+void heatShimmer(QPainter& p, QPointF at, double h) {
+  for (int i = 0; i < 3; ++i) {
+    const QPointF b = at + QPointF(-14 + 14 * i, 0);
+    stroke(p, smoothOpen({b, b + QPointF(4, -h * 0.3), b + QPointF(-3, -h * 0.6), b + QPointF(3, -h)}),
+           QColor(250, 160, 80, 150), 1.6);
+  }
+}
+
+// The bed of a clear lake: water over it, pebbles and weed on the bottom.
+void lakeBed(QPainter& p, double left, double right, double surface) {
+  // Clear water, deepening in colour towards the bed, its edges fading out.
+  QLinearGradient depth(QPointF(0, surface), QPointF(0, 0));
+  depth.setColorAt(0, QColor(214, 236, 246, 120));
+  depth.setColorAt(1, QColor(170, 214, 236, 230));
+  p.setPen(Qt::NoPen);
+  p.setBrush(depth);
+  p.drawPath(smoothClosed({QPointF(left, 0), QPointF(left + 6, surface * 0.6), QPointF(left + 14, surface),
+                           QPointF(right - 14, surface), QPointF(right - 6, surface * 0.6), QPointF(right, 0)}));
+  stroke(
+      p,
+      smoothOpen({QPointF(left + 14, surface), QPointF((left + right) / 2, surface - 2), QPointF(right - 14, surface)}),
+      QColor(140, 190, 220), 2.0);
+  for (int s : {-1, 1})
+    for (int k = 0; k < 7; ++k) {
+      const QPointF root(s > 0 ? right - 10 - 9 * k : left + 10 + 9 * k, 0);
+      stroke(p, smoothOpen({root, root + QPointF(5, -22 - 8 * k), root + QPointF(-3, -44 - 12 * k)}),
+             QColor(90, 150, 100), 2.4);
+    }
+  for (int i = 0; i < 6; ++i)
+    shaded(p, ellipsePath(QPointF(left + 20 + (right - left - 40) * i / 5.0, -2), 5 + i % 3, 3), QColor(170, 166, 160),
+           Outline::Thin);
+}
+
+void bubbles(QPainter& p, QPointF from) {
+  for (int i = 0; i < 4; ++i)
+    stroke(p, ellipsePath(from + QPointF(3 * (i % 2), -14 * i), 2.2 + i * 0.6, 2.2 + i * 0.6), QColor(130, 180, 210),
+           1.1);
+}
+
+// The pool of deeper shadow a dusk snail's violet light casts about it.
+void shadowPool(QPainter& p, double w) {
+  QRadialGradient dark(QPointF(0, -4), w);
+  dark.setColorAt(0, QColor(40, 24, 64, 200));
+  dark.setColorAt(0.7, QColor(60, 40, 90, 120));
+  dark.setColorAt(1, QColor(60, 40, 90, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(dark);
+  p.drawEllipse(QPointF(0, -4), w, w * 0.22);
+}
+
+}  // namespace
+
+void drawCopperSnail(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  if (d.stage == 1) {
+    // A young fizz snail, short and stout, grazing on lightning-struck moss.
+    grazedMoss(p, QPointF(-70, 0));
+    const Anchors m = snailOnFoot(p, d, 0.7, 1.15);
+    drawTypeMotifs(p, d, m.primary, m.secondary, 12 + 5 * g);
+    return;
+  }
+  // An arc snail climbs to the top of an iron tower in a thunderstorm and
+  // hums there until the lightning finds it.
+  const double top = -240;
+  ironTower(p, -8, top, 44);
+  p.save();
+  p.translate(6, -180);
+  p.rotate(90);
+  snailOnFoot(p, d, 0.8, 1.1);
+  p.restore();
+  lightning(p, QPointF(40, -320), QPointF(-6, top - 24));
+  for (int i = 0; i < 3; ++i) {
+    // The hum, in rings off its shell.
+    QPainterPath arc;
+    const double r = 10 + 8 * i;
+    arc.arcMoveTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40);
+    arc.arcTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40, 80);
+    stroke(p, arc, QColor(140, 150, 200, 200 - 40 * i), 1.6);
+  }
+  drawTypeMotifs(p, d, QPointF(-60, -280), QPointF(60, -70), 12 + 5 * g);
+}
+
+void drawGlassSnail(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
+  if (d.hasType(typeOf(Motif::Flame))) {
+    // A kiln snail bakes the ground dry wherever it rests.
+    bakedGround(p, 80 * S);
+    const Anchors m = snailOnFoot(p, d, 1.3, 1.0);
+    heatShimmer(p, m.primary + QPointF(10, -6), 26);
+    drawTypeMotifs(p, d, m.primary + QPointF(-30, -6), m.secondary, 12 + 5 * g);
+  } else if (d.hasType(typeOf(Motif::Water))) {
+    // A mere snail glides long and low along the bed of a clear lake.
+    lakeBed(p, -80 * S, 112 * S, -150 * S);
+    const Anchors m = snailOnFoot(p, d, 1.7, 1.0);
+    bubbles(p, m.primary + QPointF(-10, -8));
+    drawTypeMotifs(p, d, m.primary + QPointF(-48, 10), m.secondary + QPointF(20, -20), 12 + 5 * g);
+  } else if (d.hasType(typeOf(Motif::Dusk))) {
+    // A dusk snail rears up in a pool of the shadow its light deepens.
+    shadowPool(p, 78 * S);
+    p.save();
+    p.translate(50 * S, 0);
+    p.rotate(26);
+    p.translate(-50 * S, 0);
+    snailOnFoot(p, d, 1.0, 1.0);
+    p.restore();
+    drawTypeMotifs(p, d, QPointF(-40 * S, -140 * S), QPointF(60 * S, -100 * S), 12 + 5 * g);
+  } else {
+    // A young lamp snail, drinking moonlight from a puddle.
+    flat(p, ellipsePath(QPointF(-76 * S, -1), 18 * S, 3.5 * S), QColor(200, 214, 236), Outline::Thin);
+    flat(p, ellipsePath(QPointF(-80 * S, -1.5), 4 * S, 1.5 * S), QColor(255, 252, 226), Outline::None);
+    const Anchors m = snailOnFoot(p, d, 1.0, 1.0);
+    drawTypeMotifs(p, d, m.primary, m.secondary, 12 + 5 * g);
+  }
 }
 
 }  // namespace artgen

@@ -9,6 +9,8 @@
 
 namespace artgen {
 
+// plans_slag.cpp holds the slag imp, the young of the slag titans.
+
 // A rounded boulder on stubby feet: a lodestone holding filings and nails,
 // or a pebble in a jacket of moss.
 void drawPebble(QPainter& p, const Design& d);
@@ -22,5 +24,7 @@ void drawGeodeHulk(QPainter& p, const Design& d);
 void drawMossTitan(QPainter& p, const Design& d);
 // A blocky figure of rock or metal on short legs, with boulder fists.
 void drawTitan(QPainter& p, const Design& d);
+// A wiry young imp squatting on a heap of slag, a lump of it at its mouth.
+void drawSlagImp(QPainter& p, const Design& d);
 
 }  // namespace artgen

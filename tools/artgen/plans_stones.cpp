@@ -113,6 +113,50 @@ void mossSprig(QPainter& p, QPointF c, double W, double H) {
            QColor(110, 180, 80), Outline::Thin);
 }
 
+// The stream a young moss stone lies still in, rippling round it.
+void brookWater(QPainter& p, QPointF c, double W, double H) {
+  const QPointF foot(c.x(), c.y() + H * 0.42);
+  // The water runs past its foot, parting round it in curls.
+  QPainterPath water =
+      smoothClosed({foot + QPointF(-W * 1.05, H * 0.02), foot + QPointF(-W * 0.7, -H * 0.12),
+                    foot + QPointF(0, -H * 0.06), foot + QPointF(W * 0.7, -H * 0.14), foot + QPointF(W * 1.05, H * 0.0),
+                    foot + QPointF(W * 0.6, H * 0.12), foot + QPointF(-W * 0.6, H * 0.12)});
+  flat(p, water, QColor(110, 170, 214, 170), Outline::None);
+  for (int s : {-1, 1}) {
+    QPainterPath curl;
+    const QPointF at = foot + QPointF(s * W * 0.52, -H * 0.04);
+    curl.moveTo(at);
+    curl.quadTo(at + QPointF(s * W * 0.14, -H * 0.12), at + QPointF(s * W * 0.3, -H * 0.02));
+    stroke(p, curl, QColor(236, 246, 252), 1.8);
+  }
+  // Reeds at the stream's edge.
+  for (int k = 0; k < 3; ++k) {
+    const QPointF root = foot + QPointF(W * (0.78 + 0.1 * k), -H * 0.04);
+    stroke(p, smoothOpen({root, root + QPointF(-2 + 2 * k, -H * (0.45 + 0.12 * (k % 2)))}), QColor(100, 140, 80), 2.0);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const QPointF at = foot + QPointF(-W * 0.95 + W * 0.75 * i, H * (0.05 + 0.03 * (i % 2)));
+    stroke(p, smoothOpen({at, at + QPointF(W * 0.12, -2), at + QPointF(W * 0.24, 0)}), QColor(236, 246, 252), 1.4);
+  }
+}
+
+// The track a moss clod leaves as it rolls after rain: grass pressed flat
+// and tufts of it caught round its foot.
+void rolledTrail(QPainter& p, QPointF c, double W, double H) {
+  for (int k = 0; k < 3; ++k) {
+    QPainterPath arc;
+    const double r = H * (0.6 + 0.14 * k);
+    const QPointF mid = c + QPointF(W * 0.25, 0);
+    arc.arcMoveTo(QRectF(mid.x() - r, mid.y() - r, 2 * r, 2 * r), 20);
+    arc.arcTo(QRectF(mid.x() - r, mid.y() - r, 2 * r, 2 * r), 20, 60);
+    stroke(p, arc.translated(W * 0.3, 0), QColor(140, 150, 120, 170 - 40 * k), 1.6);
+  }
+  for (int i = 0; i < 9; ++i) {
+    const QPointF at(c.x() - W * 0.6 + W * 1.2 * i / 8.0, -1);
+    shaded(p, leafPath(at, at + QPointF((i % 3 - 1) * 3, -8 - 3 * (i % 2)), 2.2), QColor(110, 160, 80), Outline::None);
+  }
+}
+
 }  // namespace
 
 void drawPebble(QPainter& p, const Design& d) {
@@ -122,17 +166,22 @@ void drawPebble(QPainter& p, const Design& d) {
   // A lodestone stands up as a rough block; a mossy pebble spreads into a hillock.
   const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 0.9 + 0.35 * g : 0.78);
   const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.2 - 0.3 * g : 1.3);
-  const QPointF c(0, -(6 + H * 0.5));
+  // A moss clod has grown into a low hillock, its feet lost under it.
+  const bool hillock = mossy && d.stage > 1;
+  const QPointF c(0, hillock ? -(2 + H * 0.31) : -(6 + H * 0.5));
   Rng rng(d.seed + 61);
   const QColor stone = mossy ? mix(kFieldStone, d.pal.body, 0.12) : d.pal.body;
-  for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * W * 0.25, -5), W * 0.12, 6), shade(stone, -0.15));
+  if (!hillock)
+    for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * W * 0.25, -5), W * 0.12, 6), shade(stone, -0.15));
   std::vector<QPointF> pts;
   for (int i = 0; i < 9; ++i) {
     double a = 2 * kPi * i / 9;
     double r = 1.0 + rng.range(-0.08, 0.08);
     // A lodestone is a rough, blocky chunk; a mossy pebble is worn smooth.
     if (!mossy && i % 3 == 0) r *= 1.1;
-    pts.push_back(c + QPointF(std::cos(a) * W * 0.5 * r, std::sin(a) * H * 0.5 * r * (std::sin(a) > 0 ? 0.9 : 1.1)));
+    const double below = hillock ? 0.62 : 0.9;
+    pts.push_back(c + QPointF(std::cos(a) * W * 0.5 * r * (hillock ? 1.15 : 1.0),
+                              std::sin(a) * H * 0.5 * r * (std::sin(a) > 0 ? below : 1.1)));
   }
   QPainterPath rock = roundedPolygon(pts, mossy ? 0.4 : 0.18);
   if (lodestone)
@@ -157,7 +206,9 @@ void drawPebble(QPainter& p, const Design& d) {
     gatheredFerns(p, d, c, W, H);
   else if (mossy)
     mossSprig(p, c, W, H);
-  drawFace(p, d, c + QPointF(-W * 0.05, H * (mossy ? 0.14 : 0.08)), H * (mossy ? 0.38 : 0.45));
+  if (mossy && d.stage == 1) brookWater(p, c, W, H);
+  if (hillock) rolledTrail(p, c, W, H);
+  drawFace(p, d, c + QPointF(-W * 0.05, H * (hillock ? -0.02 : mossy ? 0.14 : 0.08)), H * (mossy ? 0.38 : 0.45));
   drawTypeMotifs(p, d, c + QPointF(-W * 0.5, -H * 0.75), c + QPointF(W * 0.55, -H * 0.75), 13 + 5 * g);
 }
 

@@ -30,27 +30,96 @@ QPainterPath tentacle(QPointF root, double len, double angleDeg, double sway, do
 
 }  // namespace
 
-void drawJelly(QPainter& p, const Design& d) {
-  const double g = d.growth;
-  const double R = 34 + 10 * d.bulk + 10 * g;
-  const QPointF bell(0, -(R * 2.6));
-  const int n = 5 + d.count % 3;
-  const double len = R * (1.5 + 0.5 * d.legLength);
-  for (int i = 0; i < n; ++i) {
-    double x = -R * 0.7 + R * 1.4 * i / (n - 1);
-    shaded(p, tentacle(bell + QPointF(x, R * 0.25), len * (0.8 + 0.2 * (i % 2)), 0, i * 1.3, R * 0.07),
-           mix(d.pal.second, d.pal.belly, 0.4), Outline::Thin);
-  }
-  if (d.feature == Feature::Veil) {
-    // A trailing veil, frilled at its edge, that grows with the stages.
-    std::vector<QPointF> veil{bell + QPointF(-R * 0.45, R * 0.2), bell + QPointF(R * 0.45, R * 0.2)};
-    for (int i = 0; i <= 6; ++i)
-      veil.push_back(bell + QPointF(R * (0.35 - 0.7 * i / 6.0), R * (0.9 + 0.5 * g) + (i % 2 ? R * 0.18 : 0)));
+namespace {
+
+// A bell jelly's dome: a bell shape, flared at the rim, its clapper of a
+// tentacle hanging inside.
+QPainterPath bellDome(QPointF bell, double R) {
+  return smoothClosed({bell + QPointF(-R * 1.05, R * 0.45), bell + QPointF(-R * 0.7, R * 0.05),
+                       bell + QPointF(-R * 0.6, -R * 0.6), bell + QPointF(0, -R * 1.0),
+                       bell + QPointF(R * 0.6, -R * 0.6), bell + QPointF(R * 0.7, R * 0.05),
+                       bell + QPointF(R * 1.05, R * 0.45), bell + QPointF(0, R * 0.3)});
+}
+
+// A young bell jelly, no bigger than a teacup, ringing softly as the waves
+// knock it against two others of its kind.
+void ringingJelly(QPainter& p, const Design& d) {
+  const double R = 30 + 8 * d.bulk;
+  const QPointF bell(0, -(R * 2.4));
+  for (int s : {-1, 1}) {
+    // Its neighbours, smaller and further off.
+    const QPointF at = bell + QPointF(s * R * 1.5, R * (0.3 + 0.7 * (s > 0)));
+    for (int k = 0; k < 3; ++k)
+      shaded(p, tentacle(at + QPointF(-R * 0.25 + R * 0.25 * k, R * 0.15), R * 0.9, 0, k * 1.1 + s, R * 0.05),
+             withAlpha(mix(d.pal.second, d.pal.belly, 0.4), 170), Outline::Thin);
     p.save();
-    p.setOpacity(0.7);
-    shaded(p, smoothClosed(veil), shade(d.pal.second, 0.25), Outline::Thin);
+    p.setOpacity(0.6);
+    shaded(p, bellDome(at, R * 0.45), shade(d.pal.body, 0.2));
     p.restore();
   }
+  for (int i = 0; i < 5; ++i)
+    shaded(p,
+           tentacle(bell + QPointF(-R * 0.7 + R * 0.35 * i, R * 0.4), R * (1.1 + 0.2 * (i % 2)), 0, i * 1.3, R * 0.07),
+           mix(d.pal.second, d.pal.belly, 0.4), Outline::Thin);
+  // The clapper.
+  shaded(p, tentacle(bell + QPointF(0, R * 0.1), R * 0.6, 0, 0, R * 0.12), shade(d.pal.second, 0.2), Outline::Thin);
+  shaded(p, ellipsePath(bell + QPointF(0, R * 0.72), R * 0.14, R * 0.14), shade(d.pal.second, 0.35), Outline::Thin);
+  const QPainterPath dome = bellDome(bell, R);
+  p.save();
+  p.setOpacity(0.92);
+  shaded(p, dome, d.pal.body);
+  p.restore();
+  gloss(p, dome.boundingRect(), 1.4);
+  drawFace(p, d, bell + QPointF(0, -R * 0.3), R * 0.55);
+  // The soft ring it gives.
+  for (int k = 0; k < 2; ++k) {
+    QPainterPath arc;
+    const double r = R * (1.25 + 0.25 * k);
+    arc.arcMoveTo(QRectF(bell.x() - r, bell.y() - r, 2 * r, 2 * r), 55);
+    arc.arcTo(QRectF(bell.x() - r, bell.y() - r, 2 * r, 2 * r), 55, 70);
+    stroke(p, arc, QColor(120, 160, 220, 200 - 60 * k), 1.6);
+  }
+  drawTypeMotifs(p, d, bell + QPointF(-R * 1.6, -R * 1.1), bell + QPointF(R * 1.6, -R * 1.0), 12);
+}
+
+// A grown veil jelly drifts through deep water, its long veil trailing
+// behind it and glowing blue, lighting a path.
+void veilJelly(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double R = 40 + 10 * d.bulk;
+  const QPointF bell(-R * 0.9, -(R * 3.0));
+  const QColor glowC(120, 200, 255);
+  // The lit path behind it, in soft dots.
+  for (int i = 0; i < 7; ++i) {
+    const double t = i / 6.0;
+    const QPointF at = bell + QPointF(R * (0.8 + 2.0 * t), R * (1.2 + 1.4 * t));
+    flat(p, ellipsePath(at, R * (0.1 - 0.06 * t), R * (0.1 - 0.06 * t)),
+         withAlpha(glowC, static_cast<int>(200 - 140 * t)), Outline::None);
+  }
+  // The veil: a long frilled sheet streaming back and down from the rim.
+  std::vector<QPointF> veil{bell + QPointF(-R * 0.6, R * 0.25)};
+  for (int i = 0; i <= 8; ++i) {
+    const double t = i / 8.0;
+    veil.push_back(bell + QPointF(-R * 0.3 + R * 2.2 * t, R * (0.9 + 1.6 * t) + (i % 2 ? R * 0.2 : 0)));
+  }
+  veil.push_back(bell + QPointF(R * 2.2, R * 2.0));
+  for (int i = 8; i >= 0; --i) {
+    const double t = i / 8.0;
+    veil.push_back(bell + QPointF(R * 0.5 + R * 1.8 * t, R * (0.4 + 1.1 * t)));
+  }
+  p.save();
+  p.setOpacity(0.72);
+  shaded(p, smoothClosed(veil), mix(d.pal.second, glowC, 0.4), Outline::Thin);
+  p.restore();
+  for (int i = 0; i < 6; ++i)
+    shaded(
+        p,
+        tentacle(bell + QPointF(-R * 0.6 + R * 0.24 * i, R * 0.25), R * (1.6 + 0.3 * (i % 2)), -20, i * 1.3, R * 0.06),
+        mix(d.pal.second, d.pal.belly, 0.4), Outline::Thin);
+  p.save();
+  p.translate(bell);
+  p.rotate(-24);
+  p.translate(-bell);
   QPainterPath dome =
       smoothClosed({bell + QPointF(-R, R * 0.3), bell + QPointF(-R * 0.85, -R * 0.5), bell + QPointF(0, -R * 0.95),
                     bell + QPointF(R * 0.85, -R * 0.5), bell + QPointF(R, R * 0.3), bell + QPointF(R * 0.5, R * 0.18),
@@ -61,7 +130,15 @@ void drawJelly(QPainter& p, const Design& d) {
   p.restore();
   gloss(p, dome.boundingRect(), 1.4);
   drawFace(p, d, bell + QPointF(0, -R * 0.1), R * 0.6);
-  drawTypeMotifs(p, d, bell + QPointF(-R * 1.3, -R * 0.6), bell + QPointF(R * 1.3, -R * 0.5), 12 + 5 * g);
+  p.restore();
+  drawTypeMotifs(p, d, bell + QPointF(-R * 1.3, -R * 1.0), bell + QPointF(R * 2.2, R * 0.4), 12 + 5 * g);
+}
+
+}  // namespace
+
+void drawJelly(QPainter& p, const Design& d) {
+  if (d.stage == 1) return ringingJelly(p, d);
+  veilJelly(p, d);
 }
 
 namespace {

@@ -8,7 +8,7 @@
 
 namespace artgen {
 
-// A bell drifting over its hanging tentacles; a veil jelly trails a frilled veil.
+// A small bell jelly ringing among others, or a veil jelly trailing its glowing veil.
 void drawJelly(QPainter& p, const Design& d);
 // A polyp on a long stalk bending with the tide, clinging to a rock.
 void drawPolypStalk(QPainter& p, const Design& d);

@@ -53,6 +53,20 @@ void scowl(QPainter& p, const Design& d, QPointF face, double fr) {
   stroke(p, frown, QColor(40, 30, 40), 1.4);
 }
 
+// The roofs of the town a cloudbank sits over, w wide.
+void townBelow(QPainter& p, double w) {
+  const double xs[] = {-0.42, -0.22, 0.0, 0.2, 0.4};
+  for (int i = 0; i < 5; ++i) {
+    const double x = w * xs[i], hw = 10 + 3 * (i % 2), h = 16 + 6 * (i % 3);
+    QPainterPath wall;
+    wall.addRect(QRectF(x - hw, -h, 2 * hw, h));
+    shaded(p, wall, i % 2 ? QColor(214, 200, 176) : QColor(200, 188, 170), Outline::Thin);
+    shaded(p, roundedPolygon({QPointF(x - hw - 3, -h), QPointF(x, -h - hw), QPointF(x + hw + 3, -h)}, 0.05),
+           QColor(150, 80, 64), Outline::Thin);
+    flat(p, ellipsePath(QPointF(x, -h * 0.45), 2.5, 3), QColor(250, 220, 120), Outline::Thin);
+  }
+}
+
 // Dozing as it drifts: z's rising over a wisp's back.
 void dozingZs(QPainter& p, QPointF c, double R) {
   for (int i = 0; i < 3; ++i) {
@@ -121,25 +135,41 @@ void drawHaunt(QPainter& p, const Design& d) {
 
 void drawStormCloud(QPainter& p, const Design& d) {
   const double g = d.growth;
-  const double W = 62 + 14 * d.bulk + 46 * g;
+  // A cloudbank rolls in from the sea and sits over a town for days.
+  const bool bank = d.stage > 1;
+  const double W = bank ? 150 + 14 * d.bulk : 62 + 14 * d.bulk;
   const double H = 46 + 10 * d.stretch + 8 * g;
   const QPointF c(0, -(46 + H * 0.9));
+  if (bank) townBelow(p, W);
   // Rain in slanted streaks under the whole base; a bank lets down a curtain.
-  const int drops = 5 + static_cast<int>(5 * g);
+  const int drops = bank ? 12 : 5;
   for (int i = 0; i < drops; ++i) {
     double x = c.x() - W * 0.42 + W * 0.84 * i / (drops - 1);
     double y = c.y() + H * 0.42 + (i % 2) * H * 0.16;
-    stroke(p, smoothOpen({QPointF(x, y), QPointF(x - 4, y + H * (0.32 + 0.1 * (i % 3)))}), QColor(90, 130, 190), 2.2);
+    const double len = bank ? -(y + 30) / H : 0.32 + 0.1 * (i % 3);
+    stroke(p, smoothOpen({QPointF(x, y), QPointF(x - 4, y + H * len)}), QColor(90, 130, 190), 2.2);
   }
   lightningBolt(p, c + QPointF(W * 0.12, H * 0.35), H);
   QPainterPath cloud;
-  const int puffs = 3 + static_cast<int>(3 * g);
-  for (int i = 0; i < puffs; ++i) {
-    double t = static_cast<double>(i) / (puffs - 1);
-    double r = H * (0.36 + 0.2 * std::sin(t * kPi));
-    cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.78, -r * 0.2), r, r));
+  if (bank) {
+    // A long bank in two tiers, its top heaped in low rolls.
+    for (int i = 0; i < 7; ++i) {
+      const double t = i / 6.0;
+      const double r = H * (0.42 + 0.12 * std::sin(t * 9.0));
+      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.86, -H * 0.05), r, r * 0.8));
+    }
+    for (int i = 0; i < 4; ++i) {
+      const double t = i / 3.0;
+      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.55) * W * 0.5, -H * 0.5), H * 0.36, H * 0.3));
+    }
+  } else {
+    for (int i = 0; i < 3; ++i) {
+      double t = i / 2.0;
+      double r = H * (0.36 + 0.2 * std::sin(t * kPi));
+      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.78, -r * 0.2), r, r));
+    }
+    cloud = cloud.united(ellipsePath(c + QPointF(-W * 0.08, -H * 0.55), H * 0.42, H * 0.4));
   }
-  cloud = cloud.united(ellipsePath(c + QPointF(-W * 0.08, -H * 0.55), H * 0.42, H * 0.4));
   QPainterPath flatBase;
   flatBase.addRect(QRectF(c.x() - W * 2, c.y() + H * 0.3, 4 * W, H * 2));
   cloud = cloud.subtracted(flatBase);
@@ -147,7 +177,7 @@ void drawStormCloud(QPainter& p, const Design& d) {
   // The dark, heavy belly of a rain cloud.
   clippedFill(p, cloud, ellipsePath(c + QPointF(0, H * 0.42), W * 0.75, H * 0.3), shade(d.pal.body, -0.3));
   gloss(p, cloud.boundingRect(), 0.7);
-  scowl(p, d, c + QPointF(-W * 0.08, -H * 0.12), H * 0.42);
+  scowl(p, d, c + QPointF(-W * (bank ? 0.2 : 0.08), -H * 0.12), H * (bank ? 0.36 : 0.42));
   drawTypeMotifs(p, d, c + QPointF(-W * 0.45, -H * 0.75), c + QPointF(W * 0.5, -H * 0.45), 12 + 4 * g);
 }
 
