@@ -10,6 +10,7 @@
 
 #include "drawing_constants.h"
 #include "plans_walkers.h"
+#include "scenery.h"
 #include "walker.h"
 
 namespace artgen {
@@ -97,18 +98,27 @@ void drawSkink(QPainter& p, const Design& d) {
   if (mire) {
     // Down a mud bank, head up, its tail in the mire.
     for (QPointF q : {pt(58, -4), pt(72, -2), pt(84, -1)}) line.push_back(q);
-    drawMudBank(p, k);
+    {
+      const SceneryLayer scenery(p, d);
+      drawMudBank(p, k);
+    }
     p.save();
     p.translate(pt(70, -4));
     p.rotate(34);
     p.translate(-pt(70, -4));
     drawSkinkBody(p, d, k, line);
     p.restore();
-    drawMudOver(p, k);
+    {
+      const SceneryLayer scenery(p, d);
+      drawMudOver(p, k);
+    }
   } else {
     // Along the top of its rocks in the sun, the tail hanging down the side.
     for (QPointF q : {pt(52, 12), pt(54, 38), pt(48, 60)}) line.push_back(q);
-    drawBaskingRock(p, k);
+    {
+      const SceneryLayer scenery(p, d);
+      drawBaskingRock(p, k);
+    }
     p.translate(0, -64 * k);
     // Its head and shoulders raised a little, alert.
     p.save();
