@@ -89,6 +89,25 @@ TEST(PictureSilhouette, StrangersDoNotShareADrawing) {
   RecordProperty("closest_hash_bits", static_cast<int>(closestHash));
 }
 
+// The creatures alone: no stranger's drawing is another's, recoloured,
+// mirrored, moved, resized or with a part added or taken away.
+TEST(PictureSilhouette, StrangersAloneDoNotShareADrawing) {
+  std::vector<art_test::AlignedStructure> alone;
+  for (const catalogue::CatalogueEntry& e : Catalogue::entries())
+    alone.push_back(art_test::alignedStructure(art_test::creatureAlone(e.number)));
+  double worst = 0;
+  for (std::size_t i = 0; i < alone.size(); ++i)
+    for (std::size_t j = i + 1; j < alone.size(); ++j) {
+      const int a = static_cast<int>(i) + 1, b = static_cast<int>(j) + 1;
+      if (catalogue::familyOf(a).first == catalogue::familyOf(b).first) continue;
+      const double likeness = art_test::alignedLikeness(alone[i], alone[j]);
+      worst = std::max(worst, likeness);
+      EXPECT_LE(likeness, art_test::kMaxStrangerLikeness)
+          << "entries " << a << " and " << b << " alone share a drawing: " << likeness;
+    }
+  RecordProperty("worst_aligned_per_mille", static_cast<int>(worst * 1000 + 0.5));
+}
+
 // The two measures on shapes whose answer is known, so that a broken measure
 // cannot pass the test above by finding every pair apart.
 TEST(PictureSilhouette, MeasuresGiveTheKnownAnswers) {
