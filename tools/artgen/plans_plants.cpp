@@ -11,6 +11,7 @@
 #include "creature_plans.h"
 #include "drawing_constants.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -122,7 +123,10 @@ void drawSprout(QPainter& p, const Design& d) {
   const double logR = onLog ? R * 0.55 : 0;
   const double base = onLog ? -logR * 1.7 : 0;
   const QPointF c(0, base - (6 + R * 1.35));
-  if (onLog) fallenLog(p, R, logR);
+  if (onLog) {
+    const SceneryLayer scenery(p, d);
+    fallenLog(p, R, logR);
+  }
   for (int s : {-1, 1})
     shaded(p,
            tube({c + QPointF(s * R * 0.4, R * 1.1), QPointF(s * R * 0.55, base - 3), QPointF(s * R * 0.85, base - 1)},
@@ -202,26 +206,30 @@ void giggle(QPainter& p, QPointF c, double r) {
 // A seed gourd rolling down a hill in autumn, giggling, seeds scattering.
 void rollingGourd(QPainter& p, const Design& d, const QColor& leaf) {
   const double R = 30 + 8 * d.bulk;
-  // The slope it rolls down.
-  QPainterPath hill;
-  hill.moveTo(-R * 1.4, -R * 1.3);
-  hill.quadTo(QPointF(-R * 0.3, -R * 0.2), QPointF(R * 1.4, 0));
-  hill.lineTo(-R * 1.4, 0);
-  hill.closeSubpath();
-  shaded(p, hill, QColor(170, 150, 100), Outline::Thin);
   const QPointF c(R * 0.45, -R * 1.0);
-  for (int k = 0; k < 3; ++k) {
-    // Its roll, in arcs behind it.
-    QPainterPath arc;
-    const double r = R * (1.1 + 0.2 * k);
-    arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 100);
-    arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 100, 50);
-    stroke(p, arc, QColor(150, 140, 120, 180 - 40 * k), 1.6);
+  // The slope it rolls down, its roll and its seeds.
+  {
+    const SceneryLayer scenery(p, d);
+    QPainterPath hill;
+    hill.moveTo(-R * 1.4, -R * 1.3);
+    hill.quadTo(QPointF(-R * 0.3, -R * 0.2), QPointF(R * 1.4, 0));
+    hill.lineTo(-R * 1.4, 0);
+    hill.closeSubpath();
+    shaded(p, hill, QColor(170, 150, 100), Outline::Thin);
+    for (int k = 0; k < 3; ++k) {
+      // Its roll, in arcs behind it.
+      QPainterPath arc;
+      const double r = R * (1.1 + 0.2 * k);
+      arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 100);
+      arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 100, 50);
+      stroke(p, arc, QColor(150, 140, 120, 180 - 40 * k), 1.6);
+    }
+    for (int i = 0; i < 5; ++i)
+      shaded(
+          p,
+          ellipsePath(QPointF(-R * (0.4 + 0.3 * i), -R * (0.45 + 0.12 * i) - R * 0.2 * (i % 2)), R * 0.07, R * 0.045),
+          QColor(236, 222, 170), Outline::Thin);
   }
-  for (int i = 0; i < 5; ++i)
-    shaded(p,
-           ellipsePath(QPointF(-R * (0.4 + 0.3 * i), -R * (0.45 + 0.12 * i) - R * 0.2 * (i % 2)), R * 0.07, R * 0.045),
-           QColor(236, 222, 170), Outline::Thin);
   p.save();
   p.translate(c);
   p.rotate(-28);

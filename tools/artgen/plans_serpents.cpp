@@ -9,6 +9,7 @@
 #include "creature_parts.h"
 #include "creature_plans.h"
 #include "drawing_constants.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -252,17 +253,20 @@ void eelInMud(QPainter& p, const Design& d) {
   eelHead(p, d, s, fin);
   // The bank of mud, its hole round the eel's body, reeds along its top.
   const double x0 = len * 0.08;
-  QPainterPath bank = smoothClosed({QPointF(x0 - 10, 4), QPointF(x0, -40), QPointF(x0 + 12, -92),
-                                    QPointF(len * 0.35, -104), QPointF(len * 0.62, -98), QPointF(len * 0.66, 4)});
-  shaded(p, bank, QColor(120, 96, 70), Outline::Thin);
-  flat(p, ellipsePath(QPointF(x0 + 2, s.c[9].y()), 7, s.r[9] * 1.15), QColor(60, 44, 34), Outline::None);
-  for (int i = 0; i < 5; ++i) {
-    const QPointF root(x0 + 20 + len * 0.1 * i, -98 - 3 * (i % 2));
-    stroke(p, smoothOpen({root, root + QPointF(-3 + 2 * (i % 3), -34 - 8 * (i % 2))}), QColor(90, 130, 70), 2.2);
+  {
+    const SceneryLayer scenery(p, d);
+    QPainterPath bank = smoothClosed({QPointF(x0 - 10, 4), QPointF(x0, -40), QPointF(x0 + 12, -92),
+                                      QPointF(len * 0.35, -104), QPointF(len * 0.62, -98), QPointF(len * 0.66, 4)});
+    shaded(p, bank, QColor(120, 96, 70), Outline::Thin);
+    flat(p, ellipsePath(QPointF(x0 + 2, s.c[9].y()), 7, s.r[9] * 1.15), QColor(60, 44, 34), Outline::None);
+    for (int i = 0; i < 5; ++i) {
+      const QPointF root(x0 + 20 + len * 0.1 * i, -98 - 3 * (i % 2));
+      stroke(p, smoothOpen({root, root + QPointF(-3 + 2 * (i % 3), -34 - 8 * (i % 2))}), QColor(90, 130, 70), 2.2);
+    }
+    for (int i = 0; i < 4; ++i)
+      flat(p, ellipsePath(QPointF(x0 + 24 + len * 0.1 * i, -20 - 18 * (i % 3)), 3, 1.6), QColor(90, 70, 52),
+           Outline::None);
   }
-  for (int i = 0; i < 4; ++i)
-    flat(p, ellipsePath(QPointF(x0 + 24 + len * 0.1 * i, -20 - 18 * (i % 3)), 3, 1.6), QColor(90, 70, 52),
-         Outline::None);
   drawTypeMotifs(p, d, s.c.front() + QPointF(-10, -40), QPointF(len * 0.55, -130), 12);
 }
 
@@ -300,13 +304,16 @@ void eelOnWreck(QPainter& p, const Design& d) {
   const double thick = 1.3 + 0.3 * d.bulk + 0.45 * g;
   const QPointF foot(-6, -40), top(26, -230);
   // The glow it fills the deep water with, seen from far above.
-  QRadialGradient glow((foot + top) / 2, 90);
-  glow.setColorAt(0, QColor(255, 244, 170, 110));
-  glow.setColorAt(1, QColor(255, 244, 170, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.drawEllipse((foot + top) / 2, 90, 90);
-  sunkenWreck(p, foot, top);
+  {
+    const SceneryLayer scenery(p, d);
+    QRadialGradient glow((foot + top) / 2, 90);
+    glow.setColorAt(0, QColor(255, 244, 170, 110));
+    glow.setColorAt(1, QColor(255, 244, 170, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse((foot + top) / 2, 90, 90);
+    sunkenWreck(p, foot, top);
+  }
   // A spiral round the mast, head at the top turned out to look about.
   const int n = 30;
   Spine s;
@@ -322,11 +329,14 @@ void eelOnWreck(QPainter& p, const Design& d) {
   const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
   eelBody(p, d, s);
   // The mast in front where the coils pass behind it.
-  for (std::size_t i = 0; i + 1 < s.c.size(); ++i)
-    if (phase[i] < 0 && phase[i + 1] < 0) {
-      const double t0 = 0.05 + 0.85 * static_cast<double>(i) / n, t1 = 0.05 + 0.85 * static_cast<double>(i + 1) / n;
-      inkedStroke(p, smoothOpen({top + (foot - top) * t0, top + (foot - top) * t1}), QColor(126, 94, 66), 6.0, 8.0);
-    }
+  {
+    const SceneryLayer scenery(p, d);
+    for (std::size_t i = 0; i + 1 < s.c.size(); ++i)
+      if (phase[i] < 0 && phase[i + 1] < 0) {
+        const double t0 = 0.05 + 0.85 * static_cast<double>(i) / n, t1 = 0.05 + 0.85 * static_cast<double>(i + 1) / n;
+        inkedStroke(p, smoothOpen({top + (foot - top) * t0, top + (foot - top) * t1}), QColor(126, 94, 66), 6.0, 8.0);
+      }
+  }
   const QColor spark(255, 240, 140);
   chargeLights(p, s, spark);
   eelHead(p, d, s, fin);
@@ -351,12 +361,16 @@ void drawEel(QPainter& p, const Design& d) {
 void drawAsp(QPainter& p, const Design& d) {
   // It basks on a flat stone in the brook, and dreams so deeply that
   // ripples spread from it even when it is still.
-  for (int k = 0; k < 3; ++k)
-    stroke(p, ellipsePath(QPointF(6, -3), 72 + 8 * k, 7 + 3 * k), QColor(120, 170, 210, 200 - 50 * k), 1.6);
-  flat(p, ellipsePath(QPointF(6, -3), 70, 7), QColor(150, 196, 226, 150), Outline::None);
   const double h = 12;
-  QPainterPath stone = roundedPolygon({QPointF(-70, -2), QPointF(-62, -h), QPointF(70, -h - 2), QPointF(80, -3)}, 0.3);
-  shaded(p, stone, QColor(156, 150, 140));
+  {
+    const SceneryLayer scenery(p, d);
+    for (int k = 0; k < 3; ++k)
+      stroke(p, ellipsePath(QPointF(6, -3), 72 + 8 * k, 7 + 3 * k), QColor(120, 170, 210, 200 - 50 * k), 1.6);
+    flat(p, ellipsePath(QPointF(6, -3), 70, 7), QColor(150, 196, 226, 150), Outline::None);
+    QPainterPath stone =
+        roundedPolygon({QPointF(-70, -2), QPointF(-62, -h), QPointF(70, -h - 2), QPointF(80, -3)}, 0.3);
+    shaded(p, stone, QColor(156, 150, 140));
+  }
   p.save();
   p.translate(0, -h + 2);
   baskingAsp(p, d);

@@ -7,6 +7,7 @@
 #include "creature_plans.h"
 #include "plans_stone.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -62,7 +63,10 @@ void drawSlagImp(QPainter& p, const Design& d) {
   const double g = d.growth;
   const QColor body = d.pal.body, far = shade(body, -0.22);
   const double heapW = 44;
-  slagHeap(p, d, heapW);
+  {
+    const SceneryLayer scenery(p, d);
+    slagHeap(p, d, heapW);
+  }
   const double top = -heapW * 0.3;  // where its feet grip the heap
   // Far limbs first: a leg crouched, an arm reaching for the slag.
   wiryLimb(p, far, QPointF(6, top - 30), QPointF(22, top - 40), QPointF(16, top - 2), 4.2);

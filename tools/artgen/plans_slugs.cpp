@@ -5,6 +5,7 @@
 #include "creature_plans.h"
 #include "plans_snails.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -71,8 +72,10 @@ void drawSlug(QPainter& p, const Design& d) {
   auto at = [&](double x, double y) { return QPointF(x * L, y * H); };
   const QColor body = d.pal.body;
   if (ooze) {
+    const SceneryLayer scenery(p, d);
     keyholeDoor(p, L, H);
   } else {
+    const SceneryLayer scenery(p, d);
     // The line of ash the farmers laid out to keep it from the barn, which it
     // has come up against.
     Rng rng(d.seed + 46);

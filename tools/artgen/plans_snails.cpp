@@ -13,6 +13,7 @@
 #include "creature_plans.h"
 #include "drawing_constants.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -311,7 +312,10 @@ void drawCopperSnail(QPainter& p, const Design& d) {
   const double g = d.growth;
   if (d.stage == 1) {
     // A young fizz snail, short and stout, grazing on lightning-struck moss.
-    grazedMoss(p, QPointF(-70, 0));
+    {
+      const SceneryLayer scenery(p, d);
+      grazedMoss(p, QPointF(-70, 0));
+    }
     const Anchors m = snailOnFoot(p, d, 0.7, 1.15);
     drawTypeMotifs(p, d, m.primary, m.secondary, 12 + 5 * g);
     return;
@@ -319,20 +323,26 @@ void drawCopperSnail(QPainter& p, const Design& d) {
   // An arc snail climbs to the top of an iron tower in a thunderstorm and
   // hums there until the lightning finds it.
   const double top = -240;
-  ironTower(p, -8, top, 44);
+  {
+    const SceneryLayer scenery(p, d);
+    ironTower(p, -8, top, 44);
+  }
   p.save();
   p.translate(6, -180);
   p.rotate(90);
   snailOnFoot(p, d, 0.8, 1.1);
   p.restore();
-  lightning(p, QPointF(40, -320), QPointF(-6, top - 24));
-  for (int i = 0; i < 3; ++i) {
-    // The hum, in rings off its shell.
-    QPainterPath arc;
-    const double r = 10 + 8 * i;
-    arc.arcMoveTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40);
-    arc.arcTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40, 80);
-    stroke(p, arc, QColor(140, 150, 200, 200 - 40 * i), 1.6);
+  {
+    const SceneryLayer scenery(p, d);
+    lightning(p, QPointF(40, -320), QPointF(-6, top - 24));
+    for (int i = 0; i < 3; ++i) {
+      // The hum, in rings off its shell.
+      QPainterPath arc;
+      const double r = 10 + 8 * i;
+      arc.arcMoveTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40);
+      arc.arcTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40, 80);
+      stroke(p, arc, QColor(140, 150, 200, 200 - 40 * i), 1.6);
+    }
   }
   drawTypeMotifs(p, d, QPointF(-60, -280), QPointF(60, -70), 12 + 5 * g);
 }
@@ -342,9 +352,15 @@ void drawGlassSnail(QPainter& p, const Design& d) {
   const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
   if (d.hasType(typeOf(Motif::Flame))) {
     // A kiln snail bakes the ground dry wherever it rests.
-    bakedGround(p, 80 * S);
+    {
+      const SceneryLayer scenery(p, d);
+      bakedGround(p, 80 * S);
+    }
     const Anchors m = snailOnFoot(p, d, 1.3, 1.0);
-    heatShimmer(p, m.primary + QPointF(10, -6), 26);
+    {
+      const SceneryLayer scenery(p, d);
+      heatShimmer(p, m.primary + QPointF(10, -6), 26);
+    }
     drawTypeMotifs(p, d, m.primary + QPointF(-30, -6), m.secondary, 12 + 5 * g);
   } else if (d.hasType(typeOf(Motif::Water))) {
     // A mere snail glides long and low along the bed of a clear lake.
@@ -354,7 +370,10 @@ void drawGlassSnail(QPainter& p, const Design& d) {
     drawTypeMotifs(p, d, m.primary + QPointF(-48, 10), m.secondary + QPointF(20, -20), 12 + 5 * g);
   } else if (d.hasType(typeOf(Motif::Dusk))) {
     // A dusk snail rears up in a pool of the shadow its light deepens.
-    shadowPool(p, 78 * S);
+    {
+      const SceneryLayer scenery(p, d);
+      shadowPool(p, 78 * S);
+    }
     p.save();
     p.translate(50 * S, 0);
     p.rotate(26);
@@ -364,8 +383,11 @@ void drawGlassSnail(QPainter& p, const Design& d) {
     drawTypeMotifs(p, d, QPointF(-40 * S, -140 * S), QPointF(60 * S, -100 * S), 12 + 5 * g);
   } else {
     // A young lamp snail, drinking moonlight from a puddle.
-    flat(p, ellipsePath(QPointF(-76 * S, -1), 18 * S, 3.5 * S), QColor(200, 214, 236), Outline::Thin);
-    flat(p, ellipsePath(QPointF(-80 * S, -1.5), 4 * S, 1.5 * S), QColor(255, 252, 226), Outline::None);
+    {
+      const SceneryLayer scenery(p, d);
+      flat(p, ellipsePath(QPointF(-76 * S, -1), 18 * S, 3.5 * S), QColor(200, 214, 236), Outline::Thin);
+      flat(p, ellipsePath(QPointF(-80 * S, -1.5), 4 * S, 1.5 * S), QColor(255, 252, 226), Outline::None);
+    }
     const Anchors m = snailOnFoot(p, d, 1.0, 1.0);
     drawTypeMotifs(p, d, m.primary, m.secondary, 12 + 5 * g);
   }

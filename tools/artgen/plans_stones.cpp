@@ -8,6 +8,7 @@
 #include "drawing_constants.h"
 #include "plans_stone.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -206,8 +207,11 @@ void drawPebble(QPainter& p, const Design& d) {
     gatheredFerns(p, d, c, W, H);
   else if (mossy)
     mossSprig(p, c, W, H);
-  if (mossy && d.stage == 1) brookWater(p, c, W, H);
-  if (hillock) rolledTrail(p, c, W, H);
+  {
+    const SceneryLayer scenery(p, d);
+    if (mossy && d.stage == 1) brookWater(p, c, W, H);
+    if (hillock) rolledTrail(p, c, W, H);
+  }
   drawFace(p, d, c + QPointF(-W * 0.05, H * (hillock ? -0.02 : mossy ? 0.14 : 0.08)), H * (mossy ? 0.38 : 0.45));
   drawTypeMotifs(p, d, c + QPointF(-W * 0.5, -H * 0.75), c + QPointF(W * 0.55, -H * 0.75), 13 + 5 * g);
 }

@@ -10,6 +10,7 @@
 #include "drawing_constants.h"
 #include "plans_stone.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -215,6 +216,7 @@ void drawTitan(QPainter& p, const Design& d) {
   const double legH = bathing ? H * 0.12 : (8 + 12 * d.legLength) * (0.7 + 0.6 * g);
   const QPointF bc(0, -(legH + H * 0.5));
   if (bathing) {
+    const SceneryLayer scenery(p, d);
     blackFootprints(p, W);
     lavaPool(p, W, PoolSide::Far);
   }
@@ -253,7 +255,10 @@ void drawTitan(QPainter& p, const Design& d) {
     drawEmberCracks(p, rounded, bc, W, H, d.seed);
     if (g > 0.9) lavaRivers(p, rounded, bc, W, H);
   }
-  if (bathing) lavaPool(p, W, PoolSide::Near);
+  if (bathing) {
+    const SceneryLayer scenery(p, d);
+    lavaPool(p, W, PoolSide::Near);
+  }
   boulderArms(p, d, bc, W, H, stone);
   const QPointF head = bc + QPointF(-W * 0.02, -H * 0.52);
   const double headR = W * 0.28 * (1.25 - 0.4 * g);

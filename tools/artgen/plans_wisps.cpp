@@ -10,6 +10,7 @@
 #include "creature_plans.h"
 #include "drawing_constants.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -140,7 +141,10 @@ void drawStormCloud(QPainter& p, const Design& d) {
   const double W = bank ? 150 + 14 * d.bulk : 62 + 14 * d.bulk;
   const double H = 46 + 10 * d.stretch + 8 * g;
   const QPointF c(0, -(46 + H * 0.9));
-  if (bank) townBelow(p, W);
+  if (bank) {
+    const SceneryLayer scenery(p, d);
+    townBelow(p, W);
+  }
   // Rain in slanted streaks under the whole base; a bank lets down a curtain.
   const int drops = bank ? 12 : 5;
   for (int i = 0; i < drops; ++i) {

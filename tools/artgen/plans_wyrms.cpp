@@ -7,6 +7,7 @@
 #include "creature_parts.h"
 #include "creature_plans.h"
 #include "plans_serpents.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -189,7 +190,10 @@ void drawWyrm(QPainter& p, const Design& d) {
     wyrmBody(p, d, b);
     fanFin(p, d, b.c[7] + QPointF(4, 6), 22, 120, 50);
     wyrmHead(p, d, b.c.front() + QPointF(-4, -6), 18, -12, WyrmAge::River);
-    waterOver(p, -80, 126, -28);
+    {
+      const SceneryLayer scenery(p, d);
+      waterOver(p, -80, 126, -28);
+    }
     drawTypeMotifs(p, d, QPointF(-100, -130), QPointF(120, -80), 12 + 5 * g);
     return;
   }
@@ -218,7 +222,10 @@ void drawWyrm(QPainter& p, const Design& d) {
   wyrmBody(p, d, b);
   fanFin(p, d, b.c[23] + QPointF(-8, 4), 64, 190, 70);
   wyrmHead(p, d, b.c.front() + QPointF(-8, -4), 25, 14, WyrmAge::Sea);
-  waterOver(p, -100, 140, -30);
+  {
+    const SceneryLayer scenery(p, d);
+    waterOver(p, -100, 140, -30);
+  }
   drawTypeMotifs(p, d, QPointF(-110, -260), QPointF(130, -120), 12 + 5 * g);
 }
 
