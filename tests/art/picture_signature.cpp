@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numbers>
 
 #include "catalogue/catalogue.h"
 #include "creature_design.h"
@@ -103,6 +104,25 @@ QImage mirrored(const QImage& image) { return image.mirrored(true, false); }
 
 namespace {
 
+// The colour gradient at an inner pixel: the strongest change of the three
+// channels together and the line it runs across (a direction, not a sense).
+struct Gradient {
+  double strength, angle;  // angle from -pi/2 to pi/2
+};
+
+Gradient gradientAt(const QImage& rgb, int x, int y) {
+  auto at = [&](int px, int py) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(py))[px]; };
+  const QRgb l = at(x - 1, y), r = at(x + 1, y), u = at(x, y - 1), d = at(x, y + 1);
+  double gxx = 0, gyy = 0, gxy = 0;
+  for (int shift : {16, 8, 0}) {
+    auto channel = [shift](QRgb c) { return static_cast<double>((c >> shift) & 0xff); };
+    const double ax = channel(r) - channel(l), ay = channel(d) - channel(u);
+    gxx += ax * ax, gyy += ay * ay, gxy += ax * ay;
+  }
+  return {std::sqrt(gxx + gyy + std::sqrt((gxx - gyy) * (gxx - gyy) + 4 * gxy * gxy)),
+          0.5 * std::atan2(2 * gxy, gxx - gyy)};
+}
+
 // The pixels of the creature itself: everything the white ground cannot
 // reach, in the largest such patch. A pixel is ground when none of its
 // channels is below 200, a test that turning the hues keeps.
@@ -188,11 +208,10 @@ Structure structure(const QImage& image) {
   QRect box;
   const std::vector<char> mask = creatureMask(rgb, &box);
   const int w = rgb.width(), h = rgb.height();
-  auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x]; };
   const double side = std::max(box.width(), box.height());
   const double left = box.left() - (side - box.width()) / 2, top = box.top() - (side - box.height()) / 2;
   constexpr int G = kStructureGrid, B = kStructureBins;
-  constexpr double kPi = 3.14159265358979323846;
+  constexpr double kPi = std::numbers::pi;
   // Gentle shading ramps fall below the floor; a line counts the same
   // however strong its contrast above the cap.
   constexpr double kFloor = 24, kCap = 160;
@@ -200,18 +219,10 @@ Structure structure(const QImage& image) {
   for (int y = std::max(1, box.top()); y <= box.bottom() && y + 1 < h; ++y)
     for (int x = std::max(1, box.left()); x <= box.right() && x + 1 < w; ++x) {
       if (!mask[static_cast<std::size_t>(y * w + x)]) continue;
-      // The colour gradient: the strongest change of the three channels
-      // together and the line it runs across (a direction, not a sense).
-      const QRgb l = at(x - 1, y), r = at(x + 1, y), u = at(x, y - 1), d = at(x, y + 1);
-      double gxx = 0, gyy = 0, gxy = 0;
-      for (int shift : {16, 8, 0}) {
-        auto channel = [shift](QRgb c) { return static_cast<double>((c >> shift) & 0xff); };
-        const double ax = channel(r) - channel(l), ay = channel(d) - channel(u);
-        gxx += ax * ax, gyy += ay * ay, gxy += ax * ay;
-      }
-      const double strength = std::sqrt(gxx + gyy + std::sqrt((gxx - gyy) * (gxx - gyy) + 4 * gxy * gxy));
+      const Gradient g = gradientAt(rgb, x, y);
+      const double strength = g.strength;
       if (strength < kFloor) continue;
-      const double angle = 0.5 * std::atan2(2 * gxy, gxx - gyy);  // -pi/2 to pi/2
+      const double angle = g.angle;  // -pi/2 to pi/2
       // Shared between the four nearest cells and the two nearest directions.
       const double fx = (x - left) / side * G - 0.5, fy = (y - top) / side * G - 0.5, fb = (angle + kPi / 2) / kPi * B;
       const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
@@ -266,23 +277,16 @@ std::vector<Edge> creatureEdges(const QImage& rgb, QPointF* middle, double* unit
   QRect box;
   const std::vector<char> mask = creatureMask(rgb, &box);
   const int w = rgb.width(), h = rgb.height();
-  auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x]; };
   std::vector<Edge> edges;
   double sumX = 0, sumY = 0, area = 0;
   for (int y = 1; y + 1 < h; ++y)
     for (int x = 1; x + 1 < w; ++x) {
       if (!mask[static_cast<std::size_t>(y * w + x)]) continue;
       sumX += x, sumY += y, area += 1;
-      const QRgb l = at(x - 1, y), r = at(x + 1, y), u = at(x, y - 1), d = at(x, y + 1);
-      double gxx = 0, gyy = 0, gxy = 0;
-      for (int shift : {16, 8, 0}) {
-        auto channel = [shift](QRgb c) { return static_cast<double>((c >> shift) & 0xff); };
-        const double ax = channel(r) - channel(l), ay = channel(d) - channel(u);
-        gxx += ax * ax, gyy += ay * ay, gxy += ax * ay;
-      }
-      const double strength = std::sqrt(gxx + gyy + std::sqrt((gxx - gyy) * (gxx - gyy) + 4 * gxy * gxy));
+      const Gradient g = gradientAt(rgb, x, y);
+      const double strength = g.strength;
       if (strength < 24) continue;
-      edges.push_back({double(x), double(y), 0.5 * std::atan2(2 * gxy, gxx - gyy), std::min(strength, 160.0)});
+      edges.push_back({double(x), double(y), g.angle, std::min(strength, 160.0)});
     }
   *middle = area > 0 ? QPointF(sumX / area, sumY / area) : QPointF(w / 2.0, h / 2.0);
   *unit = std::max(1.0, std::sqrt(area) / 6.0);

@@ -207,7 +207,7 @@ void drawBrassCrab(QPainter& p, const Design& d) {
   }
   p.save();
   p.translate(0, -rh * 0.85);
-  crabLegs(p, f, 1.2, 0.9);
+  crabLegs(p, f, 0.55, 1.35);
   for (int s : {-1, 1}) {
     const bool salute = s > 0;
     QPointF shoulder = f.at(s * 0.42, -0.1);

@@ -8,7 +8,6 @@
 
 #include "catalogue/catalogue.h"
 #include "pictures.h"
-#include "pixel_font.h"
 
 namespace artgen {
 
@@ -48,15 +47,7 @@ bool writeLineSheets(const QString& dir) {
       if (c % kCellsAcross > 0) p.fillRect(x0 - kDivider / 2 - kGap / 2 - 1, y, 3, cellH - kGap, QColor(90, 90, 110));
       for (int s = 0; s < std::min(f.size, kStagesAcross); ++s) {
         const int number = f.first + s, x = x0 + s * (kPictureWidth + 2 + kGap);
-        const catalogue::CatalogueEntry& e = catalogue::Catalogue::entry(number);
-        p.fillRect(x, y, kPictureWidth + 2, kPictureHeight + 2, QColor(60, 60, 70));
-        p.drawImage(x + 1, y + 1, creaturePicture(number));
-        char label[16];
-        std::snprintf(label, sizeof label, "%03d", e.number);
-        const int centre = x + (kPictureWidth + 2) / 2;
-        drawText(p, centre - textWidth(label, 2) / 2, y + kPictureHeight + 5, label, 2, QColor(30, 30, 40));
-        drawText(p, centre - textWidth(e.name, 1) / 2, y + kPictureHeight + 21, e.name, 1, QColor(30, 30, 40));
-        drawText(p, centre - textWidth(e.kind, 1) / 2, y + kPictureHeight + 30, e.kind, 1, QColor(90, 60, 40));
+        drawLabelledPicture(p, x, y, number);
       }
     }
     p.end();

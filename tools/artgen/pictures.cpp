@@ -23,6 +23,18 @@ bool writeJpeg(const QImage& image, const QString& path) {
   return writer.write(image.convertToFormat(QImage::Format_RGB32));
 }
 
+void drawLabelledPicture(QPainter& p, int x, int y, int number) {
+  p.fillRect(x, y, kPictureWidth + 2, kPictureHeight + 2, QColor(60, 60, 70));
+  p.drawImage(x + 1, y + 1, creaturePicture(number));
+  const catalogue::CatalogueEntry& e = catalogue::Catalogue::entry(number);
+  char label[16];
+  std::snprintf(label, sizeof label, "%03d", e.number);
+  const int centre = x + (kPictureWidth + 2) / 2;
+  drawText(p, centre - textWidth(label, 2) / 2, y + kPictureHeight + 5, label, 2, QColor(30, 30, 40));
+  drawText(p, centre - textWidth(e.name, 1) / 2, y + kPictureHeight + 21, e.name, 1, QColor(30, 30, 40));
+  drawText(p, centre - textWidth(e.kind, 1) / 2, y + kPictureHeight + 30, e.kind, 1, QColor(90, 60, 40));
+}
+
 QImage contactSheet() {
   const int count = static_cast<int>(catalogue::Catalogue::entries().size());
   // Each picture with its number, name and kind under it, so that a
@@ -35,15 +47,7 @@ QImage contactSheet() {
   QPainter p(&sheet);
   for (int i = 0; i < count; ++i) {
     int x = kGap + (i % kColumns) * cellW, y = kGap + (i / kColumns) * cellH;
-    p.fillRect(x, y, kPictureWidth + 2, kPictureHeight + 2, QColor(60, 60, 70));
-    p.drawImage(x + 1, y + 1, creaturePicture(i + 1));
-    const catalogue::CatalogueEntry& e = catalogue::Catalogue::entry(i + 1);
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d", e.number);
-    const int centre = x + (kPictureWidth + 2) / 2;
-    drawText(p, centre - textWidth(number, 2) / 2, y + kPictureHeight + 5, number, 2, QColor(30, 30, 40));
-    drawText(p, centre - textWidth(e.name, 1) / 2, y + kPictureHeight + 21, e.name, 1, QColor(30, 30, 40));
-    drawText(p, centre - textWidth(e.kind, 1) / 2, y + kPictureHeight + 30, e.kind, 1, QColor(90, 60, 40));
+    drawLabelledPicture(p, x, y, i + 1);
   }
   return sheet;
 }

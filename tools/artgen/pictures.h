@@ -3,6 +3,7 @@
 // The catalogue pictures: one per entry, the inside of the picture box.
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 namespace artgen {
@@ -16,6 +17,9 @@ constexpr int kJpegQuality = 90;
 QImage creaturePicture(int number, int density = 1);
 // Baseline JPEG; false when the file cannot be written.
 bool writeJpeg(const QImage& image, const QString& path);
+// Entry `number`'s picture framed at x, y with its number, name and kind
+// under it, as the review sheets show it.
+void drawLabelledPicture(QPainter& p, int x, int y, int number);
 // Every picture on one sheet, numbered, for review.
 QImage contactSheet();
 
