@@ -139,6 +139,9 @@ Scales kindScales(const Design& d) {
       return young ? Scales{0.3, 1, 1.1, 1.15, 1} : Scales{};
     case Anatomy::Stoat:
       return {0.8, 1.1, 0.8, 0.8, 0.9};
+    // A shrew is a plump ball of fur on its little legs.
+    case Anatomy::Shrew:
+      return {1.25, 0.9, 1.3, 1.0, 1.15};
     case Anatomy::Wolverine:
       return {0.9, 1, 0.82, 0.85, 1.05};
     case Anatomy::Deer:
@@ -187,6 +190,8 @@ QPointF headCentre(const Walker& w) {
     const double root = a == Anatomy::Hog && w.g < 0.3 ? H * 0.35 : 0.0;
     return QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1 + drop + root);
   }
+  // A shrew carries its head low and forward, its long snout sniffing.
+  if (a == Anatomy::Shrew) return QPointF(bc.x() - W * 0.5 - R * 0.5, bc.y() - H * 0.5 - R * 0.55);
   if (w.neckUp) return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
 }
