@@ -1,11 +1,13 @@
 // Rooks and ravens.
 
 #include <QRadialGradient>
+#include <cmath>
 #include <vector>
 
 #include "birds.h"
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 
 namespace artgen {
 
@@ -75,6 +77,72 @@ void corvidHead(QPainter& p, QPointF head, double R, Corvid kind, const QColor& 
 }
 
 }  // namespace
+
+// A young rook, not long out of the nest: small and round in its fluffy
+// first feathers, big-headed with big eyes and a short bill still edged
+// with a pale gape, a stubby tail and short legs; it hugs the coal it stole.
+void drawYoungRook(QPainter& p, const Design& d) {
+  const QColor black = mix(QColor(40, 36, 48), d.pal.body, 0.12);
+  const QColor glow = shade(d.pal.body, 0.3);
+  const double W = 46 + 8 * d.bulk, H = 40 + 5 * d.stretch;
+  const double legLen = 10;
+  const QPointF bc(6, -(legLen + H * 0.48));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  // A stubby tail, barely grown.
+  shaded(p, roundedPolygon({at(0.36, -0.05), at(0.66, 0.08), at(0.62, 0.3), at(0.36, 0.28)}, 0.4), shade(black, 0.05));
+  const QColor legC(70, 64, 74);
+  for (double x : {0.12, -0.12}) {
+    const QPointF hip = at(x, 0.4), foot(bc.x() + x * W * 1.2, -1);
+    inkedStroke(p, smoothOpen({hip, foot}), legC, 3.2, 4.4);
+    for (double toe : {-7.0, -3.0, 5.0}) inkedStroke(p, smoothOpen({foot, foot + QPointF(toe, 1.5)}), legC, 1.6, 2.6);
+  }
+  // A round body ringed with tufts of down.
+  QPainterPath torso = ellipsePath(bc, W * 0.5, H * 0.5);
+  for (int i = 0; i < 14; ++i) {
+    const double a = radians(20 + i * 24.0);
+    const QPointF c = bc + QPointF(std::cos(a) * W * 0.48, std::sin(a) * H * 0.48);
+    torso = torso.united(ellipsePath(c, W * 0.08, H * 0.08));
+  }
+  shaded(p, torso, black);
+  clippedFill(p, torso, ellipsePath(at(-0.1, 0.3), W * 0.3, H * 0.22), withAlpha(mix(black, glow, 0.25), 160));
+  // A small folded wing, its first feathers edged with the glow.
+  QPainterPath wing = smoothClosed({at(-0.1, -0.22), at(0.22, -0.28), at(0.5, 0.0), at(0.4, 0.24), at(0.0, 0.16)});
+  shaded(p, wing, shade(black, 0.07));
+  p.save();
+  p.setClipPath(wing, Qt::IntersectClip);
+  for (int i = 0; i < 3; ++i)
+    stroke(p, smoothOpen({at(0.0, 0.0 + 0.06 * i), at(0.25, 0.04 + 0.06 * i), at(0.5, 0.05 + 0.07 * i)}), glow, 1.2);
+  p.restore();
+  // The big head, downy on the crown.
+  const double R = 17 + 3 * d.headSize;
+  const QPointF head = at(-0.42, -0.62);
+  for (int i = 0; i < 3; ++i) {
+    const QPointF root = head + QPointF(R * (-0.1 + 0.25 * i), -R * 0.85);
+    shaded(p, leafPath(root, root + rotated(QPointF(0, -R * 0.45), -20 + 22 * i), R * 0.14), black, Outline::Thin);
+  }
+  shaded(p, ellipsePath(head, R, R * 0.95), black);
+  // A short bill, its soft pale gape still showing at the corner.
+  const QPointF base = head + QPointF(-R * 0.82, R * 0.15);
+  const double bl = R * 0.7, bd = R * 0.3;
+  QPainterPath bill;
+  bill.moveTo(base + QPointF(R * 0.1, -bd));
+  bill.quadTo(base + QPointF(-bl * 0.6, -bd * 0.9), base + QPointF(-bl, bd * 0.3));
+  bill.quadTo(base + QPointF(-bl * 0.5, bd * 0.8), base + QPointF(R * 0.1, bd));
+  bill.closeSubpath();
+  shaded(p, bill, QColor(86, 80, 92), Outline::Thin);
+  flat(p, ellipsePath(base + QPointF(R * 0.12, R * 0.05), R * 0.14, R * 0.2), QColor(236, 214, 150), Outline::Thin);
+  eye(p, head + QPointF(-R * 0.2, -R * 0.15), R * 0.34 * eyeScale(d), EyeLook::Round, QColor(70, 50, 40), {-0.2, 0.1});
+  // The stolen coal, held in its bill.
+  const QPointF tip = base + QPointF(-bl, bd * 0.4);
+  QRadialGradient coal(tip + QPointF(-2, 0), R * 0.5);
+  coal.setColorAt(0, QColor(255, 236, 150));
+  coal.setColorAt(0.5, QColor(250, 130, 40));
+  coal.setColorAt(1, QColor(160, 40, 20));
+  p.setPen(QPen(QColor(90, 30, 20), 1.0));
+  p.setBrush(coal);
+  p.drawEllipse(tip + QPointF(-R * 0.15, R * 0.25), R * 0.34, R * 0.28);
+  drawTypeMotifs(p, d, at(0.1, -1.6), at(0.9, -0.9), 12);
+}
 
 // Rooks and ravens: black all over, long legs, a heavy bill; the type shows
 // in the glow along the feather edges. A rook carries a stolen coal in its
