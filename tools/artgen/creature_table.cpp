@@ -118,7 +118,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {89, drawMossTitan},    // Mossmonolith, Moss Titan
     {90, drawCat},          // Ombriel, Shade Cat
     {91, drawYoungRook},    // Charrook, Ash Rook
-    {92, drawCorvid},       // Charravant, Pyre Raven
+    {92, drawPyreRaven},    // Charravant, Pyre Raven
     {93, drawStrider},      // Skimmit, Water Bug
     {94, drawDiver},        // Skimmerel, Lake Diver
     {95, drawSheep},        // Dozewool, Doze Lamb
