@@ -1,5 +1,5 @@
 // Flowers: the ring of petals, the fen bloom, the star bloom, the lily and
-// the bud that opens into a flower at its last stage.
+// the closed lamp bud that grows into the star bloom.
 
 #include <cmath>
 #include <vector>
@@ -60,59 +60,6 @@ void buzzingFlies(QPainter& p, QPointF head, double R) {
   }
 }
 
-// A bud's leaves spread from its crown; more of them in each stage.
-void crownLeaves(QPainter& p, QPointF crown, double R, double g, const QColor& leaf) {
-  int leaves = 2 + static_cast<int>(std::lround(2 * g));
-  for (int i = 0; i < leaves; ++i) {
-    double a = leaves == 1 ? 0 : -55 + 110.0 * i / (leaves - 1);
-    QPointF tip = crown + rotated(QPointF(0, -R * (1.05 + 0.25 * g)), a);
-    QPainterPath l = leafPath(crown, tip, R * 0.24);
-    shaded(p, l, i % 2 ? leaf : shade(leaf, -0.12));
-    stroke(p, smoothOpen({crown, crown + (tip - crown) * 0.85}), withAlpha(inkFor(leaf), 120), 0.8);
-  }
-}
-
-// A bud's three root feet and its two vine arms curling out.
-void rootsAndVines(QPainter& p, const Design& d, QPointF c, double R, const QColor& leaf) {
-  for (int s : {-1, 0, 1}) {
-    QPointF top = c + QPointF(s * R * 0.45, R * 0.7);
-    shaded(p,
-           tube({top, QPointF(top.x() + s * 6, -4), QPointF(top.x() + s * 12 - 3, -1)}, {R * 0.16, R * 0.12, R * 0.06}),
-           shade(d.pal.body, -0.15));
-  }
-  for (int s : {-1, 1}) {
-    QPointF root = c + QPointF(s * R * 0.85, R * 0.1);
-    QPointF mid = root + QPointF(s * R * 0.45, -R * 0.05);
-    QPointF tip = mid + QPointF(s * R * 0.2, -R * 0.35);
-    shaded(p, tube({root, mid, tip}, {R * 0.11, R * 0.08, R * 0.06}), leaf);
-    shaded(p, leafPath(tip, tip + QPointF(s * R * 0.35, -R * 0.25), R * 0.13), leaf);
-  }
-}
-
-// The bud's flower: open at the final stage, before that folded tight to a
-// point; a star bloom's already shines gold.
-void budFlower(QPainter& p, const Design& d, QPointF crown, double R, const QColor& petal) {
-  if (d.growth > 0.9 || d.stages == 1) {
-    QPointF bloom = crown + QPointF(0, -R * 0.25);
-    int petals = 5 + d.count % 3;
-    for (int i = 0; i < petals; ++i) {
-      QPointF tip = bloom + rotated(QPointF(0, -R * 0.55), 360.0 * i / petals);
-      shaded(p, leafPath(bloom, tip, R * 0.2), petal);
-    }
-    shaded(p, ellipsePath(bloom, R * 0.17, R * 0.17), kFlowerHeart);
-    return;
-  }
-  const QColor budC = d.feature == Feature::Starry ? mix(petal, QColor(255, 214, 80), 0.6) : petal;
-  for (int i = -1; i <= 1; ++i)
-    shaded(p,
-           leafPath(crown + QPointF(i * R * 0.12, R * 0.05),
-                    crown + QPointF(i * R * 0.08, -R * (0.75 - 0.1 * std::abs(i))), R * 0.2),
-           i == 0 ? budC : shade(budC, -0.12));
-  if (d.feature == Feature::Starry)
-    for (int i = 0; i < 3; ++i)
-      sparkle(p, crown + rotated(QPointF(0, -R * 1.05), -40 + 40 * i), R * 0.14, QColor(255, 236, 140));
-}
-
 }  // namespace
 void drawFenBloom(QPainter& p, const Design& d) {
   const QColor leaf = leafColour(d), petal = petalColour(d);
@@ -155,44 +102,71 @@ void drawFenBloom(QPainter& p, const Design& d) {
 }
 
 void drawStarBloom(QPainter& p, const Design& d) {
-  // The lamp bud grown and open: the same bulb on its root feet, now
-  // crowned with a great five-pointed flower held flat to the sky, so bright
-  // that rays and sparkles stand round it.
+  // The lamp bud grown tall: a standing stem on spread roots, leaf arms held
+  // high, its head one open flower of star-pointed petals that shine so
+  // brightly rays stand round it.
   const QColor leaf = leafColour(d), petal = petalColour(d);
   const double g = d.growth;
-  const double R = 26 + 10 * d.bulk + 10 * g;
-  const double legH = 8 + 6 * d.legLength + 4 * g;
-  const QPointF c(0, -(legH + R * 0.95));
-  const QPointF crown = c + QPointF(0, -R * 0.85);
-  const QPointF star = crown + QPointF(0, -R * 0.75);
-  const QColor bright = mix(petal, QColor(255, 222, 96), 0.6);
-  for (int i = 0; i < 10; ++i) {
-    QPointF ray = star + rotated(QPointF(0, -R * (i % 2 ? 1.9 : 2.4)), 18 + 36.0 * i);
-    stroke(p, smoothOpen({star, ray}), QColor(255, 236, 150, 150), 2.0);
+  const double R = 24 + 8 * d.bulk + 10 * g;
+  const QColor bright = mix(petal, QColor(255, 214, 70), 0.8);
+  const QPointF hip(0, -R * 0.6);
+  const QPointF neck = hip + QPointF(0, -R * 1.9);
+  // It turns its flower to the sky on a bent neck.
+  const QPointF head = neck + QPointF(R * 0.7, -R * 0.85);
+  // Roots planted wide, gripping the ground.
+  for (int s : {-1, 0, 1}) {
+    const QPointF top = hip + QPointF(s * R * 0.25, 0);
+    shaded(p,
+           tube({top, QPointF(s * R * 0.6, -R * 0.15), QPointF(s * R * 1.05 + (s == 0 ? R * 0.3 : 0), -2)},
+                {R * 0.17, R * 0.12, R * 0.05}),
+           shade(d.pal.body, -0.15));
   }
-  rootsAndVines(p, d, c, R, leaf);
-  QPainterPath bulb =
-      smoothClosed({c + QPointF(-R, R * 0.15), c + QPointF(-R * 0.7, -R * 0.75), c + QPointF(0, -R * 0.95),
-                    c + QPointF(R * 0.7, -R * 0.75), c + QPointF(R, R * 0.15), c + QPointF(R * 0.6, R * 0.8),
-                    c + QPointF(0, R * 0.9), c + QPointF(-R * 0.6, R * 0.8)});
-  shaded(p, bulb, d.pal.body);
-  clippedFill(p, bulb, ellipsePath(c + QPointF(0, R * 0.55), R * 0.62, R * 0.42), d.pal.belly);
-  // A short stalk, and the sepals that held the bud, folded back.
-  inkedStroke(p, smoothOpen({crown + QPointF(0, R * 0.1), star}), leaf, 4.0, 5.6);
-  for (int s : {-1, 1})
-    shaded(p, leafPath(crown + QPointF(0, -R * 0.2), crown + QPointF(s * R * 0.95, -R * 0.05), R * 0.2),
-           s > 0 ? leaf : shade(leaf, -0.12));
-  for (int i = 0; i < 5; ++i) {
-    QPointF tip = star + rotated(QPointF(0, -R * 1.35), 72.0 * i);
-    shaded(p, hornPath(star + (tip - star) * 0.1, tip, R * 0.32, 0), bright);
-    stroke(p, smoothOpen({star, star + (tip - star) * 0.85}), withAlpha(shade(bright, 0.5), 220), 1.4);
+  // The stem standing up as its body, thick at the root and slender at the neck.
+  QPainterPath stem =
+      smoothClosed({hip + QPointF(-R * 0.55, R * 0.1), hip + QPointF(-R * 0.45, -R * 0.9), neck + QPointF(-R * 0.2, 0),
+                    neck + QPointF(R * 0.2, 0), hip + QPointF(R * 0.45, -R * 0.9), hip + QPointF(R * 0.55, R * 0.1)});
+  shaded(p, stem, d.pal.body);
+  // The ribs of a stem, running its length.
+  for (int k = -1; k <= 1; ++k)
+    stroke(p,
+           smoothOpen({hip + QPointF(k * R * 0.28, 0), hip + QPointF(k * R * 0.24, -R * 0.9),
+                       neck + QPointF(k * R * 0.08, R * 0.1)}),
+           withAlpha(shade(d.pal.body, -0.35), 170), 1.3);
+  drawMarkings(p, d, stem);
+  inkedStroke(p, smoothOpen({neck + QPointF(0, R * 0.1), neck + QPointF(R * 0.1, -R * 0.5), head}), d.pal.body,
+              R * 0.22, R * 0.22 + 2.4);
+  // Two broad leaf arms raised to the light, and a lower pair at the hips.
+  for (int s : {-1, 1}) {
+    const QPointF shoulder = neck + QPointF(s * R * 0.15, R * 0.45);
+    const QPointF hand = shoulder + QPointF(s * R * 1.0, -R * 0.55);
+    inkedStroke(p, smoothOpen({shoulder, shoulder + QPointF(s * R * 0.5, R * 0.05), hand}), leaf, 3.0, 4.4);
+    shaded(p, leafPath(hand, hand + QPointF(s * R * 0.55, -R * 0.5), R * 0.22), s > 0 ? leaf : shade(leaf, -0.12));
+    shaded(p, leafPath(hip + QPointF(s * R * 0.35, -R * 0.5), hip + QPointF(s * R * 1.25, -R * 0.75), R * 0.26),
+           s > 0 ? shade(leaf, -0.12) : leaf);
   }
-  shaded(p, ellipsePath(star, R * 0.26, R * 0.26), kFlowerHeart);
+  // The open flower: five long star points with five short petals between them.
+  for (int layer = 0; layer < 2; ++layer)
+    for (int i = 0; i < 5; ++i) {
+      const double a = 20 + 72.0 * i + 36.0 * layer;
+      const QPointF tip = head + rotated(QPointF(0, -R * (layer ? 1.25 : 2.0)), a);
+      QPainterPath petalPath = leafPath(head, tip, R * (layer ? 0.34 : 0.42));
+      shaded(p, petalPath, layer ? shade(bright, 0.25) : bright);
+      stroke(p, smoothOpen({head + (tip - head) * 0.35, head + (tip - head) * 0.85}),
+             withAlpha(shade(bright, -0.3), 180), 1.1);
+    }
+  // Its light, in short rays between the points.
+  for (int i = 0; i < 5; ++i)
+    stroke(p,
+           smoothOpen({head + rotated(QPointF(0, -R * 1.35), 36 + 72.0 * i),
+                       head + rotated(QPointF(0, -R * 1.9), 36 + 72.0 * i)}),
+           QColor(255, 230, 120, 200), 2.2);
+  shaded(p, ellipsePath(head, R * 0.55, R * 0.55), mix(kFlowerHeart, bright, 0.3));
+  gloss(p, QRectF(head - QPointF(R * 0.55, R * 0.55), QSizeF(R * 1.1, R * 1.1)), 0.9);
   for (int i = 0; i < 4; ++i)
-    sparkle(p, star + rotated(QPointF(0, -R * (1.75 + 0.25 * (i % 2))), 36 + 90.0 * i), R * (0.2 + 0.06 * (i % 2)),
+    sparkle(p, head + rotated(QPointF(0, -R * (1.9 + 0.25 * (i % 2))), 36 + 90.0 * i), R * (0.2 + 0.06 * (i % 2)),
             QColor(255, 240, 150));
-  drawFace(p, d, c + QPointF(0, -R * 0.05), R * 0.85);
-  drawTypeMotifs(p, d, c + QPointF(-R * 1.5, R * 0.3), c + QPointF(R * 1.5, R * 0.2), 12 + 5 * g);
+  drawFace(p, d, head, R * 0.5);
+  drawTypeMotifs(p, d, hip + QPointF(-R * 1.6, -R * 1.6), hip + QPointF(R * 1.6, -R * 1.7), 12 + 5 * g);
 }
 
 void drawBloom(QPainter& p, const Design& d) {
@@ -286,24 +260,41 @@ void drawLily(QPainter& p, const Design& d) {
 }
 
 void drawBud(QPainter& p, const Design& d) {
-  const QColor leaf = leafColour(d), petal = petalColour(d);
+  // The young lamp bud: small and closed, its green sepals wrapped tight round
+  // a tip that already glows gold, on two stubby root feet.
+  const QColor leaf = leafColour(d);
+  const QColor glow = mix(petalColour(d), QColor(240, 176, 40), 0.85);
   const double g = d.growth;
-  const double R = 26 + 10 * d.bulk + 10 * g;
-  const double legH = 8 + 6 * d.legLength + 4 * g;
-  const QPointF c(0, -(legH + R * 0.95));
-  const QPointF crown = c + QPointF(0, -R * 0.85);
-  crownLeaves(p, crown, R, g, leaf);
-  rootsAndVines(p, d, c, R, leaf);
-  QPainterPath bulb =
-      smoothClosed({c + QPointF(-R, R * 0.15), c + QPointF(-R * 0.7, -R * 0.75), c + QPointF(0, -R * 0.95),
-                    c + QPointF(R * 0.7, -R * 0.75), c + QPointF(R, R * 0.15), c + QPointF(R * 0.6, R * 0.8),
-                    c + QPointF(0, R * 0.9), c + QPointF(-R * 0.6, R * 0.8)});
-  shaded(p, bulb, d.pal.body);
-  clippedFill(p, bulb, ellipsePath(c + QPointF(0, R * 0.55), R * 0.62, R * 0.42), d.pal.belly);
-  drawMarkings(p, d, bulb);
-  budFlower(p, d, crown, R, petal);
-  drawFace(p, d, c + QPointF(0, -R * 0.05), R * 0.85);
-  drawTypeMotifs(p, d, c + QPointF(-R * 1.3, -R * 0.9), c + QPointF(R * 1.35, -R * 0.9), 12 + 5 * g);
+  const double R = 18 + 6 * d.bulk + 4 * g;
+  const QPointF c(0, -(5 + R * 0.95));
+  const QPointF tip = c + QPointF(0, -R * 1.7);
+  for (int s : {-1, 1})
+    shaded(p,
+           tube({c + QPointF(s * R * 0.3, R * 0.75), QPointF(s * R * 0.45, -3), QPointF(s * R * 0.75, -1)},
+                {R * 0.14, R * 0.11, R * 0.06}),
+           shade(leaf, -0.2));
+  QPainterPath bud =
+      smoothClosed({tip, c + QPointF(R * 0.5, -R * 0.85), c + QPointF(R * 0.88, R * 0.05),
+                    c + QPointF(R * 0.6, R * 0.78), c + QPointF(0, R * 0.95), c + QPointF(-R * 0.6, R * 0.78),
+                    c + QPointF(-R * 0.88, R * 0.05), c + QPointF(-R * 0.5, -R * 0.85)});
+  shaded(p, bud, glow);
+  drawMarkings(p, d, bud);
+  // The folds of the petals twisted shut at the tip.
+  for (int s : {-1, 1})
+    stroke(p,
+           smoothOpen(
+               {tip + QPointF(0, R * 0.1), c + QPointF(s * R * 0.25, -R * 0.9), c + QPointF(s * R * 0.4, -R * 0.3)}),
+           withAlpha(shade(glow, -0.35), 200), 1.2);
+  // Three sepals cup it from below and hold it closed; the shining upper half stays bare.
+  for (int s : {-1, 1})
+    shaded(p, leafPath(c + QPointF(s * R * 0.25, R * 0.92), c + QPointF(s * R * 0.62, -R * 0.35), R * 0.34),
+           s > 0 ? leaf : shade(leaf, -0.12));
+  shaded(p, leafPath(c + QPointF(0, R * 0.96), c + QPointF(0, R * 0.05), R * 0.4), shade(leaf, 0.06));
+  gloss(p, bud.boundingRect(), 0.7);
+  for (int i = 0; i < 3; ++i)
+    sparkle(p, tip + rotated(QPointF(0, -R * 0.55), -50 + 50 * i), R * 0.14, QColor(255, 236, 140));
+  drawFace(p, d, c + QPointF(0, -R * 0.1), R * 0.78);
+  drawTypeMotifs(p, d, c + QPointF(-R * 1.5, -R * 0.9), c + QPointF(R * 1.5, -R * 0.9), 12 + 5 * g);
 }
 
 }  // namespace artgen

@@ -78,40 +78,49 @@ void carvedGrin(QPainter& p, QPointF c, double R, double g) {
 void drawPuffball(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double R = 22 + 8 * d.bulk + 8 * g;
-  const QPointF stalk(0, -(R * 0.95));
+  // A puffball has no cap: one round sac, drifting a little off the ground, that breathes spores
+  // out through a pore at its top.
+  const QPointF c(0, -(R * 1.55));
+  // A short pinched base, with two root threads trailing beneath it as it floats.
   for (int s : {-1, 1})
-    shaded(p, ellipsePath(QPointF(s * R * 0.42, -R * 0.16), R * 0.3, R * 0.18), shade(d.pal.belly, -0.1));
-  QPainterPath body = smoothClosed({stalk + QPointF(-R * 0.75, R * 0.75), stalk + QPointF(-R * 0.62, -R * 0.4),
-                                    stalk + QPointF(R * 0.62, -R * 0.4), stalk + QPointF(R * 0.75, R * 0.75),
-                                    stalk + QPointF(0, R * 0.92)});
-  shaded(p, body, d.pal.belly);
-  for (int s : {-1, 1})
-    shaded(p,
-           tube({stalk + QPointF(s * R * 0.62, R * 0.1), stalk + QPointF(s * R * 0.98, R * 0.3),
-                 stalk + QPointF(s * R * 1.1, R * 0.05)},
-                {R * 0.13, R * 0.1, R * 0.09}),
-           d.pal.belly);
-  const double capW = R * (1.45 + 0.3 * g), capH = R * (0.9 + 0.2 * g);
-  const QPointF capBase = stalk + QPointF(0, -R * 0.3);
-  QPainterPath cap = smoothClosed({capBase + QPointF(-capW, capH * 0.15), capBase + QPointF(-capW * 0.8, -capH * 0.7),
-                                   capBase + QPointF(0, -capH), capBase + QPointF(capW * 0.8, -capH * 0.7),
-                                   capBase + QPointF(capW, capH * 0.15), capBase + QPointF(0, capH * 0.05)});
-  shaded(p, cap, d.pal.body);
+    stroke(p,
+           smoothOpen({c + QPointF(s * R * 0.12, R * 1.0), c + QPointF(s * R * 0.3, R * 1.22),
+                       c + QPointF(s * R * 0.2, R * 1.4)}),
+           shade(d.pal.belly, -0.25), 1.8);
+  const QPointF pore = c + QPointF(0, -R * 0.98);
+  // Broad at the top, drawn in below like a pear stood on its end.
+  QPainterPath sac =
+      smoothClosed({pore + QPointF(-R * 0.22, R * 0.05), c + QPointF(-R * 0.9, -R * 0.62),
+                    c + QPointF(-R * 1.08, R * 0.0), c + QPointF(-R * 0.62, R * 0.62), c + QPointF(-R * 0.26, R * 1.05),
+                    c + QPointF(R * 0.26, R * 1.05), c + QPointF(R * 0.62, R * 0.62), c + QPointF(R * 1.08, R * 0.0),
+                    c + QPointF(R * 0.9, -R * 0.62), pore + QPointF(R * 0.22, R * 0.05)});
+  shaded(p, sac, d.pal.body);
+  clippedFill(p, sac, ellipsePath(c + QPointF(0, R * 0.8), R * 0.5, R * 0.4), d.pal.belly);
+  // Soft warts on the skin, the same mold spots the grown form wears on its cloak.
   Rng rng(d.seed + 51);
-  QPainterPath spots;
-  for (int i = 0; i < 4 + static_cast<int>(3 * g); ++i) {
-    double r = capW * rng.range(0.08, 0.14);
-    spots.addEllipse(capBase + QPointF(capW * rng.range(-0.7, 0.7), -capH * rng.range(0.25, 0.75)), r, r * 0.8);
+  QPainterPath warts;
+  for (int i = 0; i < 5 + static_cast<int>(3 * g); ++i) {
+    const double r = R * rng.range(0.06, 0.1);
+    warts.addEllipse(c + QPointF(R * rng.range(-0.75, 0.75), -R * rng.range(0.0, 0.7)), r, r * 0.8);
   }
-  clippedFill(p, cap, spots, mix(d.pal.belly, QColor(255, 255, 255), 0.5));
-  gloss(p, cap.boundingRect(), 0.9);
-  // Spores drift from the cap.
-  for (int i = 0; i < 5; ++i)
-    flat(p, ellipsePath(capBase + QPointF(capW * (-0.8 + 0.4 * i), -capH * (1.25 + 0.2 * (i % 2))), 2.2, 2.2),
-         withAlpha(shade(d.pal.body, -0.2), 180), Outline::None);
-  drawFace(p, d, stalk + QPointF(0, R * 0.2), R * 0.62);
-  drawTypeMotifs(p, d, capBase + QPointF(-capW * 0.9, -capH * 0.9), capBase + QPointF(capW * 0.95, -capH * 0.8),
-                 12 + 5 * g);
+  clippedFill(p, sac, warts, shade(d.pal.body, -0.28));
+  gloss(p, sac.boundingRect(), 0.8);
+  // The pore: a puckered lip round a dark mouth.
+  shaded(p, ellipsePath(pore + QPointF(0, R * 0.02), R * 0.22, R * 0.1), shade(d.pal.body, -0.12), Outline::Thin);
+  flat(p, ellipsePath(pore + QPointF(0, R * 0.01), R * 0.12, R * 0.05), QColor(44, 40, 38), Outline::None);
+  // The grey cloud it sheds, rising and spreading as it drifts.
+  const QColor spore(150, 148, 144);
+  for (int i = 0; i < 9; ++i) {
+    const double t = i / 8.0;
+    const double r = R * (0.16 + 0.34 * t);
+    const QPointF at = pore + QPointF(R * (0.5 * std::sin(i * 1.9) * t + 1.3 * t), -R * (0.25 + 1.2 * t));
+    flat(p, ellipsePath(at, r, r * 0.85), withAlpha(spore, 200 - 12 * i), Outline::None);
+  }
+  for (int i = 0; i < 9; ++i)
+    flat(p, ellipsePath(pore + QPointF(R * rng.range(-0.9, 1.0), -R * rng.range(0.3, 1.4)), 1.8, 1.8),
+         withAlpha(shade(spore, -0.3), 200), Outline::None);
+  drawFace(p, d, c + QPointF(0, R * 0.12), R * 0.62);
+  drawTypeMotifs(p, d, c + QPointF(-R * 1.3, -R * 0.9), c + QPointF(R * 1.35, -R * 0.6), 12 + 5 * g);
 }
 
 void drawSprout(QPainter& p, const Design& d) {

@@ -68,7 +68,7 @@ void drawSlug(QPainter& p, const Design& d) {
   // An ooze slug is a sagging sack dripping as it goes, its lazy eyes on top.
   const bool ooze = g > 0.5;
   const double S = 1.0 + 0.2 * d.bulk + 0.25 * g;
-  const double L = (ooze ? 128 : 104) * S, H = (ooze ? 58 : 38) * S;
+  const double L = (ooze ? 140 : 104) * S, H = (ooze ? 56 : 38) * S;
   auto at = [&](double x, double y) { return QPointF(x * L, y * H); };
   const QColor body = d.pal.body;
   if (ooze) {
@@ -87,7 +87,7 @@ void drawSlug(QPainter& p, const Design& d) {
   }
   // The glistening trail behind it.
   stroke(p, smoothOpen({at(0.4, 0.02), at(0.56, 0.02), at(0.68, 0.0)}), QColor(200, 226, 210, 200), 4.5);
-  const QPointF headTop = ooze ? at(-0.28, -1.0) : at(-0.42, -0.85);
+  const QPointF headTop = ooze ? at(-0.32, -1.0) : at(-0.42, -0.85);
   // Eye stalks and feelers, far ones first.
   const double stalk = (ooze ? 26 : 48 + 12 * d.legLength) * S;
   for (int s : {0, 1}) {
@@ -98,14 +98,20 @@ void drawSlug(QPainter& p, const Design& d) {
     eye(p, tip, 5.2 * S * eyeScale(d), ooze ? EyeLook::Sleepy : d.eyes, d.pal.iris, {-0.2, 0});
   }
   QPainterPath torso =
-      ooze ? smoothClosed({at(-0.5, -0.05), at(-0.48, -0.55), at(-0.32, -1.0), at(-0.05, -1.12), at(0.22, -0.85),
-                           at(0.42, -0.35), at(0.56, -0.04), at(0.2, 0.06), at(-0.2, 0.04)})
+      ooze ? smoothClosed({at(-0.5, -0.05), at(-0.5, -0.55), at(-0.38, -1.0), at(-0.2, -1.02), at(-0.08, -0.6),
+                           at(0.05, -0.46), at(0.16, -0.6), at(0.28, -0.4), at(0.4, -0.48), at(0.52, -0.26),
+                           at(0.66, -0.08), at(0.72, 0.02), at(0.2, 0.06), at(-0.2, 0.04)})
            : smoothClosed({at(-0.5, -0.05), at(-0.5, -0.6), at(-0.36, -0.98), at(-0.1, -1.0), at(0.2, -0.7),
                            at(0.45, -0.22), at(0.58, -0.02), at(0.1, 0.02)});
+  if (ooze) {
+    // Grown soft, it has slumped: its back sags into lobes and spreads out in a puddle round its foot.
+    for (int i = 0; i < 6; ++i)
+      shaded(p, ellipsePath(at(-0.52 + 0.24 * i, 0.0), L * 0.11, H * 0.11), shade(body, -0.08), Outline::Thin);
+  }
   shaded(p, torso, body);
   // The pale frill of the foot along the ground.
   clippedFill(p, torso, ellipsePath(at(0.0, 0.02), L * 0.6, H * 0.18), d.pal.belly);
-  const QPointF mc = ooze ? at(-0.25, -0.78) : at(-0.26, -0.62);
+  const QPointF mc = ooze ? at(-0.3, -0.72) : at(-0.26, -0.62);
   slugMantle(p, body, mc, L * (ooze ? 0.17 : 0.2), H * (ooze ? 0.28 : 0.36), L, H, S);
   // Wrinkled grooves down the back behind the mantle.
   p.save();

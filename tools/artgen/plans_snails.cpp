@@ -142,10 +142,18 @@ struct Anchors {
   QPointF primary, secondary;  // where the first and second type's motifs go
 };
 
+// How one stage's body differs from the family's: a young one's thin foot
+// and big eyes, a grown one's thick heavy foot.
+struct SnailForm {
+  double footThick = 1.0;  // the foot's height
+  double eyeSize = 1.0;
+  double shellSize = 1.0;
+};
+
 // A snail on its foot along the ground, head to the left, under its shell:
 // a copper coil, blown glass or a plain spiral. `len` stretches the foot
 // behind the shell.
-Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale) {
+Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale, const SnailForm& form = {}) {
   const double g = d.growth;
   const bool copper = d.feature == Feature::CopperShell;
   const bool glass = d.feature == Feature::GlassShell;
@@ -153,19 +161,20 @@ Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale) 
   const double stalk = (0.7 + 0.6 * d.legLength + 0.3 * g) * (glass ? 1.25 : copper ? 0.75 : 1.0);
   auto at = [&](double x, double y) { return QPointF(x * S * (x > 0 ? len : 1.0), y * S); };
   p.save();
-  QPainterPath foot = smoothClosed({at(-54, -2), at(-60, -20), at(-54, -38), at(-40, -36), at(-32, -16), at(20, -13),
-                                    at(50, -6), at(60, -1), at(0, 0)});
+  const double ft = form.footThick;
+  QPainterPath foot = smoothClosed({at(-54, -2), at(-60, -20 * ft), at(-54, -38 * ft), at(-40, -36 * ft),
+                                    at(-32, -16 * ft), at(20, -13 * ft), at(50, -6 * ft), at(60, -1), at(0, 0)});
   for (int s : {0, 1}) {
-    QPointF root = at(-48 + s * 6, -34);
-    QPointF tip = at(-56 + s * 12, -34 - (26 + s * 4) * stalk);
+    QPointF root = at(-48 + s * 6, -34 * ft);
+    QPointF tip = at(-56 + s * 12, -34 * ft - (26 + s * 4) * stalk);
     shaded(p, tube({root, (root + tip) / 2 + QPointF(-2, 0), tip}, {3.6 * S, 3.0 * S, 2.6 * S}),
            s == 0 ? shade(d.pal.body, -0.2) : d.pal.body, Outline::Thin);
-    eye(p, tip, 5.5 * S * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0});
+    eye(p, tip, 5.5 * S * eyeScale(d) * form.eyeSize, d.eyes, d.pal.iris, {-0.2, 0});
   }
   shaded(p, foot, d.pal.body);
   clippedFill(p, foot, ellipsePath(at(0, 0), 60 * S * len, 6 * S), d.pal.belly);
-  const double SR = (30 + 12 * d.headSize + 8 * g) * S;
-  const QPointF shell = at(8 - 6 * d.stretch, -10) + QPointF(0, -SR * (0.95 + 0.2 * d.stretch));
+  const double SR = (30 + 12 * d.headSize + 8 * g) * S * form.shellSize;
+  const QPointF shell = at(8 - 6 * d.stretch, -10 * ft) + QPointF(0, -SR * (0.95 + 0.2 * d.stretch));
   Anchors m{shell + QPointF(0, -SR), shell + QPointF(SR * 0.9, -SR * 0.6)};
   if (copper) {
     const QPointF coilBase = at(6, -14);
@@ -177,8 +186,8 @@ Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale) 
   } else {
     spiralShell(p, d, shell, SR);
   }
-  drawMouth(p, at(-58, -16), 7 * S, false, false);
-  flat(p, ellipsePath(at(-50, -18), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
+  drawMouth(p, at(-58, -16 * ft), 7 * S, false, false);
+  flat(p, ellipsePath(at(-50, -18 * ft), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
   p.restore();
   return m;
 }
@@ -356,7 +365,7 @@ void drawGlassSnail(QPainter& p, const Design& d) {
       const SceneryLayer scenery(p, d);
       bakedGround(p, 80 * S);
     }
-    const Anchors m = snailOnFoot(p, d, 1.3, 1.0);
+    const Anchors m = snailOnFoot(p, d, 1.3, 1.0, {1.4, 0.85, 1.1});
     {
       const SceneryLayer scenery(p, d);
       heatShimmer(p, m.primary + QPointF(10, -6), 26);
@@ -364,8 +373,11 @@ void drawGlassSnail(QPainter& p, const Design& d) {
     drawTypeMotifs(p, d, m.primary + QPointF(-30, -6), m.secondary, 12 + 5 * g);
   } else if (d.hasType(typeOf(Motif::Water))) {
     // A mere snail glides long and low along the bed of a clear lake.
-    lakeBed(p, -80 * S, 112 * S, -150 * S);
-    const Anchors m = snailOnFoot(p, d, 1.7, 1.0);
+    {
+      const SceneryLayer scenery(p, d);
+      lakeBed(p, -80 * S, 112 * S, -150 * S);
+    }
+    const Anchors m = snailOnFoot(p, d, 1.7, 1.0, {0.7, 0.9, 1.05});
     bubbles(p, m.primary + QPointF(-10, -8));
     drawTypeMotifs(p, d, m.primary + QPointF(-48, 10), m.secondary + QPointF(20, -20), 12 + 5 * g);
   } else if (d.hasType(typeOf(Motif::Dusk))) {
@@ -378,7 +390,7 @@ void drawGlassSnail(QPainter& p, const Design& d) {
     p.translate(50 * S, 0);
     p.rotate(26);
     p.translate(-50 * S, 0);
-    snailOnFoot(p, d, 1.0, 1.0);
+    snailOnFoot(p, d, 1.0, 1.0, {1.55, 0.8, 1.2});
     p.restore();
     drawTypeMotifs(p, d, QPointF(-40 * S, -140 * S), QPointF(60 * S, -100 * S), 12 + 5 * g);
   } else {
@@ -388,7 +400,7 @@ void drawGlassSnail(QPainter& p, const Design& d) {
       flat(p, ellipsePath(QPointF(-76 * S, -1), 18 * S, 3.5 * S), QColor(200, 214, 236), Outline::Thin);
       flat(p, ellipsePath(QPointF(-80 * S, -1.5), 4 * S, 1.5 * S), QColor(255, 252, 226), Outline::None);
     }
-    const Anchors m = snailOnFoot(p, d, 1.0, 1.0);
+    const Anchors m = snailOnFoot(p, d, 0.9, 1.0, {0.8, 1.35, 0.9});
     drawTypeMotifs(p, d, m.primary, m.secondary, 12 + 5 * g);
   }
 }
