@@ -14,7 +14,10 @@ namespace artgen {
 void drawToyKite(QPainter& p, const Design& d);
 void drawStormKite(QPainter& p, const Design& d);
 void drawTinFalcon(QPainter& p, const Design& d);
-void drawCorvid(QPainter& p, const Design& d);
+// A fluffy young rook with a stolen coal.
+void drawYoungRook(QPainter& p, const Design& d);
+// A pyre raven circling over a forest fire.
+void drawPyreRaven(QPainter& p, const Design& d);
 void drawGoose(QPainter& p, const Design& d);
 void drawSingingLark(QPainter& p, const Design& d);
 void drawWren(QPainter& p, const Design& d);

@@ -71,6 +71,17 @@ void drawStormKite(QPainter& p, const Design& d) {
 
 // Tin Falcon: upright on the chapel bell it kept time for, long pointed
 // wings folded past the tail, a dark hood and the moustache under its eye.
+// A diamond panel of hammered tin, crossed by its spars and riveted at its
+// corners, long along `ang` degrees.
+static void kitePanel(QPainter& p, QPointF c, double s, double ang, const QColor& tin) {
+  auto k = [&](double x, double y) { return c + rotated(QPointF(x * s, y * s), ang); };
+  const std::vector<QPointF> corner{k(-1.0, 0), k(-0.15, -0.55), k(1.0, 0), k(-0.15, 0.55)};
+  shaded(p, roundedPolygon(corner, 0.06), shade(tin, 0.12), Outline::Thin);
+  stroke(p, smoothOpen({corner[0], corner[2]}), shade(tin, -0.4), 1.0);
+  stroke(p, smoothOpen({corner[1], corner[3]}), shade(tin, -0.4), 1.0);
+  for (QPointF q : corner) flat(p, ellipsePath(q, 1.5, 1.5), shade(tin, 0.45), Outline::Thin);
+}
+
 void drawTinFalcon(QPainter& p, const Design& d) {
   const QColor tin = d.pal.body;
   const QColor dark = shade(mix(tin, QColor(40, 44, 56), 0.55), -0.2);
@@ -86,8 +97,16 @@ void drawTinFalcon(QPainter& p, const Design& d) {
     QPointF u = at(0.27 + 0.05 * i, 0.36 + 0.18 * i), v = u + (at(0.5, 0.25) - at(0.2, 0.3)) * 0.85;
     stroke(p, smoothOpen({u, v}), shade(tin, -0.45), 1.6);  // tail bars
   }
+  // The kite's ribbon tail it never shed, hung with bows, streaming from its own.
+  const std::vector<QPointF> ribbon{at(0.86, 1.08), at(1.2, 1.0), at(1.3, 0.72), at(1.6, 0.62)};
+  stroke(p, smoothOpen(ribbon), QColor(90, 80, 90), 1.4);
+  for (std::size_t i = 1; i < ribbon.size(); ++i)
+    for (int s : {-1, 1})
+      shaded(p, leafPath(ribbon[i], ribbon[i] + QPointF(s * W * 0.2, -W * 0.06 * s), W * 0.07), d.pal.second,
+             Outline::Thin);
   // The far wing raised high, long and pointed, as it rings out its balance.
   spreadWing(p, at(0.2, -0.32), -58, H * 1.05, W * 0.55, 0, sided(shade(tin, -0.15), Side::Far), shade(tin, -0.4));
+  kitePanel(p, at(0.2, -0.32) + rotated(QPointF(H * 0.5, 0), -58), H * 0.22, -58, sided(shade(tin, -0.15), Side::Far));
   // The bell: bronze, flared at the lip, its clapper showing.
   const QColor bronze(200, 150, 66);
   QPainterPath bell =
@@ -131,6 +150,8 @@ void drawTinFalcon(QPainter& p, const Design& d) {
   p.restore();
   for (double t : {0.15, 0.35, 0.55, 0.75})
     flat(p, ellipsePath(wing.pointAtPercent(t * 0.5), 1.5, 1.5), shade(tin, 0.45), Outline::Thin);
+  // Riveted diamond panels down the folded wing: the kite it was.
+  for (int i = 0; i < 3; ++i) kitePanel(p, at(0.14 + 0.13 * i, -0.05 + 0.36 * i), H * 0.15, 74, wingC);
   const double R = 12 + 3 * d.headSize;
   const QPointF head = at(-0.12, -0.52) + QPointF(0, -R * 0.55);
   QPainterPath skull = ellipsePath(head, R, R * 0.92);
@@ -141,8 +162,11 @@ void drawTinFalcon(QPainter& p, const Design& d) {
   QPainterPath moustache = leafPath(head + QPointF(-R * 0.28, -R * 0.1), head + QPointF(-R * 0.12, R * 1.12), R * 0.24);
   flat(p, moustache, dark, Outline::Thin);
   drawBill(p, head + QPointF(-R * 0.85, R * 0.12), R, QColor(70, 76, 96), skin);
-  flat(p, ellipsePath(head + QPointF(-R * 0.3, -R * 0.12), R * 0.36, R * 0.38), skin, Outline::Thin);
-  eye(p, head + QPointF(-R * 0.3, -R * 0.12), R * 0.28, EyeLook::Sharp, QColor(60, 36, 24), {-0.2, 0.0});
+  // The kite's own wide eye, still bright in the falcon's hood.
+  eye(p, head + QPointF(-R * 0.28, -R * 0.12), R * 0.4 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0.0});
+  // And the kite's rosy cheek under it.
+  flat(p, ellipsePath(head + QPointF(-R * 0.2, R * 0.42), R * 0.24, R * 0.14), QColor(240, 150, 150, 150),
+       Outline::None);
   drawTypeMotifs(p, d, at(-0.9, -0.2), at(1.2, -0.6), 14);
 }
 

@@ -3,6 +3,7 @@
 #include "birds.h"
 
 #include <QRadialGradient>
+#include <cmath>
 #include <vector>
 
 #include "creature_parts.h"
@@ -266,13 +267,42 @@ void drawReedFinch(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, head + QPointF(R * 1.4, -R * 1.3), at(0.2, 1.6), 12 + 6 * g);
 }
 
+// A lark's wing: broad, with a rounded tip and a short scalloped trailing
+// edge, its coverts dark-centred with pale edges, as a lark's streaked back.
+static void larkWing(QPainter& p, QPointF sh, double ang, double len, double chord, const QColor& c) {
+  auto w = [&](double x, double y) { return sh + rotated(QPointF(x * len, y * chord), ang); };
+  QPainterPath wing = smoothClosed({w(-0.05, -0.42), w(0.4, -0.55), w(0.78, -0.45), w(0.98, -0.12), w(0.96, 0.2),
+                                    w(0.8, 0.42), w(0.6, 0.52), w(0.38, 0.55), w(0.16, 0.56), w(0.0, 0.4)});
+  shaded(p, wing, c);
+  p.save();
+  p.setClipPath(wing, Qt::IntersectClip);
+  // Rounded primaries fanned along the trailing edge.
+  for (int i = 0; i < 6; ++i) {
+    const QPointF f = w(0.22 + 0.13 * i, 0.42 - 0.08 * i * (i > 3 ? 1.6 : 0.4));
+    stroke(p, ellipsePath(f, chord * 0.2, chord * 0.12), withAlpha(inkFor(c), 130), 0.9);
+  }
+  // Dark-centred coverts with pale rims: the streaks of a lark's back.
+  for (int i = 0; i < 8; ++i) {
+    const QPointF m = w(0.08 + 0.1 * i, -0.22 + 0.2 * (i % 2));
+    flat(p, leafPath(m, m + rotated(QPointF(chord * 0.36, 0), ang + 8), chord * 0.07), shade(c, -0.45), Outline::None);
+    flat(
+        p,
+        leafPath(m + QPointF(0, chord * 0.08), m + rotated(QPointF(chord * 0.34, chord * 0.08), ang + 8), chord * 0.03),
+        shade(c, 0.35), Outline::None);
+  }
+  p.restore();
+}
+
 void drawGaleLark(QPainter& p, const Design& d) {
-  // A lark riding the first gust of a storm: in flight, slim and streaked,
-  // its long pointed wings beating, the small crest blown back and its
-  // thin bill open on a warning; the rain cloud it outruns far behind.
+  // A lark riding the first gust of a storm: stocky and streaked brown on
+  // the back, broad rounded wings beating, a short square tail, the crest
+  // blown back and its slim bill open on a warning; the rain cloud it
+  // outruns far behind.
   const double g = d.growth;
   const QColor body = d.pal.body;
-  const QColor wingC = shade(mix(body, d.pal.second, 0.5), -0.05);
+  // The earthy brown of a lark's back, over the colour of its kind.
+  const QColor backC = mix(body, QColor(140, 108, 72), 0.6);
+  const QColor wingC = mix(mix(body, d.pal.second, 0.5), QColor(130, 100, 70), 0.55);
   // The storm cloud behind it, trailing rain.
   const QColor cloud(150, 154, 170);
   QPainterPath cl;
@@ -281,32 +311,37 @@ void drawGaleLark(QPainter& p, const Design& d) {
   flat(p, cl, withAlpha(cloud, 200), Outline::Thin);
   for (int i = 0; i < 5; ++i)
     stroke(p, smoothOpen({QPointF(30 + 13 * i, -136), QPointF(22 + 13 * i, -112)}), QColor(120, 150, 190, 160), 1.4);
-  const double W = 74 + 10 * d.bulk, H = 32 + 5 * d.stretch;
+  const double W = 64 + 10 * d.bulk, H = 36 + 5 * d.stretch;
   const QPointF bc(-4, -86);
-  auto at = [&](double x, double y) { return bc + rotated(QPointF(x * W, y * H), -10); };
+  auto at = [&](double x, double y) { return bc + rotated(QPointF(x * W, y * H), -6); };
   // The far wing raised on the upstroke.
-  spreadWing(p, at(0.0, -0.3), -70, W * 0.95, W * 0.42, 0, sided(wingC, Side::Far), shade(wingC, -0.3));
-  // A notched tail with pale outer feathers.
-  for (int s : {-1, 1})
-    shaded(p, leafPath(at(0.4, 0.02), at(0.98, 0.08 + 0.34 * s), H * 0.16),
-           s < 0 ? mix(d.pal.belly, QColor(255, 255, 255), 0.3) : d.pal.second);
-  shaded(p, leafPath(at(0.4, 0.02), at(0.92, 0.1), H * 0.18), shade(d.pal.second, -0.12));
+  larkWing(p, at(0.0, -0.3), -78, W * 0.86, W * 0.5, sided(wingC, Side::Far));
+  // A short, square-ended tail, barely notched, its outer feathers pale.
+  for (int i = 0; i < 5; ++i) {
+    const double t = (i - 2) / 2.0;
+    const QPointF root = at(0.38, 0.04 + 0.05 * t);
+    const QPointF tip = at(0.86 - 0.04 * (1 - std::abs(t)), 0.06 + 0.2 * t);
+    shaded(p, leafPath(root, tip, H * 0.13),
+           std::abs(t) > 0.9 ? mix(d.pal.belly, QColor(255, 255, 255), 0.3) : shade(backC, -0.12 * (i % 2)),
+           Outline::Thin);
+  }
   // Feet tucked up under the body.
   for (int i = 0; i < 2; ++i)
-    inkedStroke(p, smoothOpen({at(0.05 + 0.08 * i, 0.35), at(0.3 + 0.08 * i, 0.55)}), QColor(200, 150, 110), 1.6, 2.8);
-  QPainterPath torso = smoothClosed({at(-0.55, -0.05), at(-0.3, -0.45), at(0.15, -0.42), at(0.48, -0.08), at(0.35, 0.3),
-                                     at(-0.05, 0.44), at(-0.42, 0.3)});
+    inkedStroke(p, smoothOpen({at(0.05 + 0.08 * i, 0.35), at(0.26 + 0.08 * i, 0.55)}), QColor(200, 150, 110), 1.6, 2.8);
+  QPainterPath torso = smoothClosed({at(-0.55, -0.05), at(-0.3, -0.48), at(0.15, -0.45), at(0.46, -0.08),
+                                     at(0.35, 0.32), at(-0.05, 0.48), at(-0.42, 0.32)});
   shaded(p, torso, body);
-  clippedFill(p, torso, ellipsePath(at(-0.2, 0.38), W * 0.38, H * 0.34), d.pal.belly);
+  clippedFill(p, torso, ellipsePath(at(-0.5, -0.55), W * 0.75, H * 0.5), backC);
+  clippedFill(p, torso, ellipsePath(at(-0.2, 0.42), W * 0.38, H * 0.34), d.pal.belly);
   // A lark's streaked breast and back.
   QPainterPath streaks;
   for (int i = 0; i < 10; ++i) {
-    const QPointF c = at(-0.45 + 0.09 * i, -0.2 + 0.36 * (i % 2));
+    const QPointF c = at(-0.45 + 0.09 * i, -0.24 + 0.4 * (i % 2));
     streaks.addPath(leafPath(c, c + QPointF(6, 2.5), 1.4));
   }
-  clippedFill(p, torso, streaks, shade(body, -0.45));
-  // The near wing swept down and back on the downstroke.
-  spreadWing(p, at(-0.1, -0.2), 38, W * 0.85, W * 0.4, 0, wingC, shade(wingC, -0.3));
+  clippedFill(p, torso, streaks, shade(backC, -0.5));
+  // The near wing swept down on the downstroke.
+  larkWing(p, at(-0.08, -0.2), 58, W * 0.72, W * 0.46, wingC);
   const double R = 14 + 3 * d.headSize;
   const QPointF head = at(-0.66, -0.45);
   // A small crest, blown back by the wind.

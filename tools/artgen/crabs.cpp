@@ -157,42 +157,72 @@ void drawFlintCrab(QPainter& p, const Design& d) {
 }
 
 void drawChertCrab(QPainter& p, const Design& d) {
-  // Grown, broad and low, its shell layered like a cliff face; the great
-  // claw comes down on a paving stone and splits it in two.
-  const CrabFrame f = crabFrame(d, 0.85, 0.7);
-  const double g = f.g, W = f.W, H = f.H;
-  // The paving stone, split under the great claw.
+  // Grown, seen from the side as it strides: a tall shell stepped in layers
+  // like a cliff face, four walking legs braced, and the great claw raised
+  // high over a paving stone it is about to split; the small claw tucked.
+  const CrabFrame f = crabFrame(d, 1.15, 1.1);
+  const double g = f.g, W = f.W * 0.9, H = f.H;
+  const QPointF bc(W * 0.2, -(f.legH + H * 0.6));
+  auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
+  // The paving stone in front of it, already cracked.
   const QColor slab(176, 170, 160);
-  const double sx = f.at(-1.05, 0).x();
+  const double sx = at(-1.0, 0).x();
   for (int half : {0, 1}) {
-    const double x0 = sx - W * 0.34 + half * W * 0.36, x1 = x0 + W * 0.32;
+    const double x0 = sx - W * 0.3 + half * W * 0.32, x1 = x0 + W * 0.28;
     shaded(p,
            roundedPolygon({QPointF(x0, 0), QPointF(x0 + 2, -H * 0.34 + half * 3), QPointF(x1, -H * 0.3 - half * 2),
                            QPointF(x1, 0)},
                           0.08),
            shade(slab, -0.08 * half));
   }
-  stroke(p,
-         smoothOpen({QPointF(sx - W * 0.02, -H * 0.36), QPointF(sx + W * 0.01, -H * 0.2), QPointF(sx - W * 0.01, 0)}),
-         shade(slab, -0.5), 1.4);
-  crabLegs(p, f, 1.0, 1.0);
-  for (int s : {-1, 1}) {
-    const double k = s < 0 ? 1.5 + 0.5 * g : 0.8;
-    QPointF shoulder = f.at(s * 0.42, -0.1);
-    QPointF elbow = s < 0 ? f.at(-1.0, -1.5) : f.at(0.72, -0.7);
-    QPointF claw = s < 0 ? QPointF(sx - W * 0.05, -H * 1.9) : elbow + QPointF(W * 0.08, -H * 0.75 * k);
-    shaded(p, tube({shoulder, elbow, claw}, {6.5, 6.0, 5.0}), f.legC, Outline::Thin);
-    knappedClaw(p, d, claw, W * 0.14 * k, H * 0.8 * k);
+  stroke(p, smoothOpen({QPointF(sx, -H * 0.36), QPointF(sx + W * 0.03, -H * 0.2), QPointF(sx, 0)}), shade(slab, -0.5),
+         1.4);
+  // Walking legs: the far side's set back and shaded, the near side's braced.
+  for (Side side : {Side::Far, Side::Near})
+    for (int i = 0; i < 4; ++i) {
+      const double off = side == Side::Far ? W * 0.1 : 0;
+      const QPointF root = at(-0.3 + 0.2 * i, 0.3) + QPointF(off, 0);
+      const QPointF knee = root + QPointF(W * (-0.2 + 0.16 * i), -H * (0.55 - 0.1 * i));
+      const QPointF foot(knee.x() + W * (-0.12 + 0.14 * i) + off * 0.5, -1);
+      shaded(p, tube({root, knee, foot}, {6.0, 5.0, 2.2}), sided(f.legC, side), Outline::Thin);
+    }
+  // The small claw, folded under the front of the shell.
+  const QPointF small = at(-0.62, 0.35);
+  shaded(p, tube({at(-0.4, 0.2), at(-0.62, 0.55), small}, {5.0, 4.5, 4.0}), f.legC, Outline::Thin);
+  knappedClaw(p, d, small, W * 0.09, H * 0.4);
+  // The shell, stepped in strata, each ledge narrower than the one below.
+  QPainterPath shell;
+  for (int i = 0; i < 5; ++i) {
+    const double top = 0.35 - 0.26 * (i + 1), w = 0.64 - 0.08 * i;
+    shell = shell.united(roundedPolygon({at(-w - 0.03 * i, top + 0.36), at(-w + 0.02, top),
+                                         at(w - 0.06 * i, top - 0.03), at(w + 0.04 - 0.06 * i, top + 0.36)},
+                                        0.15));
   }
-  // The blow coming down.
+  shaded(p, shell, f.body);
+  for (int i = 0; i < 5; ++i) {
+    const double y = 0.35 - 0.26 * (i + 1);
+    QPainterPath band, seam;
+    band.addRect(QRectF(at(-0.8, y).x(), at(0, y).y(), W * 1.6, H * 0.1));
+    clippedFill(p, shell, band, shade(f.body, i % 2 ? -0.16 : 0.12));
+    seam.addRect(QRectF(at(-0.8, y + 0.25).x(), at(0, y + 0.25).y(), W * 1.6, 1.2));
+    clippedFill(p, shell, seam, withAlpha(inkFor(f.body), 140));
+  }
+  // Short eye stalks at the front of the shell, the far one behind.
+  for (int i = 0; i < 2; ++i) {
+    const QPointF root = at(-0.36 + 0.1 * i, -0.7 + 0.04 * i), top = root + QPointF(-W * 0.08, -H * 0.4);
+    inkedStroke(p, smoothOpen({root, top}), i ? f.body : sided(f.body, Side::Far), 2.4, 3.6);
+    eye(p, top, H * 0.13 * eyeScale(d), d.eyes, d.pal.iris, {-0.4, 0});
+  }
+  // The great claw, raised high over the stone.
+  const double k = 1.5 + 0.5 * g;
+  const QPointF shoulder = at(-0.5, -0.2), elbow = at(-0.95, -1.0), claw(sx, -H * 2.3);
+  shaded(p, tube({shoulder, elbow, claw}, {7.5, 7.0, 6.0}), f.legC, Outline::Thin);
+  knappedClaw(p, d, claw, W * 0.14 * k, H * 0.75 * k);
+  // The blow about to fall.
   for (int i = 0; i < 3; ++i)
-    stroke(p, smoothOpen({QPointF(sx - W * (0.22 - 0.2 * i), -H * 0.5), QPointF(sx - W * (0.26 - 0.22 * i), -H * 0.8)}),
+    stroke(p, smoothOpen({QPointF(sx - W * (0.2 - 0.2 * i), -H * 0.55), QPointF(sx - W * (0.24 - 0.22 * i), -H * 0.9)}),
            withAlpha(inkFor(slab), 150), 1.2);
-  eyeStalks(p, d, f, 0.8, 0.9);
-  layeredShell(p, f, 0.9, 5);
-  stroke(p, smoothOpen({f.at(-0.2, -0.5), f.at(-0.1, -0.2), f.at(-0.18, 0.1)}), withAlpha(inkFor(f.body), 150), 1.1);
-  drawMouth(p, f.at(0, 0.25), H * 0.35, d.eyes == EyeLook::Sharp, false);
-  drawTypeMotifs(p, d, f.at(0.1, -1.5), f.at(0.95, -1.1), 11 + 5 * g);
+  drawTypeMotifs(p, d, at(0.3, -2.3), at(1.0, -0.2), 11 + 5 * g);
 }
 
 void drawBrassCrab(QPainter& p, const Design& d) {

@@ -117,8 +117,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {88, drawPebble},       // Mossclod, Moss Clod
     {89, drawMossTitan},    // Mossmonolith, Moss Titan
     {90, drawCat},          // Ombriel, Shade Cat
-    {91, drawCorvid},       // Charrook, Ash Rook
-    {92, drawCorvid},       // Charravant, Pyre Raven
+    {91, drawYoungRook},    // Charrook, Ash Rook
+    {92, drawPyreRaven},    // Charravant, Pyre Raven
     {93, drawStrider},      // Skimmit, Water Bug
     {94, drawDiver},        // Skimmerel, Lake Diver
     {95, drawSheep},        // Dozewool, Doze Lamb

@@ -97,6 +97,7 @@ void drawFrozenBreath(QPainter& p, const Walker& w);
 
 // Tails of their own.
 void drawNewtTail(QPainter& p, const Walker& w);
+void drawNewtBelly(QPainter& p, const Walker& w);
 void drawDuneTail(QPainter& p, const Walker& w);
 void drawCurledTail(QPainter& p, const Walker& w);
 void drawTuftedTail(QPainter& p, const Walker& w);

@@ -23,6 +23,10 @@ void wearOwnCoat(Design& d) {
       d.pal.body = mix(d.pal.body, QColor(60, 38, 28), 0.86);
       d.feet = Feet::Spades;
       break;
+    // A grove newt sprawls, its short legs splayed out to the sides.
+    case Anatomy::Newt:
+      if (d.growth >= 0.8) d.feet = Feet::Splayed;
+      break;
     case Anatomy::Sheep:
       d.eyes = EyeLook::Sleepy;
       break;  // the dozing flock grazes half asleep
@@ -97,10 +101,11 @@ Scales kindScales(const Design& d) {
     case Anatomy::Hog:
       return young ? Scales{0.55, 0.64, 1.9, 1, 1.4} : Scales{0.6, 0.82, 1.45, 1, 1.3};
     // A seed newt is a big-headed larva on stubby legs, a vine newt a lean
-    // adult standing up, a grove newt a heavy beast under its trees.
+    // adult standing up, a grove newt long and low under its trees, its
+    // broad head near the ground on short splayed legs.
     case Anatomy::Newt:
       if (young) return {0.7, 0.82, 1.35, 1.0, 1.5};
-      return d.growth < 0.8 ? Scales{1.2, 0.95, 1.1, 0.9, 1.05} : Scales{1.0, 1.12, 1.45, 1.35, 0.95};
+      return d.growth < 0.8 ? Scales{1.2, 0.95, 1.1, 0.9, 1.05} : Scales{0.9, 1.2, 0.95, 1.05, 1.3};
     // A sand gecko stands tall on the hot sand, head up.
     case Anatomy::Lizard:
       return d.feature == Feature::Dune ? Scales{1.4, 1, 1.3, 1, 1.15} : Scales{};
@@ -134,6 +139,9 @@ Scales kindScales(const Design& d) {
       return young ? Scales{0.3, 1, 1.1, 1.15, 1} : Scales{};
     case Anatomy::Stoat:
       return {0.8, 1.1, 0.8, 0.8, 0.9};
+    // A shrew is a plump ball of fur on its little legs.
+    case Anatomy::Shrew:
+      return {1.25, 0.9, 1.3, 1.0, 1.15};
     case Anatomy::Wolverine:
       return {0.9, 1, 0.82, 0.85, 1.05};
     case Anatomy::Deer:
@@ -182,6 +190,8 @@ QPointF headCentre(const Walker& w) {
     const double root = a == Anatomy::Hog && w.g < 0.3 ? H * 0.35 : 0.0;
     return QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1 + drop + root);
   }
+  // A shrew carries its head low and forward, its long snout sniffing.
+  if (a == Anatomy::Shrew) return QPointF(bc.x() - W * 0.5 - R * 0.5, bc.y() - H * 0.5 - R * 0.55);
   if (w.neckUp) return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
 }
@@ -202,7 +212,7 @@ Walker walkerFor(const Design& design) {
   w.limb = (6 + 3 * d.bulk + 1.5 * g) * k.limb;
   w.bc = QPointF(6, -(w.legLen + w.H * 0.45));
   w.R = (15 + 5 * d.headSize) * (1.25 - 0.3 * g) * k.head;
-  w.low = d.build == Build::Low;
+  w.low = d.build == Build::Low || (a == Anatomy::Newt && g >= 0.8);
   // A ewe grazes in her sleep.
   w.grazing = a == Anatomy::Sheep && g > 0.3;
   // A grown bull charges head down; the elk carries its heavy antlers
