@@ -44,6 +44,8 @@ inline constexpr QColor kOwlBeak(230, 170, 60);
 inline constexpr QColor kPenguinWhite(248, 248, 244);
 inline constexpr QColor kPenguinFoot(240, 150, 50);
 
+// An owl's short hooked beak, below the eyes of a head of radius R at `head`.
+void drawOwlBeak(QPainter& p, QPointF head, double R);
 // A raptor's bill, hooked down at the tip, from where it leaves the face;
 // k is about the head's radius.
 QPainterPath hookedBill(QPointF base, double k);

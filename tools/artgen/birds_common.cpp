@@ -187,12 +187,7 @@ void drawOwlFace(QPainter& p, const Design& d, QPointF head, double R) {
     flat(p, ellipsePath(head + QPointF(s * R * 0.4, R * 0.05), R * 0.45, R * 0.5), mix(d.pal.belly, body, 0.2),
          Outline::Thin);
   for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.4, 0), R * 0.3, d.eyes, kOwlIris, {0, 0.05});
-  QPainterPath beak;
-  beak.moveTo(head + QPointF(-R * 0.12, R * 0.3));
-  beak.lineTo(head + QPointF(R * 0.12, R * 0.3));
-  beak.lineTo(head + QPointF(0, R * 0.62));
-  beak.closeSubpath();
-  shaded(p, beak, kOwlBeak, Outline::Thin);
+  drawOwlBeak(p, head, R);
 }
 
 // The bill of each kind, from its base at the face: a hook on a vulture, a
@@ -256,6 +251,15 @@ void drawCommonBirdHead(QPainter& p, const Design& d, Anatomy a, QPointF head, d
 }
 
 }  // namespace
+
+void drawOwlBeak(QPainter& p, QPointF head, double R) {
+  QPainterPath beak;
+  beak.moveTo(head + QPointF(-R * 0.12, R * 0.3));
+  beak.lineTo(head + QPointF(R * 0.12, R * 0.3));
+  beak.lineTo(head + QPointF(0, R * 0.62));
+  beak.closeSubpath();
+  shaded(p, beak, kOwlBeak, Outline::Thin);
+}
 
 void drawCommonBird(QPainter& p, const Design& d) {
   using A = Anatomy;

@@ -53,12 +53,7 @@ void drawGlidingOwl(QPainter& p, const Design& d) {
     flat(p, ellipsePath(head + QPointF(s * R * 0.42, R * 0.05), R * 0.46, R * 0.5), mix(d.pal.belly, body, 0.2),
          Outline::Thin);
   for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.42, 0), R * 0.3, d.eyes, kOwlIris, {0, 0.05});
-  QPainterPath beak;
-  beak.moveTo(head + QPointF(-R * 0.12, R * 0.3));
-  beak.lineTo(head + QPointF(R * 0.12, R * 0.3));
-  beak.lineTo(head + QPointF(0, R * 0.62));
-  beak.closeSubpath();
-  shaded(p, beak, kOwlBeak, Outline::Thin);
+  drawOwlBeak(p, head, R);
   drawTypeMotifs(p, d, c + QPointF(-span * 0.55, -span * 0.55), c + QPointF(span * 0.6, -span * 0.55), 16);
 }
 
