@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 #include "toolkit/widgets.h"
 
@@ -33,6 +34,21 @@ class MenuBarStyle final : public QProxyStyle {
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // Fusion marks a bar item only while its drop-down is open, so the item
+  // the keyboard is on would show nothing. While the bar has the focus, the
+  // current item is drawn as if pressed.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
+      QStyleOptionMenuItem item;
+      if (const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) item = *menuItem;
+      item.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &item, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 

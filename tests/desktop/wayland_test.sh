@@ -207,7 +207,15 @@ wait_until 10 dropped || fail "the Music menu did not drop down"
 xdotool key Escape
 closed_again() { [ "$(differing "$(on_screen "$(screenshot)" "${below_music[@]}")" "$(on_screen "$before" "${below_music[@]}")")" -lt 50 ]; }
 wait_until 10 closed_again || fail "Escape did not close the Music menu"
-note "the Music menu dropped down and closed"
+# The keyboard stays on the bar, Music marked as the item it is on, until a
+# second Escape leaves the bar.
+music_title=(52 $((-bar)) 36 "$bar")
+music_marked() { [ "$(differing "$(on_screen "$(screenshot)" "${music_title[@]}")" "$(on_screen "$before" "${music_title[@]}")")" -gt 100 ]; }
+wait_until 10 music_marked || fail "after Escape closed the Music menu, Music is not marked on the bar as the item the keyboard is on"
+xdotool key Escape
+music_unmarked() { ! music_marked; }
+wait_until 10 music_unmarked || fail "a second Escape left Music marked on the bar"
+note "the Music menu dropped down and closed; Music stayed marked until a second Escape"
 
 # A modal box comes up over the window, and Enter (its OK) takes it away.
 screen_changed() { [ "$(differing "$(screenshot)" "$before")" -gt "$1" ]; }

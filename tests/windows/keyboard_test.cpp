@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -184,6 +185,40 @@ TEST_F(MenuKeysTest, ArrowsMoveAlongTheBarAndEnterActsOnACommand) {
   key(Qt::Key_Return);
   EXPECT_EQ(form.List1.listIndex(), 75);
   EXPECT_EQ(focused(), form.List1.widget());
+}
+
+// The item the keyboard is on is marked on the bar, as a sighted user must
+// see where Enter will act; nothing is marked once the bar is left.
+TEST_F(MenuKeysTest, TheItemTheKeyboardIsOnIsDrawnMarked) {
+  auto markedPixels = [&](const QString& caption) {
+    QAction* item = nullptr;
+    for (QAction* action : bar()->actions()) {
+      if (action->text() == caption) item = action;
+    }
+    if (!item) {
+      ADD_FAILURE() << "no bar item " << caption.toStdString();
+      return -1;
+    }
+    const QImage drawn = bar()->grab(bar()->actionGeometry(item)).toImage();
+    const QColor mark = bar()->palette().color(QPalette::Highlight);
+    int count = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) count += drawn.pixelColor(x, y) == mark;
+    }
+    return count;
+  };
+  const int itemArea = bar()->actionGeometry(bar()->actions().at(1)).width() * bar()->height();
+
+  reachBarFrom(form.List1, [&] { key(Qt::Key_F10); });
+  key(Qt::Key_Right);
+  ASSERT_EQ(highlighted(), "Music");
+  EXPECT_GT(markedPixels("Music"), itemArea / 3) << "Music, where the keyboard is, is not marked";
+  EXPECT_EQ(markedPixels("Chart"), 0);
+  key(Qt::Key_Right);
+  EXPECT_EQ(markedPixels("Music"), 0);
+  EXPECT_GT(markedPixels("Chart"), itemArea / 3);
+  key(Qt::Key_Escape);
+  for (QAction* action : bar()->actions()) EXPECT_EQ(markedPixels(action->text()), 0) << action->text().toStdString();
 }
 
 TEST_F(MenuKeysTest, DownOrEnterOpensMusicAndEscapeStepsBack) {
