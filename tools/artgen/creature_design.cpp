@@ -48,9 +48,8 @@ void applyAnatomy(Design& d) {
       if (d.feature == Feature::Frill && young) { d.tilt = 68; d.tiltPivotX = 100; }
       else if (d.feature == Feature::Frill && d.growth < 0.8) d.tilt = 46;
       break;
-    // A shrew rears a little to sniff the air.
-    case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin;
-      d.tilt = 14; break;
+    // A shrew runs low along the ground.
+    case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; break;
     case A::Mole: d.build = Build::Small; d.snout = Snout::Pointed; d.feet = Feet::Spades; d.tail = Tail::Stub;
       d.tilt = young ? 0 : 30;  // the grown mole rears up to strike
       break;
@@ -80,7 +79,7 @@ void applyAnatomy(Design& d) {
       d.horns = young ? Horns::None : Horns::Antlers; if (young) d.marking = Marking::Spots; break;
     case A::Goat: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = young ? Horns::Stubs : Horns::Swept;
-      d.tilt = young ? 40 : 20;  // a kid rears up to butt; a grown goat leaps
+      d.tilt = young ? 0 : 20;  // a kid stands square on its rock; a grown goat leaps
       break;
     case A::Ram: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = Horns::Curled; d.back = Back::Wool; break;

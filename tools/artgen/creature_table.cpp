@@ -18,6 +18,7 @@
 #include "plans_tentacled.h"
 #include "plans_walkers.h"
 #include "plans_wisps.h"
+#include "walker_farm.h"
 
 namespace artgen {
 
@@ -30,7 +31,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {1, drawNewt},          // Tendrel, Seed Newt
     {2, drawNewt},          // Tendrask, Vine Newt
     {3, drawNewt},          // Tendragor, Grove Newt
-    {4, drawShrew},         // Ashwhisk, Coal Shrew
+    {4, drawCoalShrew},     // Ashwhisk, Coal Shrew
     {5, drawBadger},        // Ashbrock, Ash Badger
     {6, drawBoar},          // Ashtusk, Kiln Boar
     {7, drawOtter},         // Brinnet, Rill Otter
@@ -76,13 +77,13 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {47, drawSlug},         // Slurrigan, Ooze Slug
     {48, drawFlintCrab},    // Knappet, Flint Crab
     {49, drawChertCrab},    // Knapperclaw, Chert Crab
-    {50, drawGoat},         // Brazenkid, Ember Kid
+    {50, drawEmberKid},     // Brazenkid, Ember Kid
     {51, drawRam},          // Brazenram, Forge Ram
     {52, drawBear},         // Grizzlet, Brawl Cub
     {53, drawBear},         // McGrizzle, Brawl Bear
     {54, drawJelly},        // Pealet, Bell Jelly
     {55, drawJelly},        // Pealmantle, Veil Jelly
-    {56, drawBovine},       // Brawnet, Bull Calf
+    {56, drawBullCalf},     // Brawnet, Bull Calf
     {57, drawBovine},       // Brawnhorn, War Bull
     {58, drawWren},         // Singewren, Spark Wren
     {59, drawHeron},        // Singeheron, Fire Heron
@@ -140,8 +141,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {111, drawPike},        // Finlance, Spear Pike
     {112, drawDeer},        // Lumfawn, Halo Fawn
     {113, drawDeer},        // Lumstag, Halo Stag
-    {114, drawHog},         // Ironsnout, Root Hog
-    {115, drawHog},         // Ironrooter, Furrow Hog
+    {114, drawFieldHog},    // Ironsnout, Root Hog
+    {115, drawFieldHog},    // Ironrooter, Furrow Hog
     {116, drawSlagImp},     // Slagling, Slag Imp
     {117, drawTitan},       // Slagbrute, Slag Brute
     {118, drawTitan},       // Slagcolossus, Slag Titan
