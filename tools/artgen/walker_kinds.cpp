@@ -4,6 +4,7 @@
 
 #include "plans_walkers.h"
 #include "walker.h"
+#include "walker_farm.h"
 
 namespace artgen {
 
@@ -92,6 +93,7 @@ void drawPorcupine(QPainter& p, const Design& d) { drawWith(p, d, {}); }
 // spar; the snow hare rests in a loaf.
 void drawHare(QPainter& p, const Design& d) {
   WalkerParts parts;
+  if (d.feature == Feature::Pads) parts.tail = drawScutTail;
   if (d.feature == Feature::Pads && d.growth < 0.3) parts.above = drawThump;
   drawWith(p, d, parts);
 }

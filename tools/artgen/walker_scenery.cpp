@@ -217,13 +217,17 @@ void drawThump(QPainter& p, const Walker& w) {
   auto toLocal = [&](QPointF world) { return pivot + rotated(world - pivot, -d.tilt); };
   const QPointF foot = pivot + rotated(QPointF(w.at(0.3, 0).x(), 0) - pivot, d.tilt);
   const QPointF ground(foot.x(), 0);
-  // The ground shakes where its hind foot comes down.
-  for (int i = 0; i < 2; ++i)
-    stroke(p,
-           smoothOpen({toLocal(ground + QPointF(H * (0.35 + 0.22 * i), -H * (0.4 + 0.15 * i))),
-                       toLocal(ground + QPointF(H * (0.55 + 0.25 * i), -H * (0.18 + 0.05 * i))),
-                       toLocal(ground + QPointF(H * (0.5 + 0.22 * i), -H * 0.02))}),
-           QColor(150, 130, 110), 1.3);
+  // The ground shakes where its hind foot comes down: short strokes spring
+  // up from the spot on either side and dust puffs out along the ground.
+  for (double deg : {-160.0, -130.0, -50.0, -20.0}) {
+    const QPointF dir = rotated(QPointF(1, 0), deg);
+    stroke(p, smoothOpen({toLocal(ground + dir * H * 0.35), toLocal(ground + dir * H * 0.6)}), QColor(150, 130, 110),
+           1.3);
+  }
+  const SceneryLayer scenery(p, d);
+  for (int i = -1; i <= 1; i += 2)
+    flat(p, ellipsePath(toLocal(ground + QPointF(H * 0.5 * i, -H * 0.06)), H * 0.16, H * 0.08),
+         QColor(214, 200, 180, 190), Outline::None);
 }
 
 void drawHaystack(QPainter& p, const Walker& w) {
