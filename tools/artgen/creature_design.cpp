@@ -59,8 +59,9 @@ void applyAnatomy(Design& d) {
     case A::Otter: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Long;
       d.tilt = young ? 52 : 0;  // a grown otter floats on its back
       break;
-    // A stoat runs long and low, its neck raised to look about.
-    case A::Stoat: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Thin; break;
+    // A stoat rears up on its haunches, its neck raised, to look about.
+    case A::Stoat: d.build = Build::Long; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Thin;
+      d.tilt = 18; break;
     case A::Wolverine: d.build = Build::Heavy; d.ears = Ears::Round; d.snout = Snout::Short; d.tail = Tail::Bushy;
       break;
     case A::Boar: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Disc; d.feet = Feet::Hooves;

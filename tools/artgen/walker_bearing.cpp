@@ -2,6 +2,7 @@
 // is drawn.
 
 #include "walker.h"
+#include "walker_stoats.h"
 
 namespace artgen {
 
@@ -20,7 +21,7 @@ void wearOwnCoat(Design& d) {
     // A wolverine is dark brown all over but for its pale flank bands, and
     // digs with long claws.
     case Anatomy::Wolverine:
-      d.pal.body = mix(d.pal.body, QColor(60, 38, 28), 0.86);
+      d.pal.body = mix(d.pal.body, kRimeLineBrown, 0.86);
       d.feet = Feet::Spades;
       break;
     // A grove newt sprawls, its short legs splayed out to the sides.
@@ -192,7 +193,7 @@ QPointF headCentre(const Walker& w) {
   }
   // A shrew carries its head low and forward, its long snout sniffing.
   if (a == Anatomy::Shrew) return QPointF(bc.x() - W * 0.5 - R * 0.5, bc.y() - H * 0.5 - R * 0.55);
-  if (w.neckUp) return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.3 : 1.35));
+  if (w.neckUp) return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
 }
 

@@ -7,6 +7,7 @@
 
 #include "drawing_constants.h"
 #include "walker.h"
+#include "walker_stoats.h"
 
 namespace artgen {
 
@@ -142,8 +143,9 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
   auto at = [&](double x, double y) { return w.at(x, y); };
   if (a == Anatomy::Badger) drawBadgerFringe(p, w);
   if (a == Anatomy::Wolverine)
-    // The pale band along each side, shoulder to rump and over the hips.
-    clippedFill(p, torso, leafPath(at(-0.5, -0.12), at(0.66, -0.42), w.H * 0.17), QColor(234, 222, 198));
+    // The frost white band along each side, shoulder to rump and over the
+    // hips: the stoat's white it grew from.
+    clippedFill(p, torso, leafPath(at(-0.5, -0.12), at(0.66, -0.42), w.H * 0.2), kRimeLineWhite);
   if (a == Anatomy::Wolverine) {
     // Rime frosts the long guard hairs along its back.
     std::vector<QPointF> frost;

@@ -5,6 +5,7 @@
 #include "plans_walkers.h"
 #include "walker.h"
 #include "walker_farm.h"
+#include "walker_stoats.h"
 
 namespace artgen {
 
@@ -44,7 +45,10 @@ void drawMole(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawMoleHe
 
 void drawBadger(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawBadgerHead}); }
 
-void drawStoat(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawStoatTail}); }
+// A stoat in its winter white, its brown cap and saddle not yet gone.
+void drawStoat(QPainter& p, const Design& d) {
+  drawWith(p, d, {.tail = drawStoatTail, .head = drawStoatHead, .front = drawStoatSaddle});
+}
 // A wolverine on the glacier it digs its den in, its breath freezing.
 void drawWolverine(QPainter& p, const Design& d) {
   drawWith(p, d, {.tail = drawShaggyTail, .head = drawWolverineHead, .above = drawFrozenBreath});

@@ -5,6 +5,7 @@
 
 #include "drawing_constants.h"
 #include "walker.h"
+#include "walker_stoats.h"
 
 namespace artgen {
 
@@ -86,21 +87,21 @@ void drawTuftedTail(QPainter& p, const Walker& w) {
   shaded(p, leafPath(end, end + QPointF(H * 0.05, H * 0.3), H * 0.08), shade(w.d.pal.second, -0.25), Outline::Thin);
 }
 
-// A stoat's long thin tail held out, black at the tip.
+// A stoat's thin tail held out behind and curving up, black at the tip.
 void drawStoatTail(QPainter& p, const Walker& w) {
   const double W = w.W, H = w.H;
   const QPointF root = w.tailRoot;
-  std::vector<QPointF> c{root, root + QPointF(W * 0.2, -H * 0.2), root + QPointF(W * 0.34, -H * 1.1),
-                         root + QPointF(W * 0.38, -H * 2.2)};
+  std::vector<QPointF> c{root, root + QPointF(W * 0.25, -H * 0.05), root + QPointF(W * 0.45, -H * 0.5),
+                         root + QPointF(W * 0.52, -H * 1.4)};
   QPainterPath t = tube(c, {H * 0.13, H * 0.12, H * 0.11, H * 0.1});
   shaded(p, t, w.d.pal.body);
-  clippedFill(p, t, ellipsePath(c.back(), H * 0.3, H * 0.3), QColor(40, 34, 40));
+  clippedFill(p, t, ellipsePath(c.back(), H * 0.3, H * 0.3), kRimeLineTip);
 }
 
 void drawLevelTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize, 20); }
 
-// A wolverine's tail: short, thick and shaggy, raised in threat, dark to its
-// tip.
+// A wolverine's tail: short, thick and shaggy, raised in threat, its tip
+// black as the stoat's was.
 void drawShaggyTail(QPainter& p, const Walker& w) {
   const double H = w.H;
   const QPointF r = w.tailRoot;
@@ -116,8 +117,7 @@ void drawShaggyTail(QPainter& p, const Walker& w) {
   for (QPointF& q : pts) q = r + rotated(q - r, -55);
   const QPainterPath tail = smoothClosed(pts);
   shaded(p, tail, shade(w.d.pal.body, -0.1));
-  // Rime on the long hairs of its tip.
-  clippedFill(p, tail, ellipsePath(r + rotated(QPointF(H * 1.2, 0), -55), H * 0.45, H * 0.45), QColor(214, 236, 248));
+  clippedFill(p, tail, ellipsePath(r + rotated(QPointF(H * 1.2, 0), -55), H * 0.45, H * 0.45), kRimeLineTip);
 }
 
 void drawBrushTail(QPainter& p, const Walker& w) { drawBrush(p, w.d, w.at(0.44, -0.2), w.tailSize * 1.2); }
