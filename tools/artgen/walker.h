@@ -84,8 +84,6 @@ void drawCarriedStone(QPainter& p, const Walker& w);
 void drawHaystack(QPainter& p, const Walker& w);
 // The thump of a young hare's hind foot.
 void drawThump(QPainter& p, const Walker& w);
-// The frozen soil a young hog roots up.
-void drawTurnedSoil(QPainter& p, const Walker& w);
 // The long hair that hangs to the ground round a sleeping ox, and the turf
 // growing on its back.
 void drawShaggySkirt(QPainter& p, const Walker& w);
@@ -132,7 +130,6 @@ void drawGills(QPainter& p, const Walker& w);
 void drawIronJaw(QPainter& p, const Walker& w);
 // Heads that the round skull cannot make.
 void drawBoarHead(QPainter& p, const Design& d, QPointF h, double R);
-void drawHogHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawBadgerHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawMoleHead(QPainter& p, const Design& d, QPointF h, double R);
 void drawFoxHead(QPainter& p, const Design& d, QPointF h, double R);

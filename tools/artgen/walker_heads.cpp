@@ -42,31 +42,6 @@ void drawBoarHead(QPainter& p, const Design& d, QPointF h, double R) {
   eye(p, at(-0.5, -0.28), R * 0.17 * eyeScale(d), d.eyes == EyeLook::Round ? EyeLook::Sharp : d.eyes, d.pal.iris);
 }
 
-// A farm hog: a round head, a long snout ending in a broad disc, the ear
-// flopped forward over the eye.
-void drawHogHead(QPainter& p, const Design& d, QPointF h, double R) {
-  auto at = [&](double x, double y) { return headAt(h, R, x, y); };
-  const QColor body = d.pal.body;
-  shaded(p, leafPath(at(0.4, -0.6), at(0.15, -1.7), R * 0.42), sided(body, Side::Far));
-  shaded(p, ellipsePath(h, R * 1.05, R * 0.92), body);
-  const QColor snoutC =
-      d.feature == Feature::IronSnout ? QColor(150, 156, 168) : mix(d.pal.belly, QColor(236, 150, 150), 0.4);
-  // A short thick snout ending in the flat round disc of a pig's nose.
-  shaded(p, capsule(at(-0.6, 0.3), at(-1.3, 0.34), R * 0.48, R * 0.46), mix(body, snoutC, 0.35), Outline::Thin);
-  shaded(p, ellipsePath(at(-1.58, 0.34), R * 0.27, R * 0.52), shade(snoutC, 0.15), Outline::Thin);
-  for (int s : {-1, 1}) flat(p, ellipsePath(at(-1.62, 0.34 + s * 0.2), R * 0.08, R * 0.12), kNostrilInk, Outline::None);
-  eye(p, at(-0.5, -0.2), R * 0.2 * eyeScale(d), d.eyes, d.pal.iris);
-  eye(p, at(0.02, -0.18), R * 0.17 * eyeScale(d), d.eyes, d.pal.iris);
-  stroke(p, smoothOpen({at(-0.9, 0.82), at(-0.6, 0.9), at(-0.3, 0.78)}), inkFor(body), 1.1);
-  if (d.tusks) {
-    QPointF root = at(-0.9, 0.78);
-    shaded(p, hornPath(root, root + QPointF(-R * 0.12, -R * 0.5), R * 0.1, R * 0.12), QColor(248, 242, 224),
-           Outline::Thin);
-  }
-  // The near ear, broad and pointed, flops forward over the eye.
-  shaded(p, leafPath(at(0.15, -0.8), at(-0.8, -0.2), R * 0.5), mix(body, QColor(236, 160, 160), 0.25));
-}
-
 // A badger: a white head with a dark band running back through each eye,
 // a tapering snout with a black nose, small round ears.
 void drawBadgerHead(QPainter& p, const Design& d, QPointF h, double R) {

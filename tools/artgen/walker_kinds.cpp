@@ -37,8 +37,6 @@ void drawLizard(QPainter& p, const Design& d) {
   drawWith(p, d, parts);
 }
 
-void drawShrew(QPainter& p, const Design& d) { drawWith(p, d, {}); }
-
 // A young mole comes up out of its heap; the grown one stands out of it by
 // the boulder it has split.
 void drawMole(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawMoleHead, .front = drawDiggings}); }
@@ -54,14 +52,6 @@ void drawWolverine(QPainter& p, const Design& d) {
   drawWith(p, d, {.tail = drawShaggyTail, .head = drawWolverineHead, .above = drawFrozenBreath});
 }
 void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
-// A young hog roots its iron snout into the frozen soil; the grown one
-// stands square.
-void drawHog(QPainter& p, const Design& d) {
-  WalkerParts parts{.head = drawHogHead};
-  if (d.growth < 0.3) parts.front = drawTurnedSoil;
-  drawWith(p, d, parts);
-}
-
 // A grown hound holds its tail out level; a pup wags its own; the war
 // hound's jaw is plated with iron.
 void drawHound(QPainter& p, const Design& d) {

@@ -190,24 +190,6 @@ void drawShadowEdge(QPainter& p, const Walker& w) {
   flat(p, shadow, QColor(70, 62, 96, 170), Outline::None);
 }
 
-void drawTurnedSoil(QPainter& p, const Walker& w) {
-  const double R = w.R;
-  const QPointF c(w.head.x() - R * 1.6, 0);
-  const QColor soil(120, 90, 62);
-  for (int i = 0; i < 5; ++i) {
-    const QPointF at = c + QPointF(R * (-0.9 + 0.45 * i), -R * (0.15 + 0.25 * (i % 2)));
-    shaded(p,
-           roundedPolygon({at + QPointF(-R * 0.35, R * 0.2), at + QPointF(-R * 0.2, -R * 0.3),
-                           at + QPointF(R * 0.25, -R * 0.25), at + QPointF(R * 0.35, R * 0.2)},
-                          0.3),
-           i % 2 ? shade(soil, 0.12) : soil, Outline::Thin);
-  }
-  // Frost on the clods it has broken.
-  for (int i = 0; i < 3; ++i)
-    flat(p, ellipsePath(c + QPointF(R * (-0.6 + 0.6 * i), -R * 0.48), R * 0.1, R * 0.05), QColor(230, 242, 250),
-         Outline::None);
-}
-
 void drawThump(QPainter& p, const Walker& w) {
   const Design& d = w.d;
   const double H = w.H;
