@@ -122,8 +122,8 @@ void drawCoalShrew(QPainter& p, const Design& d) {
     shaded(p, ellipsePath(QPointF(x - 3, -1.6), 4.2, 1.8), toes, Outline::Thin);
   }
   // A small round ear close against the head.
-  shaded(p, ellipsePath(QPointF(-21, -29), 5, 4.4), coat, Outline::Thin);
-  flat(p, ellipsePath(QPointF(-21.5, -28.6), 2.6, 2.2), mix(toes, coat, 0.55), Outline::None);
+  shaded(p, ellipsePath(QPointF(-20, -28.5), 3.4, 3.0), coat, Outline::Thin);
+  flat(p, ellipsePath(QPointF(-20.4, -28.2), 1.7, 1.4), mix(toes, coat, 0.55), Outline::None);
   // The snout's tip: a pink-grey nose, a little downturned.
   shaded(p, ellipsePath(QPointF(-58, -9.5), 2.6, 2.2), mix(toes, coat, 0.3), Outline::Thin);
   eye(p, QPointF(-35, -19), 2.1, EyeLook::Round, d.pal.iris, {-0.2, 0.05});
