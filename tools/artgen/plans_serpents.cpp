@@ -2,6 +2,7 @@
 
 #include "plans_serpents.h"
 
+#include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
 #include <vector>
@@ -270,92 +271,152 @@ void eelInMud(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, s.c.front() + QPointF(-10, -40), QPointF(len * 0.55, -130), 12);
 }
 
-// The sunken wreck a storm eel coils round: a hull lying on its side, its
-// mast standing up slanted, the eel's light shining from its portholes.
-void sunkenWreck(QPainter& p, QPointF mastFoot, QPointF mastTop) {
+// The wreck a storm eel haunts, settled on the sea floor below it: a hull
+// heeled over, the eel's light shining from its portholes.
+void sunkenHull(QPainter& p) {
   const QColor wood(110, 80, 56);
-  // The hull lies heeled over where it settled.
-  p.save();
-  p.translate(0, -24);
-  p.rotate(-16);
-  p.translate(0, 24);
-  QPainterPath hull =
-      roundedPolygon({QPointF(-90, -4), QPointF(-96, -34), QPointF(70, -48), QPointF(96, -20), QPointF(80, -2)}, 0.15);
+  QPainterPath hull = roundedPolygon(
+      {QPointF(-100, 0), QPointF(-108, -26), QPointF(60, -40), QPointF(96, -18), QPointF(84, 0)}, 0.15);
   shaded(p, hull, wood);
-  for (int i = 0; i < 3; ++i)
-    stroke(p, smoothOpen({QPointF(-90, -12 - 9 * i), QPointF(0, -16 - 10 * i), QPointF(86, -12 - 10 * i)}),
+  for (int i = 0; i < 2; ++i)
+    stroke(p, smoothOpen({QPointF(-100, -8 - 9 * i), QPointF(0, -12 - 10 * i), QPointF(88, -8 - 9 * i)}),
            shade(wood, -0.3), 1.0);
-  for (int i = 0; i < 4; ++i) {
-    const QPointF port(-60 + 38 * i, -22 - 3 * i);
-    flat(p, ellipsePath(port, 5, 5), QColor(255, 240, 150), Outline::Thin);
-  }
-  p.restore();
-  inkedStroke(p, smoothOpen({mastFoot, mastTop}), QColor(126, 94, 66), 6.0, 8.0);
-  inkedStroke(p,
-              smoothOpen({mastFoot + (mastTop - mastFoot) * 0.75 + QPointF(-26, 6),
-                          mastFoot + (mastTop - mastFoot) * 0.75 + QPointF(26, -6)}),
-              QColor(126, 94, 66), 4.0, 5.6);
+  for (int i = 0; i < 4; ++i)
+    flat(p, ellipsePath(QPointF(-66 + 40 * i, -20 - 2 * i), 5, 5), QColor(255, 240, 150), Outline::Thin);
+  // The stump of its broken mast.
+  inkedStroke(p, smoothOpen({QPointF(-6, -34), QPointF(4, -60)}), QColor(126, 94, 66), 6.0, 8.0);
 }
 
-// A grown storm eel coiled round the mast of a wreck, lighting it up.
-void eelOnWreck(QPainter& p, const Design& d) {
+// The sea it swims in, seen from the side: deep water down to the floor,
+// its surface rough with the storm's breaking crests.
+void stormSea(QPainter& p, double top, double x0, double x1) {
+  // Steep crests blown over to the right, rounded troughs between them.
+  const int waves = 6;
+  const double w = (x1 - x0) / waves;
+  QPainterPath sea(QPointF(x0, top));
+  std::vector<QPointF> tips;
+  for (int i = 0; i < waves; ++i) {
+    const double x = x0 + w * i, h = 20 + 6 * (i % 3);
+    const QPointF tip(x + w * 0.72, top - h);
+    sea.quadTo(QPointF(x + w * 0.45, top + 2), tip);
+    sea.quadTo(QPointF(x + w * 0.8, top - h * 0.3), QPointF(x + w, top));
+    tips.push_back(tip);
+  }
+  sea.lineTo(x1, 0);
+  sea.lineTo(x0, 0);
+  sea.closeSubpath();
+  // The water fades as it deepens, so that the sea has no walls.
+  QLinearGradient deep(0, top - 26, 0, 0);
+  deep.setColorAt(0, QColor(80, 124, 168, 170));
+  deep.setColorAt(0.14, QColor(96, 140, 180, 60));
+  deep.setColorAt(0.3, QColor(96, 140, 180, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(deep);
+  p.drawPath(sea);
+  QPainterPath surface(QPointF(x0, top));
+  for (int i = 0; i < waves; ++i) {
+    const double x = x0 + w * i, h = 20 + 6 * (i % 3);
+    surface.quadTo(QPointF(x + w * 0.45, top + 2), QPointF(x + w * 0.72, top - h));
+    surface.quadTo(QPointF(x + w * 0.8, top - h * 0.3), QPointF(x + w, top));
+  }
+  stroke(p, surface, QColor(50, 80, 120), 1.6);
+  // Foam curling over each crest.
+  for (const QPointF& tip : tips) {
+    inkedStroke(p, smoothOpen({tip + QPointF(-16, 10), tip + QPointF(-6, 2), tip, tip + QPointF(7, 3)}),
+                QColor(236, 244, 252), 2.6, 4.0);
+  }
+}
+
+// A blunt eel's head: a rounded snout, a wide mouth running back under a
+// small eye, the gill slit and the small fin behind it.
+void bluntEelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
+  const QPointF h = s.c.front();
+  const double R = s.r[2] * 1.1;
+  const QPointF neck = s.c[1] - s.c[0];
+  p.save();
+  p.translate(h);
+  p.rotate(degrees(std::atan2(neck.y(), neck.x())));
+  p.translate(-h);
+  QPainterPath skull =
+      smoothClosed({h + QPointF(-R * 1.55, -R * 0.05), h + QPointF(-R * 1.2, -R * 0.75), h + QPointF(-R * 0.1, -R * 1.0),
+                    h + QPointF(R * 1.3, -R * 0.9), h + QPointF(R * 1.4, R * 0.8), h + QPointF(-R * 0.2, R * 1.0),
+                    h + QPointF(-R * 1.35, R * 0.6)});
+  shaded(p, skull, d.pal.body);
+  clippedFill(p, skull, ellipsePath(h + QPointF(-R * 0.2, R * 0.8), R * 1.4, R * 0.45), d.pal.belly);
+  // The wide mouth, a little open, with small teeth.
+  QPainterPath mouth = smoothClosed({h + QPointF(-R * 1.5, R * 0.12), h + QPointF(-R * 0.6, R * 0.1),
+                                     h + QPointF(-R * 0.1, R * 0.28), h + QPointF(-R * 0.7, R * 0.42),
+                                     h + QPointF(-R * 1.4, R * 0.38)});
+  flat(p, mouth, QColor(70, 30, 40), Outline::Thin);
+  for (int i = 0; i < 4; ++i) {
+    const QPointF t = h + QPointF(-R * (1.3 - 0.25 * i), R * 0.14);
+    flat(p, hornPath(t, t + QPointF(0, R * 0.12), R * 0.05, 0), QColor(245, 240, 225), Outline::None);
+  }
+  // Gills.
+  for (int i = 0; i < 2; ++i)
+    stroke(p,
+           smoothOpen({h + QPointF(R * (0.6 + 0.22 * i), -R * 0.45), h + QPointF(R * (0.75 + 0.22 * i), 0),
+                       h + QPointF(R * (0.6 + 0.22 * i), R * 0.5)}),
+           withAlpha(inkFor(d.pal.body), 170), 1.1);
+  shaded(p, leafPath(h + QPointF(R * 1.2, R * 0.3), h + QPointF(R * 2.2, R * 1.1), R * 0.42), fin, Outline::Thin);
+  eye(p, h + QPointF(-R * 0.75, -R * 0.38), R * 0.24, d.eyes, d.pal.iris, {-0.3, 0});
+  p.restore();
+}
+
+// A grown storm eel swimming through open water in a storm, in loose
+// S-waves over the wreck it haunts, lit along its whole length and
+// crackling.
+void eelInStorm(QPainter& p, const Design& d) {
   levelled(p, d);
   const double g = d.growth;
-  const double thick = 1.3 + 0.3 * d.bulk + 0.45 * g;
-  const QPointF foot(-6, -40), top(26, -230);
-  // The glow it fills the deep water with, seen from far above.
+  const double thick = 1.2 + 0.3 * d.bulk + 0.35 * g;
+  const double len = 280, y0 = -120;
   {
+    // The glow it fills the water with, the wreck below and the storm above.
     const SceneryLayer scenery(p, d);
-    QRadialGradient glow((foot + top) / 2, 90);
-    glow.setColorAt(0, QColor(255, 244, 170, 110));
+    stormSea(p, y0 - 95, -len * 0.56, len * 0.56);
+    QRadialGradient glow(QPointF(0, y0), 150);
+    glow.setColorAt(0, QColor(255, 244, 170, 80));
     glow.setColorAt(1, QColor(255, 244, 170, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse((foot + top) / 2, 90, 90);
-    sunkenWreck(p, foot, top);
+    p.drawEllipse(QPointF(0, y0), 150, 90);
+    p.save();
+    p.scale(1.3, 1.3);
+    sunkenHull(p);
+    p.restore();
   }
-  // A spiral round the mast, head at the top turned out to look about.
-  const int n = 30;
+  // Head first at the left; the waves grow down the body to the tail.
+  const int n = 32;
   Spine s;
-  std::vector<double> phase;
   for (int i = 0; i <= n; ++i) {
     const double t = static_cast<double>(i) / n;
-    const QPointF along = top + (foot - top) * (0.05 + 0.85 * t);
-    const double ph = t * kPi * 5.0;
-    s.c.push_back(along + QPointF(26 * std::sin(ph), 8 * std::cos(ph)));
-    s.r.push_back((t < 0.08 ? 8.0 + 20 * t : 9.6 * (1.0 - 0.75 * std::pow((t - 0.08) / 0.92, 1.3))) * thick);
-    phase.push_back(std::cos(ph));
+    const double amp = 14 + 22 * t;
+    s.c.push_back(QPointF(-len * 0.48 + len * 0.92 * t, y0 + amp * std::sin(t * kPi * 3.0 - 0.6)));
+    s.r.push_back((t < 0.08 ? 10.5 + 20 * t : 12.0 * (1.0 - 0.8 * std::pow((t - 0.08) / 0.92, 1.6))) * thick);
   }
-  const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
+  const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 210);
+  eelFins(p, s, thick, fin);
   eelBody(p, d, s);
-  // The mast in front where the coils pass behind it.
-  {
-    const SceneryLayer scenery(p, d);
-    for (std::size_t i = 0; i + 1 < s.c.size(); ++i)
-      if (phase[i] < 0 && phase[i + 1] < 0) {
-        const double t0 = 0.05 + 0.85 * static_cast<double>(i) / n, t1 = 0.05 + 0.85 * static_cast<double>(i + 1) / n;
-        inkedStroke(p, smoothOpen({top + (foot - top) * t0, top + (foot - top) * t1}), QColor(126, 94, 66), 6.0, 8.0);
-      }
-  }
   const QColor spark(255, 240, 140);
   chargeLights(p, s, spark);
-  eelHead(p, d, s, fin);
-  // It lights the wreck from within, and crackles.
-  for (std::size_t i = 6; i < s.c.size(); i += 8) {
-    const QPointF at = s.c[i] + QPointF(s.r[i] + 14, -6);
-    stroke(p, smoothOpen({at, at + QPointF(-4, -5), at + QPointF(2, -6), at + QPointF(-2, -12)}), spark, 1.8);
+  bluntEelHead(p, d, s, fin);
+  // Sparks crackle off its back and belly.
+  for (std::size_t i = 7; i + 4 < s.c.size(); i += 6) {
+    const double side = (i / 6) % 2 ? 1 : -1;
+    const QPointF at = s.c[i] + normalAt(s.c, i) * side * (s.r[i] + 12 * thick);
+    const QPointF out = normalAt(s.c, i) * side;
+    inkedStroke(p, smoothOpen({at, at + out * 7 + QPointF(5, 0), at + out * 9 + QPointF(-4, 0), at + out * 16}), spark,
+                1.8, 3.0);
   }
-  for (int i = 0; i < 5; ++i)
-    stroke(p, ellipsePath(top + QPointF(-30 + 5 * (i % 2), 20 + 26 * i), 2.5 + 0.5 * i, 2.5 + 0.5 * i),
-           QColor(150, 200, 230), 1.1);
-  drawTypeMotifs(p, d, top + QPointF(-60, -10), QPointF(100, -70), 12 + 5 * g);
+  drawTypeMotifs(p, d, QPointF(-len * 0.42, y0 - 60), QPointF(len * 0.4, y0 + 50), 12 + 5 * g);
 }
 
 }  // namespace
 
 void drawEel(QPainter& p, const Design& d) {
   if (d.stage == 1) return eelInMud(p, d);
-  eelOnWreck(p, d);
+  eelInStorm(p, d);
 }
 
 void drawAsp(QPainter& p, const Design& d) {
