@@ -193,7 +193,7 @@ void drawChertCrab(QPainter& p, const Design& d) {
   // stone legs braced out to the sides, both claws raised wide open, the
   // great one over the paving stone it has split.
   const CrabFrame f = crabFrame(d, 1.25, 1.2);
-  const double g = f.g, W = f.W * 1.25, H = f.H;
+  const double g = f.g, W = f.W * 1.35, H = f.H;
   const QPointF bc = f.bc;
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
   {
@@ -211,8 +211,8 @@ void drawChertCrab(QPainter& p, const Design& d) {
   for (int i = 3; i >= 0; --i)
     for (int s : {-1, 1}) {
       const QPointF root = at(s * (0.36 + 0.03 * i), 0.05 + 0.1 * i);
-      const QPointF knee = root + QPointF(s * W * (0.14 + 0.05 * i), -H * (0.55 - 0.08 * i));
-      const QPointF foot(root.x() + s * W * (0.3 + 0.1 * i), -1);
+      const QPointF knee = root + QPointF(s * W * (0.12 + 0.08 * i), -H * (0.62 - 0.14 * i));
+      const QPointF foot(root.x() + s * W * (0.24 + 0.15 * i), -1);
       const QPointF ankle = knee + (foot - knee) * 0.55 + QPointF(s * 4, 0);
       const QColor leg = shade(f.legC, -0.06 * i);
       shaded(p, tube({root, knee, ankle, foot}, {6.0, 5.2, 4.0, 1.8}), leg, Outline::Normal);
