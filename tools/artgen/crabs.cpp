@@ -141,16 +141,15 @@ void chertPincer(QPainter& p, const Design& d, QPointF wrist, double size, doubl
                                       QPointF(s * 0.24, -s * 0.84), QPointF(s * 0.42, -s * 0.45), QPointF(s * 0.26, 0)},
                                      0.12);
   std::vector<QPointF> fixed{QPointF(-s * 0.4, -s * 0.6), QPointF(-s * 0.36, -s * 1.2), QPointF(-s * 0.16, -s * 1.5)};
-  for (int i = 0; i < 4; ++i)
-    fixed.push_back(QPointF(-s * (0.08 * (i % 2)) - s * 0.03 * i, -s * (1.36 - 0.16 * i)));
+  for (int i = 0; i < 4; ++i) fixed.push_back(QPointF(-s * (0.08 * (i % 2)) - s * 0.03 * i, -s * (1.36 - 0.16 * i)));
   fixed.push_back(QPointF(s * 0.02, -s * 0.7));
   QPainterPath finger;
   finger.addPolygon(QPolygonF(QList<QPointF>(fixed.begin(), fixed.end())));
   finger.closeSubpath();
-  QPainterPath dactyl = roundedPolygon({QPointF(s * 0.04, -s * 0.74), QPointF(s * 0.24, -s * 1.05),
-                                        QPointF(s * 0.56, -s * 1.38), QPointF(s * 0.5, -s * 1.0),
-                                        QPointF(s * 0.34, -s * 0.62)},
-                                       0.1);
+  QPainterPath dactyl =
+      roundedPolygon({QPointF(s * 0.04, -s * 0.74), QPointF(s * 0.24, -s * 1.05), QPointF(s * 0.56, -s * 1.38),
+                      QPointF(s * 0.5, -s * 1.0), QPointF(s * 0.34, -s * 0.62)},
+                     0.1);
   shaded(p, dactyl, shade(c, -0.1));
   shaded(p, palm.united(finger), c);
   for (double t : {0.3, 0.6})
@@ -201,10 +200,11 @@ void drawChertCrab(QPainter& p, const Design& d) {
     const SceneryLayer scenery(p, d);
     const QColor slab(176, 170, 160);
     for (int s : {-1, 1})
-      shaded(p,
-             roundedPolygon({QPointF(s * 3, 0), QPointF(s * 2, -12), QPointF(s * W * 0.24, -14 + s), QPointF(s * W * 0.27, 0)},
-                            0.1),
-             shade(slab, -0.06 * s));
+      shaded(
+          p,
+          roundedPolygon(
+              {QPointF(s * 3, 0), QPointF(s * 2, -12), QPointF(s * W * 0.24, -14 + s), QPointF(s * W * 0.27, 0)}, 0.1),
+          shade(slab, -0.06 * s));
   }
   // Four walking legs a side, the hindmost reaching furthest, each jointed
   // twice and plated.
@@ -227,9 +227,8 @@ void drawChertCrab(QPainter& p, const Design& d) {
   chertPincer(p, d, smallHand, H * 0.62 * k, 18);
   eyeStalks(p, d, f, 0.9, 1.0);
   // The shell: angular where it was flaked, wider than it is long.
-  const std::vector<QPointF> rim{at(-0.52, -0.05), at(-0.44, -0.42), at(-0.18, -0.56), at(0.16, -0.55),
-                                 at(0.44, -0.4),   at(0.52, -0.04),  at(0.4, 0.34),    at(0.13, 0.46),
-                                 at(-0.14, 0.46),  at(-0.4, 0.33)};
+  const std::vector<QPointF> rim{at(-0.52, -0.05), at(-0.44, -0.42), at(-0.18, -0.56), at(0.16, -0.55), at(0.44, -0.4),
+                                 at(0.52, -0.04),  at(0.4, 0.34),    at(0.13, 0.46),   at(-0.14, 0.46), at(-0.4, 0.33)};
   const QPainterPath shell = roundedPolygon(rim, 0.12);
   shaded(p, shell, f.body);
   // Flaked facets, each a shade of its own with the ripples a knapped flake

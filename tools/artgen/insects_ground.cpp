@@ -358,8 +358,9 @@ void drawStickBug(QPainter& p, const Design& d) {
   const QPainterPath skull = ellipsePath(head, 10, 7.2);
   shaded(p, skull, shade(body, 0.1));
   for (int s : {0, 1})
-    inkedStroke(p, smoothOpen({head + QPointF(-6, -4), head + QPointF(-12 - 2 * s, -14 - 4 * s),
-                               head + QPointF(-16 - 5 * s, -26 - 4 * s)}),
+    inkedStroke(p,
+                smoothOpen({head + QPointF(-6, -4), head + QPointF(-12 - 2 * s, -14 - 4 * s),
+                            head + QPointF(-16 - 5 * s, -26 - 4 * s)}),
                 shade(body, -0.1 * s), 1.4, 2.8);
   eye(p, head + QPointF(-2.5, -1.5), 2.8, d.eyes, d.pal.iris, {-0.3, 0});
   drawTypeMotifs(p, d, QPointF(60, -lift - 40), QPointF(-80, -lift - 50), 14);

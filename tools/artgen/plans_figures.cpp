@@ -281,8 +281,9 @@ void drawElf(QPainter& p, const Design& d) {
   const double R = 12.5;
   // Hair swept back from the face and lifting behind the head in the wind.
   shaded(p,
-         smoothClosed({head + QPointF(-6, -R * 1.05), head + QPointF(R * 1.1, -R * 1.0), head + QPointF(R * 2.3, -R * 0.55),
-                       head + QPointF(R * 2.6, -R * 0.1), head + QPointF(R * 1.6, -R * 0.05), head + QPointF(R * 0.6, R * 0.5)}),
+         smoothClosed({head + QPointF(-6, -R * 1.05), head + QPointF(R * 1.1, -R * 1.0),
+                       head + QPointF(R * 2.3, -R * 0.55), head + QPointF(R * 2.6, -R * 0.1),
+                       head + QPointF(R * 1.6, -R * 0.05), head + QPointF(R * 0.6, R * 0.5)}),
          hair);
   // The far arm reaching back to the strap, and the far leg pushing off.
   shaded(p, tube({shoulderB, QPointF(15, -94), QPointF(14, -80)}, {3.4, 3.0, 2.8}), far);
@@ -292,8 +293,7 @@ void drawElf(QPainter& p, const Design& d) {
   // The bag of memories at its hip, on a strap across the chest.
   stroke(p, smoothOpen({shoulderF + QPointF(0, 2), QPointF(4, -96), QPointF(16, -82)}), QColor(130, 96, 60), 2.2);
   const QPointF bag(20, -72);
-  shaded(p,
-         smoothClosed({bag + QPointF(-9, -8), bag + QPointF(9, -9), bag + QPointF(10, 6), bag + QPointF(-8, 7)}),
+  shaded(p, smoothClosed({bag + QPointF(-9, -8), bag + QPointF(9, -9), bag + QPointF(10, 6), bag + QPointF(-8, 7)}),
          QColor(176, 132, 86));
   for (int i = 0; i < 2; ++i)
     shaded(p, ellipsePath(bag + QPointF(-3 + 6 * i, -10 - 2 * i), 3.2, 3.2),
@@ -322,19 +322,22 @@ void drawElf(QPainter& p, const Design& d) {
          mix(d.pal.belly, d.pal.accent, 0.25), Outline::None);
   }
   // A narrow face tapering to a pointed chin.
-  const QPainterPath skull =
-      smoothClosed({head + QPointF(0, -R * 1.05), head + QPointF(R * 0.8, -R * 0.6), head + QPointF(R * 0.7, R * 0.45),
-                    head + QPointF(0, R * 1.1), head + QPointF(-R * 0.7, R * 0.45), head + QPointF(-R * 0.8, -R * 0.6)});
+  const QPainterPath skull = smoothClosed({head + QPointF(0, -R * 1.05), head + QPointF(R * 0.8, -R * 0.6),
+                                           head + QPointF(R * 0.7, R * 0.45), head + QPointF(0, R * 1.1),
+                                           head + QPointF(-R * 0.7, R * 0.45), head + QPointF(-R * 0.8, -R * 0.6)});
   shaded(p, skull, skin);
   // Hair across the brow, parted and swept back.
-  clippedFill(p, skull,
-              smoothClosed({head + QPointF(-R, -R * 0.3), head + QPointF(-R * 0.2, -R * 1.2),
-                            head + QPointF(R * 1.0, -R * 0.8), head + QPointF(R * 0.9, -R * 0.15),
-                            head + QPointF(R * 0.1, -R * 0.62)}),
-              hair);
+  clippedFill(
+      p, skull,
+      smoothClosed({head + QPointF(-R, -R * 0.3), head + QPointF(-R * 0.2, -R * 1.2), head + QPointF(R * 1.0, -R * 0.8),
+                    head + QPointF(R * 0.9, -R * 0.15), head + QPointF(R * 0.1, -R * 0.62)}),
+      hair);
   // Calm eyes on the shell it holds, and a quiet smile.
-  for (int s : {-1, 1}) eye(p, head + QPointF(s * R * 0.33, R * 0.02), R * 0.19, EyeLook::Round, d.pal.iris, {-0.3, 0.1});
-  stroke(p, smoothOpen({head + QPointF(-R * 0.18, R * 0.58), head + QPointF(0, R * 0.66), head + QPointF(R * 0.18, R * 0.58)}),
+  for (int s : {-1, 1})
+    eye(p, head + QPointF(s * R * 0.33, R * 0.02), R * 0.19, EyeLook::Round, d.pal.iris, {-0.3, 0.1});
+  stroke(p,
+         smoothOpen(
+             {head + QPointF(-R * 0.18, R * 0.58), head + QPointF(0, R * 0.66), head + QPointF(R * 0.18, R * 0.58)}),
          inkFor(skin), 1.1);
   drawTypeMotifs(p, d, head + QPointF(-R * 2.6, -R * 1.6), QPointF(36, -40), 12);
 }
