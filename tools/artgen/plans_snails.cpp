@@ -434,10 +434,10 @@ Anchors kilnSnailGliding(QPainter& p, const Design& d) {
   p.setClipPath(shell, Qt::IntersectClip);
   // The bands: thick smoky glass winding with the whorl, the fire between them.
   const QPainterPath bands = whorlLine(core, SR * 1.15, 2.6, 0.86);
-  stroke(p, bands, withAlpha(QColor(90, 40, 30), 185), SR * 0.11);
+  stroke(p, bands, withAlpha(QColor(110, 44, 30), 150), SR * 0.11);
   stroke(p, bands.translated(-SR * 0.02, -SR * 0.03), withAlpha(QColor(190, 90, 50), 130), SR * 0.04);
   // The glass is thick: a dark band of it all round the rim.
-  stroke(p, shell, withAlpha(QColor(100, 46, 34), 175), SR * 0.14);
+  stroke(p, shell, withAlpha(QColor(120, 50, 34), 140), SR * 0.14);
   p.restore();
   p.setPen(QPen(inkFor(fire), 1.6));
   p.setBrush(Qt::NoBrush);
@@ -448,6 +448,12 @@ Anchors kilnSnailGliding(QPainter& p, const Design& d) {
       smoothOpen({sc + QPointF(-SR * 0.98, SR * 0.74), sc + QPointF(0, SR * 0.96), sc + QPointF(SR * 0.8, SR * 0.7)}),
       QColor(255, 200, 120), 2.4);
   gloss(p, shell.boundingRect(), 1.2);
+  // Glints on the thick glass, as on a furnace's window.
+  for (int k = 0; k < 2; ++k)
+    stroke(p,
+           smoothOpen({sc + QPointF(SR * (0.45 + 0.14 * k), -SR * (0.62 - 0.1 * k)),
+                       sc + QPointF(SR * (0.66 + 0.12 * k), -SR * (0.36 - 0.12 * k))}),
+           QColor(255, 255, 255, 200 - 60 * k), 2.2 - 0.6 * k);
   // The near eye stalk and the head's short feelers, in front of all.
   shaded(p, tube({at(-72, -44), at(-82, -76), at(-92, -100)}, {4.0 * S, 3.3 * S, 2.9 * S}), d.pal.body, Outline::Thin);
   eye(p, at(-92, -100), 5.8 * S * eyeScale(d), d.eyes, d.pal.iris, {-0.3, 0.05});
