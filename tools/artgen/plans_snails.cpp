@@ -186,7 +186,7 @@ Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale, 
   } else {
     spiralShell(p, d, shell, SR);
   }
-  drawMouth(p, at(-58, -16 * ft), 7 * S, false, false);
+  drawMouth(p, at(-58, -16 * ft), 7 * S, Fang::None, MouthShape::Closed);
   flat(p, ellipsePath(at(-50, -18 * ft), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
   p.restore();
   return m;
@@ -393,7 +393,7 @@ void hatchlingLampSnail(QPainter& p, const Design& d) {
   for (int s : {-1, 1})
     shaded(p, tube({QPointF(s * 11, -24), QPointF(s * 17, -20), QPointF(s * 20, -14)}, {2.4, 2.0, 1.6}), d.pal.body,
            Outline::Thin);
-  drawMouth(p, QPointF(0, -20), 7, false, false);
+  drawMouth(p, QPointF(0, -20), 7, Fang::None, MouthShape::Closed);
   for (int s : {-1, 1}) flat(p, ellipsePath(QPointF(s * 9, -26), 3.2, 2.0), QColor(240, 110, 120, 80), Outline::None);
   drawTypeMotifs(p, d, QPointF(-44, -70), QPointF(52, -86), 12);
 }
@@ -462,7 +462,7 @@ Anchors kilnSnailGliding(QPainter& p, const Design& d) {
            tube({at(-86 + 6 * s, -20), at(-94 + 4 * s, -17 + 2 * s), at(-99 + 4 * s, -12 + 3 * s)},
                 {2.4 * S, 2.0 * S, 1.6 * S}),
            s ? d.pal.body : shade(d.pal.body, -0.15), Outline::Thin);
-  drawMouth(p, at(-84, -18), 7 * S, false, false);
+  drawMouth(p, at(-84, -18), 7 * S, Fang::None, MouthShape::Closed);
   flat(p, ellipsePath(at(-74, -26), 3.8 * S, 2.3 * S), QColor(240, 110, 120, 70), Outline::None);
   return {sc + QPointF(-SR * 0.4, -SR * 1.2), sc + QPointF(SR * 1.2, -SR * 0.9)};
 }
@@ -539,7 +539,7 @@ Anchors mereSnailClimbing(QPainter& p, const Design& d) {
   }
   shaded(p, foot, d.pal.body);
   clippedFill(p, foot, ellipsePath(at(12, -95), 4 * S, 70 * S), d.pal.belly);
-  drawMouth(p, at(-16, -160), 6 * S, false, false);
+  drawMouth(p, at(-16, -160), 6 * S, Fang::None, MouthShape::Closed);
   // The spire hangs back and down from the middle of its back.
   p.save();
   p.translate(at(-4, -124));
