@@ -277,8 +277,8 @@ void heatShimmer(QPainter& p, QPointF at, double h) {
 void lakeBed(QPainter& p, double left, double right, double surface) {
   // Clear water, deepening in colour towards the bed, its edges fading out.
   QLinearGradient depth(QPointF(0, surface), QPointF(0, 0));
-  depth.setColorAt(0, QColor(214, 236, 246, 120));
-  depth.setColorAt(1, QColor(170, 214, 236, 230));
+  depth.setColorAt(0, QColor(196, 224, 240, 150));
+  depth.setColorAt(1, QColor(128, 178, 216, 235));
   p.setPen(Qt::NoPen);
   p.setBrush(depth);
   p.drawPath(smoothClosed({QPointF(left, 0), QPointF(left + 6, surface * 0.6), QPointF(left + 14, surface),
@@ -524,6 +524,15 @@ Anchors mereSnailClimbing(QPainter& p, const Design& d) {
     const SceneryLayer scenery(p, d);
     lakeBed(p, -112 * S, 80 * S, -218 * S);
     lakeReed(p, reedX, -206 * S);
+    // Its pale glow lights the water round it.
+    const QPointF lamp(-40 * S, -92 * S);
+    QRadialGradient glow(lamp, 70 * S);
+    glow.setColorAt(0, QColor(255, 255, 246, 240));
+    glow.setColorAt(0.45, QColor(246, 252, 255, 170));
+    glow.setColorAt(1, QColor(240, 250, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(lamp, 70 * S, 70 * S);
   }
   auto at = [&](double x, double y) { return QPointF(x * S, y * S); };
   // The foot along the stem: its sole flat on the reed, tail below, head
