@@ -87,7 +87,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {58, drawWren},         // Singewren, Spark Wren
     {59, drawHeron},        // Singeheron, Fire Heron
     {60, drawLizard},       // Cracklet, Jolt Gecko
-    {61, drawLizard},       // Cracklin, Zap Lizard
+    {61, drawZapLizard},    // Cracklin, Zap Lizard
     {62, drawIguana},       // Crackalon, Arc Iguana
     {63, drawOwletInHollow}, // Hushet, Owlet
     {64, drawGlidingOwl},   // Hushmoor, Moor Owl

@@ -13,6 +13,7 @@ namespace artgen {
 void drawNewt(QPainter& p, const Design& d);
 void drawLizard(QPainter& p, const Design& d);
 void drawSkink(QPainter& p, const Design& d);
+void drawZapLizard(QPainter& p, const Design& d);
 void drawIguana(QPainter& p, const Design& d);
 void drawShrew(QPainter& p, const Design& d);
 void drawMole(QPainter& p, const Design& d);
