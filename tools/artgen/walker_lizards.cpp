@@ -234,21 +234,21 @@ void drawZapLizardHead(QPainter& p, const Design& d, QPointF h, double R) {
 
 }  // namespace
 
-// The grown zap lizard runs high on its legs, body off the ground, its
-// long tail held out straight behind and its frill spread, sparking.
+// The grown zap lizard, cross, stands high on its legs with its back arched,
+// its long tail held out straight behind and its frill spread wide, sparking.
 void drawZapLizard(QPainter& p, const Design& d) {
   const QColor body = d.pal.body, far = sided(body, Side::Far);
   // The far legs: the fore pushed back, the hind reaching forward.
   drawStridingLeg(p, QPointF(-30, -50), QPointF(-18, -30), QPointF(-10, -1), 6.5, far);
   drawStridingLeg(p, QPointF(22, -38), QPointF(8, -26), QPointF(0, -4), 7, far);
   // The long straight tail, ringed faintly, running on from the body's line.
-  const QPainterPath tail = tube({{28, -38}, {56, -31}, {86, -23}, {114, -15}}, {12, 8, 4.5, 1});
+  const QPainterPath tail = tube({{28, -40}, {52, -40}, {76, -40}, {100, -40}}, {12, 8, 4.5, 1});
   shaded(p, tail, body);
   QPainterPath tailRings;
-  for (int i = 0; i < 3; ++i) tailRings.addEllipse(QPointF(52 + 22 * i, -32 + 6 * i), 4, 14);
+  for (int i = 0; i < 3; ++i) tailRings.addEllipse(QPointF(50 + 18 * i, -40), 4, 14);
   clippedFill(p, tail, tailRings, shade(body, -0.22));
-  // The body carried high at the chest as it runs.
-  const QPainterPath torso = tube({{-54, -62}, {-30, -56}, {2, -48}, {34, -38}}, {12, 16, 15, 11});
+  // The body carried high, the back arched.
+  const QPainterPath torso = tube({{-54, -60}, {-30, -66}, {2, -64}, {34, -44}}, {12, 16, 15, 11});
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(QPointF(-12, -36), 50, 8), d.pal.belly);
   QPainterPath bands;
@@ -257,13 +257,13 @@ void drawZapLizard(QPainter& p, const Design& d) {
   // The frill spread behind the raised head, then the head.
   const QPointF h(-80, -86);
   const double R = 15;
-  drawSparkingFrill(p, d, h + QPointF(R * 0.9, R * 0.2), R * 2.5);
+  drawSparkingFrill(p, d, h + QPointF(R * 0.9, R * 0.2), R * 3.4);
   shaded(p, capsule(QPointF(-52, -62), h + QPointF(R * 0.4, R * 0.2), 12, 10), body, Outline::None);
   drawZapLizardHead(p, d, h, R);
   // The near legs: the fore reaching far forward, the hind driving back.
   drawStridingLeg(p, QPointF(-40, -54), QPointF(-60, -34), QPointF(-72, -2), 7, body);
   drawStridingLeg(p, QPointF(26, -38), QPointF(46, -24), QPointF(62, -2), 7.5, body);
-  drawTypeMotifs(p, d, QPointF(80, -80), h + QPointF(-R * 0.5, -R * 3.0), 18);
+  drawTypeMotifs(p, d, QPointF(40, -110), h + QPointF(-R * 0.5, -R * 3.0), 18);
 }
 
 void drawIguana(QPainter& p, const Design& d) {
