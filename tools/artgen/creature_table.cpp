@@ -133,8 +133,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {104, drawLoris},       // Lorrel, Dusk Loris
     {105, drawLoris},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle
-    {107, drawLynx},        // Brumette, Frost Kit
-    {108, drawLynx},        // LaBrume, Mist Lynx
+    {107, drawFrostKit},    // Brumette, Frost Kit
+    {108, drawMistLynx},    // LaBrume, Mist Lynx
     {109, drawPorcupine},   // Sgt. Bristle, Porcupine
     {110, drawPondFry},     // Finlet, Pond Fry
     {111, drawPike},        // Finlance, Spear Pike

@@ -63,8 +63,6 @@ void drawHound(QPainter& p, const Design& d) {
   drawWith(p, d, parts);
 }
 
-void drawLynx(QPainter& p, const Design& d) { drawWith(p, d, {}); }
-
 // A cat walks along the edge of a shadow, its tail held high.
 void drawCat(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawShadowEdge, .tail = drawRaisedTail}); }
 void drawDeer(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
