@@ -138,8 +138,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {109, drawPorcupine},   // Sgt. Bristle, Porcupine
     {110, drawPondFry},     // Finlet, Pond Fry
     {111, drawPike},        // Finlance, Spear Pike
-    {112, drawDeer},        // Lumfawn, Halo Fawn
-    {113, drawDeer},        // Lumstag, Halo Stag
+    {112, drawFawn},        // Lumfawn, Halo Fawn
+    {113, drawStag},        // Lumstag, Halo Stag
     {114, drawHog},         // Ironsnout, Root Hog
     {115, drawHog},         // Ironrooter, Furrow Hog
     {116, drawSlagImp},     // Slagling, Slag Imp

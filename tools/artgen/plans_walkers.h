@@ -30,6 +30,8 @@ void drawCat(QPainter& p, const Design& d);
 void drawFrostKit(QPainter& p, const Design& d);
 void drawMistLynx(QPainter& p, const Design& d);
 void drawDeer(QPainter& p, const Design& d);
+void drawFawn(QPainter& p, const Design& d);
+void drawStag(QPainter& p, const Design& d);
 void drawGoat(QPainter& p, const Design& d);
 void drawRam(QPainter& p, const Design& d);
 void drawSheep(QPainter& p, const Design& d);
