@@ -242,10 +242,10 @@ void drawZapLizard(QPainter& p, const Design& d) {
   drawStridingLeg(p, QPointF(-30, -50), QPointF(-18, -30), QPointF(-10, -1), 6.5, far);
   drawStridingLeg(p, QPointF(22, -38), QPointF(8, -26), QPointF(0, -4), 7, far);
   // The long straight tail, ringed faintly, running on from the body's line.
-  const QPainterPath tail = tube({{28, -40}, {52, -40}, {76, -40}, {100, -40}}, {12, 8, 4.5, 1});
+  const QPainterPath tail = tube({{28, -40}, {50, -40}, {72, -40}, {92, -40}}, {12, 8, 4.5, 1});
   shaded(p, tail, body);
   QPainterPath tailRings;
-  for (int i = 0; i < 3; ++i) tailRings.addEllipse(QPointF(50 + 18 * i, -40), 4, 14);
+  for (int i = 0; i < 3; ++i) tailRings.addEllipse(QPointF(48 + 16 * i, -40), 4, 14);
   clippedFill(p, tail, tailRings, shade(body, -0.22));
   // The body carried high, the back arched.
   const QPainterPath torso = tube({{-54, -60}, {-30, -66}, {2, -64}, {34, -44}}, {12, 16, 15, 11});
