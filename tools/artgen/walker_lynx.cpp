@@ -68,31 +68,26 @@ void drawFrostKit(QPainter& p, const Design& d) {
   const QColor body = d.pal.body, far = sided(body, Side::Far), belly = mix(d.pal.belly, QColor(250, 250, 250), 0.3);
   {
     const SceneryLayer scenery(p, d);
-    drawFrostPrint(p, QPointF(52, -1), 5);
-    drawFrostPrint(p, QPointF(70, -2), 4.5);
+    drawFrostPrint(p, QPointF(-56, -1), 5);
+    drawFrostPrint(p, QPointF(-74, -2), 4.5);
   }
-  // Crouched to pounce on the snowflake: forepaws stretched out along the
-  // ground, rump up, the stub of a tail flicking.
-  shaded(p, capsule(QPointF(-8, -18), QPointF(-40, -5), 6, 5), far);
-  shaded(p, ellipsePath(QPointF(-44, -4), 8, 4.5), far, Outline::Thin);
-  shaded(p, capsule(QPointF(30, -30), QPointF(34, -5), 6.5, 5.5), far);
-  shaded(p, ellipsePath(QPointF(32, -4), 9, 4.5), far, Outline::Thin);
-  QPainterPath tail = fluffy(QPointF(0, 0), 7, 12, 6);
-  tail = QTransform().translate(42, -50).rotate(30).map(tail);
-  shaded(p, tail, body);
-  QPainterPath torso = fluffy(QPointF(0, 0), 30, 18, 11);
-  torso = QTransform().translate(10, -30).rotate(18).map(torso);
+  // Sitting up to bat at the snowflake: the far forepaw planted, the near
+  // one swiping out and up, its short fluffy tail curled round its feet.
+  shaded(p, capsule(QPointF(-6, -34), QPointF(-14, -5), 6, 5.5), far);
+  shaded(p, ellipsePath(QPointF(-17, -4), 8, 4.5), far, Outline::Thin);
+  const QPainterPath torso = fluffy(QPointF(8, -28), 26, 27, 11);
   shaded(p, torso, body);
-  clippedFill(p, torso, ellipsePath(QPointF(0, -14), 22, 8), belly);
-  drawSpots(p, torso, body, {{14, -40}, {26, -32}, {4, -30}, {18, -24}}, 3.8);
-  shaded(p, fluffy(QPointF(26, -32), 15, 15, 7), body, Outline::Thin);
-  shaded(p, capsule(QPointF(24, -24), QPointF(22, -6), 6.5, 5.5), body);
-  shaded(p, ellipsePath(QPointF(19, -4), 10, 5), body, Outline::Thin);
-  // The big head low between its paws, tipped up to watch the flake.
-  drawWalkerHead(p, headAt(d, QPointF(-20, -40), 22), nullptr);
-  shaded(p, capsule(QPointF(-14, -14), QPointF(-50, -6), 6.5, 5.5), body);
-  shaded(p, ellipsePath(QPointF(-54, -5), 9, 5), body, Outline::Thin);
-  drawTypeMotifs(p, d, QPointF(-44, -96), QPointF(30, -104), 18);
+  clippedFill(p, torso, ellipsePath(QPointF(-10, -26), 11, 22), belly);
+  drawSpots(p, torso, body, {{18, -40}, {28, -28}, {10, -14}, {22, -48}}, 3.8);
+  shaded(p, fluffy(QPointF(22, -17), 17, 15, 8), body, Outline::Thin);
+  shaded(p, ellipsePath(QPointF(6, -4), 13, 5), body, Outline::Thin);
+  shaded(p, tube({{34, -10}, {26, -2}, {6, 2}, {-8, -2}}, {8, 8, 7, 5}), body);
+  shaded(p, capsule(QPointF(-10, -42), QPointF(-48, -70), 6.5, 5.5), body);
+  shaded(p, ellipsePath(QPointF(-51, -72), 8, 7), body, Outline::Thin);
+  flat(p, ellipsePath(QPointF(-54, -73), 3.2, 2.6), QColor(236, 170, 180), Outline::None);
+  // The big head tipped up to watch it, the kitten's ruff round its neck.
+  drawWalkerHead(p, headAt(d, QPointF(-2, -66), 22), nullptr);
+  drawTypeMotifs(p, d, QPointF(-64, -100), QPointF(30, -104), 18);
 }
 
 void drawMistLynx(QPainter& p, const Design& d) {
