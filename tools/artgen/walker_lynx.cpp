@@ -1,5 +1,5 @@
-// Lynxes. The frost kit is a fluffy kitten, all head and eyes, crouched to
-// pounce on a snowflake it never catches, its paws leaving frost where they
+// Lynxes. The frost kit is a fluffy kitten, all head and eyes, sitting up
+// to swipe at a snowflake it never catches, its paws leaving frost where they
 // touch. The mist lynx is the grown cat: long legs, broad
 // paws, a bobbed black-tipped tail, long black ear tufts and a ruff hanging
 // from its cheeks, stalking out of the morning fog.
