@@ -8,6 +8,7 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -303,14 +304,18 @@ void drawGaleLark(QPainter& p, const Design& d) {
   // The earthy brown of a lark's back, over the colour of its kind.
   const QColor backC = mix(body, QColor(140, 108, 72), 0.6);
   const QColor wingC = mix(mix(body, d.pal.second, 0.5), QColor(130, 100, 70), 0.55);
-  // The storm cloud behind it, trailing rain.
-  const QColor cloud(150, 154, 170);
-  QPainterPath cl;
-  for (int i = 0; i < 5; ++i)
-    cl = cl.united(ellipsePath(QPointF(36 + 13 * i, -150 + 6 * (i % 2)), 16 - i, 12 - i * 0.6));
-  flat(p, cl, withAlpha(cloud, 200), Outline::Thin);
-  for (int i = 0; i < 5; ++i)
-    stroke(p, smoothOpen({QPointF(30 + 13 * i, -136), QPointF(22 + 13 * i, -112)}), QColor(120, 150, 190, 160), 1.4);
+  {
+    // The storm cloud behind it, trailing rain.
+    const SceneryLayer scenery(p, d);
+    const QColor cloud(150, 154, 170);
+    QPainterPath cl;
+    for (int i = 0; i < 5; ++i)
+      cl = cl.united(ellipsePath(QPointF(36 + 13 * i, -150 + 6 * (i % 2)), 16 - i, 12 - i * 0.6));
+    flat(p, cl, withAlpha(cloud, 200), Outline::Thin);
+    for (int i = 0; i < 5; ++i)
+      stroke(p, smoothOpen({QPointF(30 + 13 * i, -136), QPointF(22 + 13 * i, -112)}), QColor(120, 150, 190, 160),
+             1.4);
+  }
   const double W = 64 + 10 * d.bulk, H = 36 + 5 * d.stretch;
   const QPointF bc(-4, -86);
   auto at = [&](double x, double y) { return bc + rotated(QPointF(x * W, y * H), -6); };

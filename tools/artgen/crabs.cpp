@@ -152,7 +152,7 @@ void drawFlintCrab(QPainter& p, const Design& d) {
   }
   eyeStalks(p, d, f, 1.3, 1.4);
   layeredShell(p, f, 1.2, 2);
-  drawMouth(p, f.at(0, 0.22), H * 0.3, false, false);
+  drawMouth(p, f.at(0, 0.22), H * 0.3, Fang::None, MouthShape::Closed);
   drawTypeMotifs(p, d, f.at(0.05, -1.6), f.at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
 }
 
@@ -264,7 +264,7 @@ void drawBrassCrab(QPainter& p, const Design& d) {
     flat(p, ellipsePath(r, 1.8, 1.8), shade(f.body, 0.45), Outline::Thin);
   }
   gloss(p, shell.boundingRect(), 0.9);
-  drawMouth(p, f.at(0, 0.25), H * 0.3, d.eyes == EyeLook::Sharp, false);
+  drawMouth(p, f.at(0, 0.25), H * 0.3, d.eyes == EyeLook::Sharp ? Fang::Shown : Fang::None, MouthShape::Closed);
   wreckHelmet(p, f);
   // Eyes on stalks, up in front of the helmet.
   for (int s : {0, 1}) {

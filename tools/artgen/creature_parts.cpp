@@ -286,9 +286,9 @@ void drawMarkings(QPainter& p, const Design& d, const QPainterPath& body) {
   }
 }
 
-void drawMouth(QPainter& p, QPointF c, double width, bool fang, bool open) {
+void drawMouth(QPainter& p, QPointF c, double width, Fang fang, MouthShape shape) {
   const QColor ink(40, 26, 34);
-  if (open) {
+  if (shape == MouthShape::Open) {
     QPainterPath m;
     m.moveTo(c + QPointF(-width / 2, 0));
     m.quadTo(c + QPointF(0, width * 0.2), c + QPointF(width / 2, 0));
@@ -303,7 +303,7 @@ void drawMouth(QPainter& p, QPointF c, double width, bool fang, bool open) {
     m.quadTo(c + QPointF(0, width * 0.35), c + QPointF(width / 2, -width * 0.05));
     stroke(p, m, ink, 1.2);
   }
-  if (fang) {
+  if (fang == Fang::Shown) {
     QPainterPath f;
     f.moveTo(c + QPointF(-width * 0.3, width * 0.08));
     f.lineTo(c + QPointF(-width * 0.18, width * 0.42));
@@ -325,7 +325,8 @@ void drawFace(QPainter& p, const Design& d, QPointF c, double radius) {
     for (int s : {-1, 1})
       flat(p, ellipsePath(c + QPointF(shift + s * radius * 0.62, radius * 0.32), radius * 0.15, radius * 0.09), blush,
            Outline::None);
-  drawMouth(p, c + QPointF(shift, radius * 0.4), radius * 0.34, d.eyes == EyeLook::Sharp, d.variant == 2);
+  drawMouth(p, c + QPointF(shift, radius * 0.4), radius * 0.34, d.eyes == EyeLook::Sharp ? Fang::Shown : Fang::None,
+            d.variant == 2 ? MouthShape::Open : MouthShape::Closed);
 }
 
 }  // namespace artgen

@@ -30,6 +30,10 @@ enum class WingKind { Membrane, Feathered };
 void drawWing(QPainter& p, const Design& d, QPointF shoulder, double span, double liftDeg, Side side, WingKind kind);
 void drawMarkings(QPainter& p, const Design& d, const QPainterPath& body);
 void drawFlame(QPainter& p, QPointF base, double size, double dirDeg, std::uint64_t seed);
-void drawMouth(QPainter& p, QPointF c, double width, bool fang, bool open);
+// A mouth seen from the front: a smile, or open with a tongue; a fang at
+// one corner for the sharp-eyed.
+enum class Fang { None, Shown };
+enum class MouthShape { Closed, Open };
+void drawMouth(QPainter& p, QPointF c, double width, Fang fang, MouthShape shape);
 
 }  // namespace artgen

@@ -27,7 +27,7 @@ void drawRay(QPainter& p, const Design& d) {
   for (int s : {-1, 1})
     shaded(p, leafPath(at(-0.38, s * 0.05), at(-0.55, s * 0.25), H * 0.08), shade(d.pal.body, -0.1), Outline::Thin);
   for (int s : {-1, 1}) eye(p, at(-0.22, s * 0.17 - 0.1), H * 0.12 * eyeScale(d), d.eyes, d.pal.iris, {-0.2, 0});
-  drawMouth(p, at(-0.3, 0.2), H * 0.2, false, false);
+  drawMouth(p, at(-0.3, 0.2), H * 0.2, Fang::None, MouthShape::Closed);
   drawTypeMotifs(p, d, at(0.25, -0.85), at(-0.3, -0.7), 12 + 5 * g);
 }
 
@@ -231,7 +231,7 @@ void drawPondFry(QPainter& p, const Design& d) {
   shaded(p, leafPath(at(-0.1, 0.08), at(0.14 + 0.25 * g, 0.3 + 0.35 * g), H * (0.1 + 0.04 * g)), fin);
   double er = H * 0.14 * eyeScale(d);
   eye(p, at(-0.33, -0.08), er, d.eyes, d.pal.iris, {-0.25, 0.0});
-  drawMouth(p, at(-0.45, 0.15), H * 0.16, false, d.variant == 1);
+  drawMouth(p, at(-0.45, 0.15), H * 0.16, Fang::None, d.variant == 1 ? MouthShape::Open : MouthShape::Closed);
   if (disc) {
     stroke(p, smoothOpen({at(-0.47, 0.18), at(-0.58, 0.35), at(-0.55, 0.55)}), inkFor(d.pal.body), 1.3);
   }

@@ -134,7 +134,7 @@ void drawSlug(QPainter& p, const Design& d) {
     shaded(p, stream, body);
     gloss(p, stream.boundingRect(), 0.8);
   }
-  drawMouth(p, at(-0.5, -0.3), 6 * S, false, false);
+  drawMouth(p, at(-0.5, -0.3), 6 * S, Fang::None, MouthShape::Closed);
   drawTypeMotifs(p, d, ooze ? at(0.3, -1.35) : at(0.1, -2.0), at(0.55, -0.9), 12 + 5 * g);
 }
 

@@ -186,7 +186,7 @@ Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale, 
   } else {
     spiralShell(p, d, shell, SR);
   }
-  drawMouth(p, at(-58, -16 * ft), 7 * S, false, false);
+  drawMouth(p, at(-58, -16 * ft), 7 * S, Fang::None, MouthShape::Closed);
   flat(p, ellipsePath(at(-50, -18 * ft), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
   p.restore();
   return m;

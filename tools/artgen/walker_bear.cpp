@@ -64,7 +64,7 @@ void drawSittingCub(QPainter& p, const Design& d) {
   const double er = R * 0.2 * eyeScale(d);
   eye(p, h + QPointF(-R * 0.5, -R * 0.2), er, d.eyes, d.pal.iris);
   eye(p, h + QPointF(R * 0.15, -R * 0.2), er, d.eyes, d.pal.iris);
-  drawMouth(p, h + QPointF(-R * 0.3, R * 0.55), R * 0.3, false, true);
+  drawMouth(p, h + QPointF(-R * 0.3, R * 0.55), R * 0.3, Fang::None, MouthShape::Open);
   drawTypeMotifs(p, d, pt(34, -70), h + QPointF(R * 0.5, -R * 1.6), 12);
 }
 
