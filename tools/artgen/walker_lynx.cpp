@@ -149,8 +149,8 @@ void drawMistLynx(QPainter& p, const Design& d) {
     const SceneryLayer scenery(p, d);
     QPainterPath bank;
     bank.setFillRule(Qt::WindingFill);
-    for (auto [x, y, r] : {std::tuple{24.0, -14.0, 18.0}, {48, -20, 22}, {74, -16, 18}, {38, -36, 16}, {62, -40, 18},
-                           {88, -30, 14}})
+    for (auto [x, y, r] : {std::tuple{24.0, -14.0, 18.0}, {46, -20, 20}, {66, -16, 16}, {36, -36, 15}, {56, -38, 16},
+                           {74, -28, 11}})
       bank.addEllipse(QPointF(x, y), r, r * 0.85);
     bank = bank.simplified();
     flat(p, bank, withAlpha(fog, 215), Outline::None);
