@@ -78,8 +78,14 @@ void drawFawn(QPainter& p, const Design& d) {
   const QPointF h(-36, -86);
   const double R = 18;
   shaded(p, capsule(QPointF(-24, -64), h + QPointF(R * 0.3, R * 0.3), 6, 5), body);
+  // A fawn's ears are big for its head, held out wide.
+  auto at = [&](double x, double y) { return h + QPointF(x * R, y * R); };
+  shaded(p, leafPath(at(0.15, -0.5), at(0.2, -1.95), R * 0.4), far);
   drawDeerHead(p, d, h, R);
-  drawHalo(p, h + QPointF(R * 0.2, -R * 2.0), R * 0.8, R * 0.24);
+  const QPainterPath ear = leafPath(at(0.35, -0.45), at(1.75, -1.35), R * 0.46);
+  shaded(p, ear, body);
+  flat(p, leafPath(at(0.55, -0.55), at(1.55, -1.25), R * 0.22), mix(d.pal.belly, d.pal.accent, 0.25), Outline::None);
+  drawHalo(p, h + QPointF(R * 0.2, -R * 2.3), R * 0.8, R * 0.24);
   drawTypeMotifs(p, d, QPointF(40, -96), h + QPointF(R * 0.2, -R * 2.6), 16);
 }
 
