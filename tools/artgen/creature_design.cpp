@@ -111,7 +111,7 @@ void applyAnatomy(Design& d) {
     case A::Eel: d.tilt = 12; break;   // swimming up
     case A::Toad: d.tilt = 12; d.tiltPivotX = 55; break;  // sitting up on its haunches
     case A::Ray: d.tilt = 24; break;   // banking
-    case A::StickBug: d.tilt = 30; d.tiltPivotX = 80; break;  // climbing its twig
+    case A::StickBug: d.tilt = 38; d.tiltPivotX = 170; break;  // up its branch, tilted about the branch's low end
     default: break;
   }
 }

@@ -172,7 +172,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {143, drawAsp},         // Rillasp, Brook Asp
     {144, drawWyrm},        // Rillsirra, River Wyrm
     {145, drawWyrm},        // Rillvasta, Sea Wyrm
-    {146, drawBiped},       // Mnemora, Memory Elf
+    {146, drawElf},         // Mnemora, Memory Elf
     {147, drawToyKite},     // Pewkite, Tin Kite
     {148, drawTinFalcon},   // Pewkestrel, Tin Falcon
     {149, drawBud},         // Glowbud, Lamp Bud
