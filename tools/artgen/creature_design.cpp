@@ -44,9 +44,7 @@ void applyAnatomy(Design& d) {
     case A::Newt: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Round; break;
     // The frilled lizards of the storm climb the window glass they nap on.
     case A::Lizard: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Flat;
-      // The grown zap lizard rears up to spread its frill.
       if (d.feature == Feature::Frill && young) { d.tilt = 68; d.tiltPivotX = 100; }
-      else if (d.feature == Feature::Frill && d.growth < 0.8) d.tilt = 46;
       break;
     // A shrew rears a little to sniff the air.
     case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin;

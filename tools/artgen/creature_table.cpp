@@ -87,7 +87,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {58, drawWren},         // Singewren, Spark Wren
     {59, drawHeron},        // Singeheron, Fire Heron
     {60, drawLizard},       // Cracklet, Jolt Gecko
-    {61, drawLizard},       // Cracklin, Zap Lizard
+    {61, drawZapLizard},    // Cracklin, Zap Lizard
     {62, drawIguana},       // Crackalon, Arc Iguana
     {63, drawOwletInHollow}, // Hushet, Owlet
     {64, drawGlidingOwl},   // Hushmoor, Moor Owl
@@ -133,13 +133,13 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {104, drawLoris},       // Lorrel, Dusk Loris
     {105, drawLoris},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle
-    {107, drawLynx},        // Brumette, Frost Kit
-    {108, drawLynx},        // LaBrume, Mist Lynx
+    {107, drawFrostKit},    // Brumette, Frost Kit
+    {108, drawMistLynx},    // LaBrume, Mist Lynx
     {109, drawPorcupine},   // Sgt. Bristle, Porcupine
     {110, drawPondFry},     // Finlet, Pond Fry
     {111, drawPike},        // Finlance, Spear Pike
-    {112, drawDeer},        // Lumfawn, Halo Fawn
-    {113, drawDeer},        // Lumstag, Halo Stag
+    {112, drawFawn},        // Lumfawn, Halo Fawn
+    {113, drawStag},        // Lumstag, Halo Stag
     {114, drawHog},         // Ironsnout, Root Hog
     {115, drawHog},         // Ironrooter, Furrow Hog
     {116, drawSlagImp},     // Slagling, Slag Imp
