@@ -128,6 +128,36 @@ void eyeStalks(QPainter& p, const Design& d, const CrabFrame& f, double tall, do
   }
 }
 
+// An open pincer of knapped stone, its wrist at `wrist`, `size` long, turned
+// `angle` degrees from upright: a faceted palm, the fixed finger toothed
+// along its edge and the moving finger flung open.
+void chertPincer(QPainter& p, const Design& d, QPointF wrist, double size, double angle) {
+  p.save();
+  p.translate(wrist);
+  p.rotate(angle);
+  const double s = size;
+  const QColor c = d.pal.second;
+  QPainterPath palm = roundedPolygon({QPointF(-s * 0.3, 0), QPointF(-s * 0.44, -s * 0.5), QPointF(-s * 0.22, -s * 0.86),
+                                      QPointF(s * 0.24, -s * 0.84), QPointF(s * 0.42, -s * 0.45), QPointF(s * 0.26, 0)},
+                                     0.12);
+  std::vector<QPointF> fixed{QPointF(-s * 0.4, -s * 0.6), QPointF(-s * 0.36, -s * 1.2), QPointF(-s * 0.16, -s * 1.5)};
+  for (int i = 0; i < 4; ++i) fixed.push_back(QPointF(-s * (0.08 * (i % 2)) - s * 0.03 * i, -s * (1.36 - 0.16 * i)));
+  fixed.push_back(QPointF(s * 0.02, -s * 0.7));
+  QPainterPath finger;
+  finger.addPolygon(QPolygonF(QList<QPointF>(fixed.begin(), fixed.end())));
+  finger.closeSubpath();
+  QPainterPath dactyl =
+      roundedPolygon({QPointF(s * 0.04, -s * 0.74), QPointF(s * 0.24, -s * 1.05), QPointF(s * 0.56, -s * 1.38),
+                      QPointF(s * 0.5, -s * 1.0), QPointF(s * 0.34, -s * 0.62)},
+                     0.1);
+  shaded(p, dactyl, shade(c, -0.1));
+  shaded(p, palm.united(finger), c);
+  for (double t : {0.3, 0.6})
+    stroke(p, smoothOpen({QPointF(-s * 0.28, -s * t), QPointF(0, -s * (t + 0.12)), QPointF(s * 0.26, -s * t)}),
+           withAlpha(inkFor(c), 140), 0.9);
+  p.restore();
+}
+
 }  // namespace
 
 void drawFlintCrab(QPainter& p, const Design& d) {
@@ -157,72 +187,79 @@ void drawFlintCrab(QPainter& p, const Design& d) {
 }
 
 void drawChertCrab(QPainter& p, const Design& d) {
-  // Grown, seen from the side as it strides: a tall shell stepped in layers
-  // like a cliff face, four walking legs braced, and the great claw raised
-  // high over a paving stone it is about to split; the small claw tucked.
-  const CrabFrame f = crabFrame(d, 1.15, 1.1);
-  const double g = f.g, W = f.W * 0.9, H = f.H;
-  const QPointF bc(W * 0.2, -(f.legH + H * 0.6));
+  // Grown, squared up to face a threat: a shell far wider than long, knapped
+  // into flat facets and layered at its rim like a cliff face, four pairs of
+  // stone legs braced out to the sides, both claws raised wide open, the
+  // great one over the paving stone it has split.
+  const CrabFrame f = crabFrame(d, 1.25, 1.2);
+  const double g = f.g, W = f.W * 1.35, H = f.H;
+  const QPointF bc = f.bc;
   auto at = [&](double x, double y) { return bc + QPointF(x * W, y * H); };
-  // The paving stone in front of it, already cracked.
-  const QColor slab(176, 170, 160);
-  const double sx = at(-1.0, 0).x();
-  for (int half : {0, 1}) {
-    const double x0 = sx - W * 0.3 + half * W * 0.32, x1 = x0 + W * 0.28;
-    shaded(p,
-           roundedPolygon({QPointF(x0, 0), QPointF(x0 + 2, -H * 0.34 + half * 3), QPointF(x1, -H * 0.3 - half * 2),
-                           QPointF(x1, 0)},
-                          0.08),
-           shade(slab, -0.08 * half));
+  {
+    // The paving stone between its legs, in two halves.
+    const SceneryLayer scenery(p, d);
+    const QColor slab(176, 170, 160);
+    for (int s : {-1, 1})
+      shaded(
+          p,
+          roundedPolygon(
+              {QPointF(s * 3, 0), QPointF(s * 2, -12), QPointF(s * W * 0.24, -14 + s), QPointF(s * W * 0.27, 0)}, 0.1),
+          shade(slab, -0.06 * s));
   }
-  stroke(p, smoothOpen({QPointF(sx, -H * 0.36), QPointF(sx + W * 0.03, -H * 0.2), QPointF(sx, 0)}), shade(slab, -0.5),
-         1.4);
-  // Walking legs: the far side's set back and shaded, the near side's braced.
-  for (Side side : {Side::Far, Side::Near})
-    for (int i = 0; i < 4; ++i) {
-      const double off = side == Side::Far ? W * 0.1 : 0;
-      const QPointF root = at(-0.3 + 0.2 * i, 0.3) + QPointF(off, 0);
-      const QPointF knee = root + QPointF(W * (-0.2 + 0.16 * i), -H * (0.55 - 0.1 * i));
-      const QPointF foot(knee.x() + W * (-0.12 + 0.14 * i) + off * 0.5, -1);
-      shaded(p, tube({root, knee, foot}, {6.0, 5.0, 2.2}), sided(f.legC, side), Outline::Thin);
+  // Four walking legs a side, the hindmost reaching furthest, each jointed
+  // twice and plated.
+  for (int i = 3; i >= 0; --i)
+    for (int s : {-1, 1}) {
+      const QPointF root = at(s * (0.36 + 0.03 * i), 0.05 + 0.1 * i);
+      const QPointF knee = root + QPointF(s * W * (0.12 + 0.08 * i), -H * (0.62 - 0.14 * i));
+      const QPointF foot(root.x() + s * W * (0.24 + 0.15 * i), -1);
+      const QPointF ankle = knee + (foot - knee) * 0.55 + QPointF(s * 4, 0);
+      const QColor leg = shade(f.legC, -0.06 * i);
+      shaded(p, tube({root, knee, ankle, foot}, {6.0, 5.2, 4.0, 1.8}), leg, Outline::Normal);
+      stroke(p, smoothOpen({knee + QPointF(-3, 2), knee + QPointF(3, 2)}), inkFor(leg), 1.0);
     }
-  // The small claw, folded under the front of the shell.
-  const QPointF small = at(-0.62, 0.35);
-  shaded(p, tube({at(-0.4, 0.2), at(-0.62, 0.55), small}, {5.0, 4.5, 4.0}), f.legC, Outline::Thin);
-  knappedClaw(p, d, small, W * 0.09, H * 0.4);
-  // The shell, stepped in strata, each ledge narrower than the one below.
-  QPainterPath shell;
-  for (int i = 0; i < 5; ++i) {
-    const double top = 0.35 - 0.26 * (i + 1), w = 0.64 - 0.08 * i;
-    shell = shell.united(roundedPolygon({at(-w - 0.03 * i, top + 0.36), at(-w + 0.02, top),
-                                         at(w - 0.06 * i, top - 0.03), at(w + 0.04 - 0.06 * i, top + 0.36)},
-                                        0.15));
-  }
+  // The arms out to the raised claws.
+  const QPointF bigHand = at(-0.64, -1.55), smallHand = at(0.72, -1.1);
+  shaded(p, tube({at(-0.36, -0.15), at(-0.78, -0.9), bigHand}, {7.5, 7.0, 6.5}), f.legC);
+  shaded(p, tube({at(0.36, -0.15), at(0.8, -0.7), smallHand}, {6.0, 5.5, 5.0}), f.legC);
+  const double k = 1.0 + 0.3 * g;
+  chertPincer(p, d, bigHand, H * 0.95 * k, -14);
+  chertPincer(p, d, smallHand, H * 0.62 * k, 18);
+  eyeStalks(p, d, f, 0.9, 1.0);
+  // The shell: angular where it was flaked, wider than it is long.
+  const std::vector<QPointF> rim{at(-0.52, -0.05), at(-0.44, -0.42), at(-0.18, -0.56), at(0.16, -0.55), at(0.44, -0.4),
+                                 at(0.52, -0.04),  at(0.4, 0.34),    at(0.13, 0.46),   at(-0.14, 0.46), at(-0.4, 0.33)};
+  const QPainterPath shell = roundedPolygon(rim, 0.12);
   shaded(p, shell, f.body);
-  for (int i = 0; i < 5; ++i) {
-    const double y = 0.35 - 0.26 * (i + 1);
-    QPainterPath band, seam;
-    band.addRect(QRectF(at(-0.8, y).x(), at(0, y).y(), W * 1.6, H * 0.1));
-    clippedFill(p, shell, band, shade(f.body, i % 2 ? -0.16 : 0.12));
-    seam.addRect(QRectF(at(-0.8, y + 0.25).x(), at(0, y + 0.25).y(), W * 1.6, 1.2));
-    clippedFill(p, shell, seam, withAlpha(inkFor(f.body), 140));
+  // Flaked facets, each a shade of its own with the ripples a knapped flake
+  // leaves, fanning from three ridges.
+  const std::vector<QPointF> ridge{at(-0.2, -0.12), at(0.18, -0.14), at(0.0, 0.18)};
+  for (std::size_t i = 0; i < rim.size(); ++i) {
+    const QPointF a = rim[i], b = rim[(i + 1) % rim.size()];
+    const QPointF c = ridge[i < 3 ? 0 : i < 6 ? 1 : 2];
+    QPainterPath facet;
+    facet.addPolygon(QPolygonF({a, b, c}));
+    facet.closeSubpath();
+    clippedFill(p, shell, facet, shade(f.body, (i % 3 == 0 ? 0.26 : i % 3 == 1 ? -0.2 : 0.06)));
+    for (double t : {0.35, 0.65})
+      stroke(p, smoothOpen({c + (a - c) * t, c + ((a + b) / 2 - c) * (t + 0.06), c + (b - c) * t}),
+             withAlpha(inkFor(f.body), 90), 0.8);
+    stroke(p, smoothOpen({a, c}), withAlpha(inkFor(f.body), 150), 1.0);
   }
-  // Short eye stalks at the front of the shell, the far one behind.
-  for (int i = 0; i < 2; ++i) {
-    const QPointF root = at(-0.36 + 0.1 * i, -0.7 + 0.04 * i), top = root + QPointF(-W * 0.08, -H * 0.4);
-    inkedStroke(p, smoothOpen({root, top}), i ? f.body : sided(f.body, Side::Far), 2.4, 3.6);
-    eye(p, top, H * 0.13 * eyeScale(d), d.eyes, d.pal.iris, {-0.4, 0});
+  for (int i = 0; i < 3; ++i) {
+    QPainterPath face;
+    face.addPolygon(QPolygonF({ridge[i], ridge[(i + 1) % 3], ridge[(i + 2) % 3]}));
+    clippedFill(p, shell, face, shade(f.body, 0.22));
   }
-  // The great claw, raised high over the stone.
-  const double k = 1.5 + 0.5 * g;
-  const QPointF shoulder = at(-0.5, -0.2), elbow = at(-0.95, -1.0), claw(sx, -H * 2.3);
-  shaded(p, tube({shoulder, elbow, claw}, {7.5, 7.0, 6.0}), f.legC, Outline::Thin);
-  knappedClaw(p, d, claw, W * 0.14 * k, H * 0.75 * k);
-  // The blow about to fall.
-  for (int i = 0; i < 3; ++i)
-    stroke(p, smoothOpen({QPointF(sx - W * (0.2 - 0.2 * i), -H * 0.55), QPointF(sx - W * (0.24 - 0.22 * i), -H * 0.9)}),
-           withAlpha(inkFor(slab), 150), 1.2);
-  drawTypeMotifs(p, d, at(0.3, -2.3), at(1.0, -0.2), 11 + 5 * g);
+  // Its front rim in layers, like a cliff face.
+  for (double y : {0.26, 0.36}) {
+    QPainterPath band;
+    band.addRect(QRectF(at(-0.6, y).x(), at(0, y).y(), W * 1.2, 1.3));
+    clippedFill(p, shell, band, withAlpha(inkFor(f.body), 160));
+  }
+  stroke(p, shell, inkFor(f.body), 1.6);
+  drawMouth(p, at(0, 0.2), H * 0.3, Fang::Shown, MouthShape::Closed);
+  drawTypeMotifs(p, d, at(-0.08, -1.75), at(0.34, -1.5), 11 + 5 * g);
 }
 
 void drawBrassCrab(QPainter& p, const Design& d) {

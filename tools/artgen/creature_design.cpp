@@ -44,9 +44,7 @@ void applyAnatomy(Design& d) {
     case A::Newt: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Round; break;
     // The frilled lizards of the storm climb the window glass they nap on.
     case A::Lizard: d.build = Build::Low; d.tail = Tail::Long; d.feet = Feet::Splayed; d.snout = Snout::Flat;
-      // The grown zap lizard rears up to spread its frill.
       if (d.feature == Feature::Frill && young) { d.tilt = 68; d.tiltPivotX = 100; }
-      else if (d.feature == Feature::Frill && d.growth < 0.8) d.tilt = 46;
       break;
     // A shrew runs low along the ground.
     case A::Shrew: d.build = Build::Small; d.ears = Ears::Round; d.snout = Snout::Pointed; d.tail = Tail::Thin; break;
@@ -113,7 +111,7 @@ void applyAnatomy(Design& d) {
     case A::Eel: d.tilt = 12; break;   // swimming up
     case A::Toad: d.tilt = 12; d.tiltPivotX = 55; break;  // sitting up on its haunches
     case A::Ray: d.tilt = 24; break;   // banking
-    case A::StickBug: d.tilt = 30; d.tiltPivotX = 80; break;  // climbing its twig
+    case A::StickBug: d.tilt = 38; d.tiltPivotX = 170; break;  // up its branch, tilted about the branch's low end
     default: break;
   }
 }

@@ -88,7 +88,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {58, drawWren},         // Singewren, Spark Wren
     {59, drawHeron},        // Singeheron, Fire Heron
     {60, drawLizard},       // Cracklet, Jolt Gecko
-    {61, drawLizard},       // Cracklin, Zap Lizard
+    {61, drawZapLizard},    // Cracklin, Zap Lizard
     {62, drawIguana},       // Crackalon, Arc Iguana
     {63, drawOwletInHollow}, // Hushet, Owlet
     {64, drawGlidingOwl},   // Hushmoor, Moor Owl
@@ -134,13 +134,13 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {104, drawLoris},       // Lorrel, Dusk Loris
     {105, drawLoris},       // Lorrelune, Moon Loris
     {106, drawBiped},       // Lorrevant, Oracle
-    {107, drawLynx},        // Brumette, Frost Kit
-    {108, drawLynx},        // LaBrume, Mist Lynx
+    {107, drawFrostKit},    // Brumette, Frost Kit
+    {108, drawMistLynx},    // LaBrume, Mist Lynx
     {109, drawPorcupine},   // Sgt. Bristle, Porcupine
     {110, drawPondFry},     // Finlet, Pond Fry
     {111, drawPike},        // Finlance, Spear Pike
-    {112, drawDeer},        // Lumfawn, Halo Fawn
-    {113, drawDeer},        // Lumstag, Halo Stag
+    {112, drawFawn},        // Lumfawn, Halo Fawn
+    {113, drawStag},        // Lumstag, Halo Stag
     {114, drawFieldHog},    // Ironsnout, Root Hog
     {115, drawFieldHog},    // Ironrooter, Furrow Hog
     {116, drawSlagImp},     // Slagling, Slag Imp
@@ -173,7 +173,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {143, drawAsp},         // Rillasp, Brook Asp
     {144, drawWyrm},        // Rillsirra, River Wyrm
     {145, drawWyrm},        // Rillvasta, Sea Wyrm
-    {146, drawBiped},       // Mnemora, Memory Elf
+    {146, drawElf},         // Mnemora, Memory Elf
     {147, drawToyKite},     // Pewkite, Tin Kite
     {148, drawTinFalcon},   // Pewkestrel, Tin Falcon
     {149, drawBud},         // Glowbud, Lamp Bud

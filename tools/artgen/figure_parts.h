@@ -1,6 +1,6 @@
 #pragma once
 
-// The shared build of the upright figures (imps, elves, knights, the oracle,
+// The shared build of the upright figures (imps, knights, the oracle,
 // the myth) and the things each kind holds or stands among, drawn
 // by plans_figures.cpp and figure_props.cpp.
 
@@ -19,7 +19,7 @@ struct Figure {
   Anatomy kind = Anatomy::Imp;
   ImpBuild imp = ImpBuild::NotImp;
   bool robed = false;  // an oracle or the myth: a robe to the ground, no legs
-  bool slim = false;   // an elf or the myth
+  bool slim = false;   // the myth
   double legLen = 0, W = 0, H = 0, limb = 0, R = 0;
   QPointF bc;    // the body's centre
   QPointF head;  // the head's centre
@@ -30,6 +30,9 @@ struct Figure {
 };
 
 Figure figureOf(const Design& d);
+
+// A memory elf walking its beach, slender and long of limb.
+void drawElf(QPainter& p, const Design& d);
 
 // A dusk loris clinging to a stem, or a moon loris sitting up before the moon
 // (plans_lorises.cpp).
@@ -42,8 +45,7 @@ void drawFigureScenery(QPainter& p, const Design& d, const Figure& f);
 // The brick stack a young soot imp is up to its waist in.
 void drawChimney(QPainter& p, const Figure& f);
 // What the hand on `side` (-1 far, 1 near) holds: a lamp of stolen warmth, a
-// bag and a shell, a staff and an orb, an oak leaf and a spade, a shield and
-// a sword.
+// staff and an orb, an oak leaf and a spade, a shield and a sword.
 void drawHeldThing(QPainter& p, const Design& d, const Figure& f, int side, QPointF hand);
 
 }  // namespace artgen

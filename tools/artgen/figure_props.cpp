@@ -21,36 +21,6 @@ void stolenWarmth(QPainter& p, QPointF hand, double limb) {
   p.drawEllipse(hand + QPointF(0, -limb * 1.9), limb * 1.5, limb * 1.5);
 }
 
-// An elf's shoulder bag of the memories it has gathered, shells and glowing beads.
-void memoryBag(QPainter& p, const Figure& f) {
-  const double W = f.W, H = f.H;
-  const QPointF bag = f.at(0.55, 0.3);
-  stroke(p, smoothOpen({f.at(-0.3, -0.45), f.at(0.2, -0.05), bag}), QColor(130, 96, 60), 2.4);
-  shaded(p,
-         smoothClosed({bag + QPointF(-W * 0.3, -H * 0.12), bag + QPointF(W * 0.3, -H * 0.12),
-                       bag + QPointF(W * 0.26, H * 0.3), bag + QPointF(-W * 0.26, H * 0.3)}),
-         QColor(176, 132, 86));
-  for (int i = 0; i < 3; ++i)
-    shaded(p, ellipsePath(bag + QPointF(W * (-0.16 + 0.16 * i), -H * (0.16 + 0.05 * (i % 2))), W * 0.09, W * 0.09),
-           i == 1 ? QColor(240, 220, 250) : QColor(250, 226, 200), Outline::Thin);
-}
-
-// A spiral shell held up: a memory found, about to be given back.
-void memoryShell(QPainter& p, QPointF hand, double limb) {
-  const QPointF sh = hand + QPointF(-limb * 0.3, -limb * 1.6);
-  shaded(p,
-         smoothClosed({sh + QPointF(-limb * 1.3, limb * 0.6), sh + QPointF(-limb * 0.8, -limb * 1.0),
-                       sh + QPointF(limb * 0.6, -limb * 1.3), sh + QPointF(limb * 1.3, limb * 0.3),
-                       sh + QPointF(0, limb * 1.0)}),
-         QColor(250, 222, 210));
-  stroke(p,
-         smoothOpen({sh + QPointF(limb * 0.5, -limb * 0.6), sh + QPointF(-limb * 0.3, -limb * 0.3),
-                     sh + QPointF(-limb * 0.1, limb * 0.4), sh + QPointF(limb * 0.6, limb * 0.1)}),
-         QColor(170, 110, 110), 1.2);
-  flat(p, ellipsePath(sh + QPointF(0, -limb * 2.0), limb * 0.35, limb * 0.35), QColor(255, 250, 210, 220),
-       Outline::None);
-}
-
 // A seer's tall staff, taller than it is, a crescent moon at its head.
 void seerStaff(QPainter& p, const Figure& f, QPointF grip) {
   const double W = f.W, R = f.R;
@@ -184,7 +154,6 @@ void drawChimney(QPainter& p, const Figure& f) {
 void drawHeldThing(QPainter& p, const Design& d, const Figure& f, int side, QPointF hand) {
   const bool near = side > 0;
   if (f.imp == ImpBuild::Dancing && near) stolenWarmth(p, hand, f.limb);
-  if (f.kind == Anatomy::Elf) near ? memoryBag(p, f) : memoryShell(p, hand, f.limb);
   if (f.kind == Anatomy::Oracle && near) seerStaff(p, f, hand);
   if (f.imp == ImpBuild::Acorn) near ? diggingSpade(p, f, hand) : oakSunshade(p, f, hand);
   if (f.kind == Anatomy::Knight) near ? roundShield(p, d, f, hand) : raisedSword(p, f, hand);

@@ -7,6 +7,7 @@
 #include "drawing_constants.h"
 #include "insect_parts.h"
 #include "insects.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -26,16 +27,33 @@ void crouchingLegs(QPainter& p, const Hexapod& h, Side side) {
   }
 }
 
-// A stick bug's legs come from along its twig of a thorax.
-void twigLegs(QPainter& p, const Hexapod& h, Side side) {
-  const double off = legOffset(side);
-  for (int i = 0; i < 3; ++i) {
-    double spread = (i - 1) * 1.0;
-    QPointF root = h.thorax + QPointF(spread * h.ax * 0.22 + h.ax * 0.05 + off * 0.5, 1.5);
-    QPointF foot(root.x() + spread * h.legLen * 0.9 - 2 + off, -1);
-    QPointF knee = root + QPointF(spread * h.legLen * 0.5 - 4, -h.legLen * 0.35);
-    jointedLeg(p, root, knee, foot, 1.6, sided(h.legC, side));
+// A stick bug's leg: a thigh raised from the body, a shin bent down to grip
+// the branch, both thick enough to read at the list's size and inked dark.
+void stickLeg(QPainter& p, QPointF root, QPointF knee, QPointF foot, double w, const QColor& c) {
+  inkedStroke(p, smoothOpen({root, knee}), c, w, w + 1.8);
+  inkedStroke(p, smoothOpen({knee, foot}), c, w * 0.8, w * 0.8 + 1.8);
+  // A hooked foot closing round the branch.
+  stroke(p, smoothOpen({foot, foot + QPointF(-2.5, 1.5), foot + QPointF(-3.5, 3.5)}), inkFor(c), 1.6);
+}
+
+// The live branch it clings to, green against its brown, a side shoot in leaf.
+void clingBranch(QPainter& p, const Design& d) {
+  const SceneryLayer scenery(p, d);
+  const QColor bark(108, 150, 84);
+  inkedStroke(p, smoothOpen({QPointF(-150, 6), QPointF(-40, 3), QPointF(60, 5), QPointF(165, 2)}), bark, 9.0, 11.5);
+  inkedStroke(p, smoothOpen({QPointF(110, 4), QPointF(128, -10), QPointF(146, -18)}), bark, 5.0, 7.0);
+  // A fork rising ahead of it, which its front legs reach for.
+  inkedStroke(p, smoothOpen({QPointF(-96, 4), QPointF(-124, -30), QPointF(-128, -70), QPointF(-120, -96)}), bark, 6.0,
+              8.0);
+  for (int i = 0; i < 2; ++i) {
+    const QPointF at(-127 + 3 * i, -58 - 26 * i);
+    shaded(p, leafPath(at, at + QPointF(22 - 44 * i, -8 - 6 * i), 6), shade(kFernGreen, 0.08 * i));
   }
+  for (int i = 0; i < 3; ++i) {
+    const QPointF at(-140 + 16 * i, 5 + 2 * i);
+    shaded(p, leafPath(at, at + QPointF(-16 + 4 * i, 16 + 4 * i), 6), shade(kFernGreen, 0.1 * i));
+  }
+  shaded(p, leafPath(QPointF(146, -18), QPointF(166, -30), 6), kFernGreen);
 }
 
 }  // namespace
@@ -303,33 +321,49 @@ void drawZenMantis(QPainter& p, const Design& d) {
 }
 
 void drawStickBug(QPainter& p, const Design& d) {
-  Hexapod h = hexapodOf(d, 26);
-  h.ay *= 0.55;
-  h.ax *= 2.1;  // a twig of a body
-  h.ay *= 0.5;
-  placeTrunk(h, d, h.legLen, 2, 0.5);
-  const double R = h.R;
-  h.head = h.thorax + QPointF(-h.ax * 0.35 - R * 1.2, -1);
-  // The twig it stands on, running out past either end.
-  stroke(p, smoothOpen({QPointF(-h.legLen * 1.4, 0), QPointF(0, 2), QPointF(h.legLen * 2.2, -1)}), kTwigBrown, 4.0);
-  twigLegs(p, h, Side::Far);
-  // No thicker than a twig, knobbed at its joints like one.
-  QPainterPath abd =
-      tube({h.thorax + QPointF(h.ax * 0.1, 0), h.abdomen + QPointF(0, -1), h.abdomen + QPointF(h.ax * 1.05, -3)},
-           {3.0, 2.6, 1.6});
-  shaded(p, abd, h.body);
-  QPainterPath chest =
-      tube({h.head + QPointF(R * 0.8, 0), h.thorax, h.thorax + QPointF(h.ax * 0.15, 0)}, {2.4, 3.2, 3.0});
-  for (double t : {0.25, 0.55}) {
-    const QPointF knob = h.thorax + QPointF(h.ax * 0.1, 0) + (h.abdomen - h.thorax) * t * 2.0;
-    chest.addPath(ellipsePath(knob, 3.6, 3.4));
+  // Clinging along a live branch, green against its twig brown, so that it
+  // reads at once at the list's size: a long body knobbed like a twig, six
+  // long legs bent to grip, the front pair reaching forward past its short
+  // feelers, the tail tip curled up like a broken-off shoot.
+  const QColor body = d.pal.body, far = sided(shade(body, -0.15), Side::Far), near = shade(body, -0.1);
+  const double lift = 18;
+  // Everything above the branch's low end, which the tilt pivots on.
+  p.translate(0, -8);
+  clingBranch(p, d);
+  const QPointF head(-92, -lift - 3), neck(-80, -lift), waist(-8, -lift), tip(126, -lift - 12);
+  // The far side's legs, set back and darker.
+  stickLeg(p, QPointF(-70, -lift), QPointF(-100, -lift - 16), QPointF(-124, -lift - 26), 3.0, far);
+  stickLeg(p, QPointF(-40, -lift), QPointF(-20, -lift - 24), QPointF(-8, 1), 3.2, far);
+  stickLeg(p, QPointF(-12, -lift), QPointF(42, -lift - 26), QPointF(66, 1), 3.2, far);
+  // The body: a long thorax, then an abdomen tapering to its curled tip.
+  const QPainterPath trunk = tube({head + QPointF(6, 0), neck, QPointF(-44, -lift + 1), waist, QPointF(50, -lift - 1),
+                                   QPointF(100, -lift - 4), tip},
+                                  {6.2, 5.6, 6.0, 7.0, 6.4, 5.0, 2.8});
+  shaded(p, trunk, body);
+  // Its back darker, its knots at the joints of the segments.
+  std::vector<QPointF> ridge{neck + QPointF(0, -3), QPointF(-44, -lift - 2.5), waist + QPointF(0, -3.5),
+                             QPointF(50, -lift - 4), QPointF(100, -lift - 6.5)};
+  clippedFill(p, trunk, tube(ridge, {2.4, 2.6, 3.0, 2.6, 2.0}), shade(body, -0.3));
+  for (double x : {-62.0, -26.0, 14.0, 38.0, 62.0, 86.0}) {
+    const double y = x < 50 ? -lift - 0.02 * (x + 8) : -lift - 1 - 0.06 * (x - 50);
+    shaded(p, ellipsePath(QPointF(x, y), 3.8, 7.6 - 0.025 * x), shade(body, 0.05), Outline::Thin);
   }
-  shaded(p, chest, shade(h.body, 0.08));
-  twigLegs(p, h, Side::Near);
-  antennae(p, d, h.head, R, R * 4.5, Feelers::Clubbed);
-  shaded(p, ellipsePath(h.head, R * 1.5, R * 0.8), h.body);
-  insectFace(p, d, h);
-  hexapodMotifs(p, d, h);
+  // A bud on its back like a twig's, and the broken tip.
+  shaded(p, hornPath(QPointF(24, -lift - 4), QPointF(30, -lift - 14), 2.6, 0.3), near, Outline::Thin);
+  // The near legs over the body, gripping the branch.
+  stickLeg(p, QPointF(-74, -lift + 2), QPointF(-104, -lift - 8), QPointF(-122, 0), 3.4, near);
+  stickLeg(p, QPointF(-36, -lift + 2), QPointF(-54, -lift - 28), QPointF(-66, 1), 3.6, near);
+  stickLeg(p, QPointF(-6, -lift + 2), QPointF(26, -lift - 30), QPointF(38, 1), 3.6, near);
+  // The head, its short feelers and a small eye.
+  const QPainterPath skull = ellipsePath(head, 10, 7.2);
+  shaded(p, skull, shade(body, 0.1));
+  for (int s : {0, 1})
+    inkedStroke(p,
+                smoothOpen({head + QPointF(-6, -4), head + QPointF(-12 - 2 * s, -14 - 4 * s),
+                            head + QPointF(-16 - 5 * s, -26 - 4 * s)}),
+                shade(body, -0.1 * s), 1.4, 2.8);
+  eye(p, head + QPointF(-2.5, -1.5), 2.8, d.eyes, d.pal.iris, {-0.3, 0});
+  drawTypeMotifs(p, d, QPointF(60, -lift - 40), QPointF(-80, -lift - 50), 14);
 }
 
 }  // namespace artgen

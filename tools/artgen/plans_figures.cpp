@@ -1,7 +1,8 @@
-// Upright figures: imps, elves, knights, the oracle and the myth, all
-// on one build (figureOf) with their legs, body, arms and head drawn here
-// and what they hold in figure_props.cpp.
+// Upright figures: imps, knights, the oracle and the myth, all on one
+// build (figureOf) with their legs, body, arms and head drawn here and what
+// they hold in figure_props.cpp; and the memory elf, drawn its own way.
 
+#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "creature_plans.h"
 #include "drawing_constants.h"
 #include "figure_parts.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -18,7 +20,7 @@ Figure figureOf(const Design& d) {
   const Anatomy a = d.anatomy;
   f.kind = a;
   f.robed = a == Anatomy::Oracle || a == Anatomy::Myth;
-  f.slim = a == Anatomy::Elf || a == Anatomy::Myth;
+  f.slim = a == Anatomy::Myth;
   if (a == Anatomy::Imp)
     f.imp = d.feature == Feature::Embers     ? ImpBuild::Slag
             : d.feature == Feature::AcornCap ? ImpBuild::Acorn
@@ -88,7 +90,7 @@ QPainterPath figureTorso(const Figure& f) {
 }
 
 // What the body wears: a breastplate's bands, a pale belly, a robe's fold,
-// an elf's belt, soot smudges, slag cracks.
+// soot smudges, slag cracks.
 void torsoDetails(QPainter& p, const Design& d, const Figure& f, const QPainterPath& torso, const QColor& cloth) {
   if (f.kind == Anatomy::Knight) {
     for (double y : {-0.15, 0.1, 0.32})
@@ -98,8 +100,6 @@ void torsoDetails(QPainter& p, const Design& d, const Figure& f, const QPainterP
   } else {
     stroke(p, smoothOpen({f.at(0, -0.45), f.at(0, 0.52)}), shade(cloth, 0.3), 1.5);
   }
-  if (f.kind == Anatomy::Elf)
-    stroke(p, smoothOpen({f.at(-0.45, 0.15), f.at(0, 0.22), f.at(0.45, 0.15)}), QColor(200, 160, 60), 2.5);
   if (f.soot()) {
     QPainterPath smudges;
     smudges.addEllipse(f.at(-0.2, -0.25), f.W * 0.14, f.H * 0.08);
@@ -118,7 +118,6 @@ QPointF handAt(const Design& d, const Figure& f, int s) {
          : imp == ImpBuild::Dancing        ? (s > 0 ? f.at(0.55, -1.05) : f.at(-1.0, -0.55))
          : imp == ImpBuild::Chimney        ? f.at(s * 0.75, 0.0)
          : imp == ImpBuild::Slag           ? f.at(s * 0.7, 0.45)
-         : a == Anatomy::Elf && s < 0      ? f.at(-0.75, -0.55)
          : imp == ImpBuild::Acorn && s < 0 ? f.at(-0.7, -0.45)
          : (s < 0 && d.variant % 2 == 1)   ? f.at(-0.72, -0.6)
                                            : f.at(s * 0.62, 0.16);
@@ -190,12 +189,6 @@ void headwear(QPainter& p, const Design& d, const Figure& f) {
              QColor(200, 60, 60));
     }
   }
-  if (a == Anatomy::Elf)
-    shaded(p,
-           smoothClosed({head + QPointF(-R * 1.0, -R * 0.3), head + QPointF(-R * 0.4, -R * 1.05),
-                         head + QPointF(R * 0.6, -R * 1.0), head + QPointF(R * 1.1, -R * 0.1),
-                         head + QPointF(R * 0.5, -R * 0.6), head + QPointF(-R * 0.4, -R * 0.55)}),
-           shade(d.pal.second, -0.2));
   if (a == Anatomy::Myth)
     for (int i = 0; i < 5; ++i) {
       QPointF base = head + rotated(QPointF(0, -R * 0.9), -50 + 25 * i);
@@ -223,7 +216,7 @@ void drawBiped(QPainter& p, const Design& d) {
   drawFigureScenery(p, d, f);
   if (!f.robed) figureLegs(p, d, f);
   const QPainterPath torso = figureTorso(f);
-  const bool clothed = f.kind == Anatomy::Knight || f.kind == Anatomy::Elf || f.robed;
+  const bool clothed = f.kind == Anatomy::Knight || f.robed;
   const QColor cloth = clothed ? d.pal.second : d.pal.body;
   shaded(p, torso, cloth);
   torsoDetails(p, d, f, torso, cloth);
@@ -237,6 +230,116 @@ void drawBiped(QPainter& p, const Design& d) {
   figureHead(p, d, f, cloth);
   headwear(p, d, f);
   drawTypeMotifs(p, d, f.head + QPointF(-f.R * 1.5, -f.R * 1.0), f.at(0.75, 0.25), 12 + 5 * g);
+}
+
+}  // namespace artgen
+
+namespace artgen {
+
+namespace {
+
+// The strip of beach an elf walks, a few shells lying on it.
+void shellBeach(QPainter& p, const Design& d) {
+  const SceneryLayer scenery(p, d);
+  shaded(p, smoothClosed({QPointF(-70, 2), QPointF(-40, -5), QPointF(20, -6), QPointF(66, -3), QPointF(70, 2)}),
+         QColor(232, 214, 170), Outline::Thin);
+  for (int i = 0; i < 2; ++i) {
+    const QPointF at(-58 + 100 * i, -5);
+    shaded(p, smoothClosed({at + QPointF(-4, 1), at + QPointF(0, -4), at + QPointF(4, 1)}), QColor(250, 222, 210),
+           Outline::Thin);
+  }
+}
+
+// A spiral shell, a memory found, glowing softly.
+void glowingShell(QPainter& p, QPointF c, double r) {
+  QRadialGradient glow(c, r * 2.4);
+  glow.setColorAt(0, QColor(255, 246, 200, 190));
+  glow.setColorAt(1, QColor(255, 246, 200, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(c, r * 2.4, r * 2.4);
+  shaded(p,
+         smoothClosed({c + QPointF(-r, r * 0.5), c + QPointF(-r * 0.6, -r * 0.8), c + QPointF(r * 0.5, -r),
+                       c + QPointF(r, r * 0.25), c + QPointF(0, r * 0.8)}),
+         QColor(250, 222, 210));
+  stroke(p,
+         smoothOpen({c + QPointF(r * 0.4, -r * 0.5), c + QPointF(-r * 0.25, -r * 0.25), c + QPointF(-r * 0.1, r * 0.3),
+                     c + QPointF(r * 0.45, r * 0.1)}),
+         QColor(170, 110, 110), 1.1);
+}
+
+}  // namespace
+
+void drawElf(QPainter& p, const Design& d) {
+  // Slender and long of limb, walking the beach where memories wash up: it
+  // steps forward holding out the shell of one it has found, its bag of
+  // others at its hip, long ears and hair swept back, its narrow face calm.
+  const QColor skin = d.pal.body, tunic = d.pal.second, hair = mix(QColor(236, 228, 250), tunic, 0.25);
+  const QColor far = sided(skin, Side::Far);
+  shellBeach(p, d);
+  const QPointF hip(0, -74), shoulderF(-9, -112), shoulderB(5, -111), head(-11, -134);
+  const double R = 12.5;
+  // Hair swept back from the face and lifting behind the head in the wind.
+  shaded(p,
+         smoothClosed({head + QPointF(-6, -R * 1.05), head + QPointF(R * 1.1, -R * 1.0),
+                       head + QPointF(R * 2.3, -R * 0.55), head + QPointF(R * 2.6, -R * 0.1),
+                       head + QPointF(R * 1.6, -R * 0.05), head + QPointF(R * 0.6, R * 0.5)}),
+         hair);
+  // The far arm reaching back to the strap, and the far leg pushing off.
+  shaded(p, tube({shoulderB, QPointF(15, -94), QPointF(14, -80)}, {3.4, 3.0, 2.8}), far);
+  shaded(p, tube({hip + QPointF(4, 0), QPointF(14, -40), QPointF(30, -8)}, {4.6, 3.8, 3.0}), far);
+  shaded(p, roundedPolygon({QPointF(26, -12), QPointF(36, -6), QPointF(36, -2), QPointF(24, -3)}, 0.3),
+         shade(tunic, -0.3), Outline::Thin);
+  // The bag of memories at its hip, on a strap across the chest.
+  stroke(p, smoothOpen({shoulderF + QPointF(0, 2), QPointF(4, -96), QPointF(16, -82)}), QColor(130, 96, 60), 2.2);
+  const QPointF bag(20, -72);
+  shaded(p, smoothClosed({bag + QPointF(-9, -8), bag + QPointF(9, -9), bag + QPointF(10, 6), bag + QPointF(-8, 7)}),
+         QColor(176, 132, 86));
+  for (int i = 0; i < 2; ++i)
+    shaded(p, ellipsePath(bag + QPointF(-3 + 6 * i, -10 - 2 * i), 3.2, 3.2),
+           i ? QColor(240, 220, 250) : QColor(250, 226, 200), Outline::Thin);
+  // The near leg stepping forward, its shoe pointed.
+  shaded(p, tube({hip + QPointF(-4, 0), QPointF(-14, -38), QPointF(-24, -5)}, {4.8, 4.0, 3.0}), skin);
+  shaded(p, roundedPolygon({QPointF(-20, -8), QPointF(-20, -1), QPointF(-38, -1), QPointF(-34, -4)}, 0.3),
+         shade(tunic, -0.2), Outline::Thin);
+  // A fitted tunic to mid-thigh, flared at the hem, belted in gold.
+  const QPainterPath body = smoothClosed({shoulderF + QPointF(-3, 0), shoulderB + QPointF(4, 1), QPointF(9, -92),
+                                          QPointF(16, -60), QPointF(-2, -57), QPointF(-20, -62), QPointF(-11, -92)});
+  shaded(p, body, tunic);
+  stroke(p, smoothOpen({QPointF(-13, -86), QPointF(-2, -84), QPointF(10, -86)}), QColor(214, 176, 70), 2.4);
+  stroke(p, smoothOpen({QPointF(-4, -80), QPointF(-8, -60)}), shade(tunic, -0.25), 1.0);
+  // The long neck and the near arm held out with the shell.
+  shaded(p, capsule(QPointF(-9, -113), head + QPointF(1, R * 0.7), 3.2, 3.0), skin);
+  shaded(p, tube({shoulderF, QPointF(-26, -100), QPointF(-42, -96)}, {3.4, 3.0, 2.8}), skin);
+  shaded(p, ellipsePath(QPointF(-43, -96), 3.2, 2.8), mix(skin, d.pal.belly, 0.25));
+  glowingShell(p, QPointF(-46, -104), 6.5);
+  // Long ears swept back and up from the sides of the head.
+  for (int s : {-1, 1}) {
+    const QPointF base = head + QPointF(s * R * 0.72, -R * 0.12);
+    const QPointF tip = base + QPointF(s * R * 1.5, -R * 1.15);
+    shaded(p, hornPath(base, tip, R * 0.3, -s * R * 0.15), s < 0 ? far : skin);
+    flat(p, hornPath(base + (tip - base) * 0.15, base + (tip - base) * 0.75, R * 0.13, -s * R * 0.06),
+         mix(d.pal.belly, d.pal.accent, 0.25), Outline::None);
+  }
+  // A narrow face tapering to a pointed chin.
+  const QPainterPath skull = smoothClosed({head + QPointF(0, -R * 1.05), head + QPointF(R * 0.8, -R * 0.6),
+                                           head + QPointF(R * 0.7, R * 0.45), head + QPointF(0, R * 1.1),
+                                           head + QPointF(-R * 0.7, R * 0.45), head + QPointF(-R * 0.8, -R * 0.6)});
+  shaded(p, skull, skin);
+  // Hair across the brow, parted and swept back.
+  clippedFill(
+      p, skull,
+      smoothClosed({head + QPointF(-R, -R * 0.3), head + QPointF(-R * 0.2, -R * 1.2), head + QPointF(R * 1.0, -R * 0.8),
+                    head + QPointF(R * 0.9, -R * 0.15), head + QPointF(R * 0.1, -R * 0.62)}),
+      hair);
+  // Calm eyes on the shell it holds, and a quiet smile.
+  for (int s : {-1, 1})
+    eye(p, head + QPointF(s * R * 0.33, R * 0.02), R * 0.19, EyeLook::Round, d.pal.iris, {-0.3, 0.1});
+  stroke(p,
+         smoothOpen(
+             {head + QPointF(-R * 0.18, R * 0.58), head + QPointF(0, R * 0.66), head + QPointF(R * 0.18, R * 0.58)}),
+         inkFor(skin), 1.1);
+  drawTypeMotifs(p, d, head + QPointF(-R * 2.6, -R * 1.6), QPointF(36, -40), 12);
 }
 
 }  // namespace artgen

@@ -1,5 +1,6 @@
-// The loris line's young and grown: the dusk loris clinging to a stem, the
-// moon loris sitting up before a full moon. The oracle they grow into is
+// The loris line's young and grown: the dusk loris, a ball of fluff clinging
+// to a stem, and the moon loris going hand over hand up a branch before the
+// full moon. The oracle they grow into is
 // one of the upright figures (plans_figures.cpp).
 
 #include <cmath>
@@ -7,7 +8,9 @@
 
 #include "creature_parts.h"
 #include "creature_plans.h"
+#include "drawing_constants.h"
 #include "figure_parts.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -50,48 +53,103 @@ void grip(QPainter& p, const Design& d, QPointF from, QPointF hand, double w, Fi
 
 }  // namespace
 
-void drawLoris(QPainter& p, const Design& d) {
+namespace {
+
+// A soft round ball of baby fur: a circle whose edge breaks into small tufts.
+QPainterPath fluffyBall(QPointF c, double rx, double ry) {
+  std::vector<QPointF> pts;
+  constexpr int kTufts = 22;
+  for (int i = 0; i < kTufts * 2; ++i) {
+    const double a = kPi * 2 * i / (kTufts * 2), k = i % 2 ? 1.0 : 1.09;
+    pts.push_back(c + QPointF(std::cos(a) * rx * k, std::sin(a) * ry * k));
+  }
+  return smoothClosed(pts);
+}
+
+// A grown loris's long slender limb, bent at the elbow or knee, its hand
+// wrapped round what it holds.
+void longLimb(QPainter& p, const Design& d, QPointF from, QPointF joint, QPointF hand, double w, const QColor& fur) {
+  shaded(p, capsule(from, joint, w, w * 0.8), fur);
+  shaded(p, capsule(joint, hand, w * 0.8, w * 0.65), fur);
+  shaded(p, ellipsePath(hand, w * 0.95, w * 0.8), mix(fur, d.pal.belly, 0.25));
+}
+
+// A young dusk loris, a round ball of fluff with a head as big as its body,
+// clings to an upright stem, so slow that moss grows on its fingers.
+void youngDuskLoris(QPainter& p, const Design& d) {
   const double g = d.growth;
-  const QColor body = d.pal.body;
-  if (d.stage == 1) {
-    // A young dusk loris clings to an upright stem, so slow that moss grows
-    // on its fingers.
+  {
+    const SceneryLayer scenery(p, d);
     shaded(p, capsule(QPointF(4, -2), QPointF(8, -170), 4.5, 3.5), QColor(120, 92, 64));
     for (int k = 0; k < 3; ++k) {
       const QPointF at(6, -150 + 34 * k);
       shaded(p, leafPath(at, at + QPointF(24 - 6 * k, -10), 6), k % 2 ? QColor(100, 150, 70) : QColor(80, 130, 60),
              Outline::Thin);
     }
-    const QPointF bc(-14, -82);
-    grip(p, d, bc + QPointF(4, 16), QPointF(2, -54), 6, Fingers::Mossy);
-    QPainterPath torso = ellipsePath(bc, 17, 23);
-    shaded(p, torso, body);
-    clippedFill(p, torso, ellipsePath(bc + QPointF(-6, 4), 9, 14), d.pal.belly);
-    grip(p, d, bc + QPointF(6, 22), QPointF(2, -64), 6.5, Fingers::Mossy);
-    grip(p, d, bc + QPointF(2, -14), QPointF(3, -110), 5.5, Fingers::Mossy);
-    const QPointF head(-24, -112);
-    lorisHead(p, d, head, 22 * (1.1 - 0.1 * g), Gaze::Dusk);
-    grip(p, d, bc + QPointF(-2, -10), QPointF(3, -98), 5.5, Fingers::Mossy);
-    drawTypeMotifs(p, d, head + QPointF(-28, -34), QPointF(34, -140), 12 + 5 * g);
-    return;
   }
-  // A moon loris sits up on a branch before the full moon, which its eyes
-  // catch so well that owls take it for a second moon.
-  const QPointF moon(16, -128);
-  shaded(p, ellipsePath(moon, 62, 62), QColor(250, 240, 200), Outline::Thin);
-  for (int k = 0; k < 3; ++k)
-    flat(p, ellipsePath(moon + QPointF(-20 + 22 * k, -14 + 18 * (k % 2)), 8 - k, 6 - k * 0.5), QColor(232, 220, 176),
-         Outline::None);
-  shaded(p, capsule(QPointF(-90, -52), QPointF(96, -60), 6, 4.5), QColor(120, 86, 60));
-  const QPointF bc(0, -86);
-  for (int s : {-1, 1}) grip(p, d, bc + QPointF(s * 10, 14), QPointF(s * 16, -58), 7, Fingers::Bare);
-  QPainterPath torso = ellipsePath(bc, 22, 28);
+  const QPointF bc(-12, -78);
+  grip(p, d, bc + QPointF(4, 12), QPointF(2, -56), 5.5, Fingers::Mossy);
+  const QPainterPath torso = fluffyBall(bc, 19, 20);
+  shaded(p, torso, d.pal.body);
+  clippedFill(p, torso, ellipsePath(bc + QPointF(-5, 5), 10, 12), d.pal.belly);
+  grip(p, d, bc + QPointF(6, 16), QPointF(2, -62), 6, Fingers::Mossy);
+  grip(p, d, bc + QPointF(2, -10), QPointF(3, -104), 5, Fingers::Mossy);
+  const QPointF head(-22, -114);
+  // A baby's fuzz round the head, then the head itself, as wide as its body.
+  shaded(p, fluffyBall(head + QPointF(0, 2), 29, 26), d.pal.body);
+  lorisHead(p, d, head, 27 * (1.1 - 0.1 * g), Gaze::Dusk);
+  grip(p, d, bc + QPointF(-2, -6), QPointF(3, -94), 5, Fingers::Mossy);
+  drawTypeMotifs(p, d, head + QPointF(-34, -36), QPointF(34, -150), 12 + 5 * g);
+}
+
+// A grown moon loris goes hand over hand along a branch before the full
+// moon: a long low body on long slender limbs, one hand reaching for its
+// next hold, its head turned to the viewer with the moon in its eyes.
+void moonLorisReaching(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const QColor body = d.pal.body, far = shade(body, -0.18);
+  const QPointF moon(18, -150);
+  {
+    const SceneryLayer scenery(p, d);
+    shaded(p, ellipsePath(moon, 66, 66), QColor(250, 240, 200), Outline::Thin);
+    for (int k = 0; k < 3; ++k)
+      flat(p, ellipsePath(moon + QPointF(-22 + 24 * k, -16 + 20 * (k % 2)), 8 - k, 6 - k * 0.5), QColor(232, 220, 176),
+           Outline::None);
+  }
+  // The branch climbs towards the moon, and the loris with it.
+  p.save();
+  p.translate(0, -90);
+  p.rotate(22);
+  p.translate(0, 90);
+  {
+    const SceneryLayer scenery(p, d);
+    shaded(p, capsule(QPointF(-118, -68), QPointF(112, -84), 6, 4.5), QColor(120, 86, 60));
+    shaded(p, capsule(QPointF(60, -81), QPointF(96, -112), 3, 2), QColor(120, 86, 60));
+  }
+  // The far limbs first: a hind foot gripping behind, a hand gripping ahead.
+  longLimb(p, d, QPointF(46, -112), QPointF(62, -96), QPointF(70, -84), 6, far);
+  longLimb(p, d, QPointF(-22, -118), QPointF(-40, -96), QPointF(-56, -76), 5.5, far);
+  // The long body, lying low along the branch.
+  const QPainterPath torso = smoothClosed({QPointF(-34, -118), QPointF(-20, -134), QPointF(20, -136), QPointF(56, -126),
+                                           QPointF(62, -110), QPointF(40, -100), QPointF(0, -102), QPointF(-28, -104)});
   shaded(p, torso, body);
-  clippedFill(p, torso, ellipsePath(bc + QPointF(0, 6), 13, 18), d.pal.belly);
-  for (int s : {-1, 1}) grip(p, d, bc + QPointF(s * 16, -14), QPointF(s * 26, -56), 6, Fingers::Bare);
-  const QPointF head(0, -132);
-  lorisHead(p, d, head, 24, Gaze::Moonlit);
-  drawTypeMotifs(p, d, QPointF(-70, -170), QPointF(86, -80), 12 + 5 * g);
+  clippedFill(p, torso, ellipsePath(QPointF(10, -100), 40, 8), d.pal.belly);
+  // A dark stripe down the back, as a grown loris has.
+  clippedFill(p, torso, ellipsePath(QPointF(14, -137), 44, 5), shade(body, -0.3));
+  // The near limbs: a hind foot gripping, and a long arm reaching for the next hold.
+  longLimb(p, d, QPointF(40, -108), QPointF(30, -88), QPointF(42, -78), 6.5, body);
+  longLimb(p, d, QPointF(-28, -112), QPointF(-66, -118), QPointF(-104, -92), 6, body);
+  const QPointF head(-46, -136);
+  lorisHead(p, d, head, 19, Gaze::Moonlit);
+  p.restore();
+  drawTypeMotifs(p, d, QPointF(-92, -176), QPointF(100, -60), 12 + 5 * g);
+}
+
+}  // namespace
+
+void drawLoris(QPainter& p, const Design& d) {
+  if (d.stage == 1) return youngDuskLoris(p, d);
+  moonLorisReaching(p, d);
 }
 
 }  // namespace artgen

@@ -1,8 +1,7 @@
-// Eels, asps and wyrms.
+// Asps: a snake basking on its stone in the brook.
 
 #include "plans_serpents.h"
 
-#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -10,104 +9,11 @@
 #include "creature_plans.h"
 #include "drawing_constants.h"
 #include "scenery.h"
+#include "serpent_spine.h"
 
 namespace artgen {
 
 namespace {
-
-// A body's centre line and its radius at each point.
-struct Spine {
-  std::vector<QPointF> c;
-  std::vector<double> r;
-};
-
-// The unit normal of the centre line at point i, to the left of its way.
-QPointF normalAt(const std::vector<QPointF>& c, std::size_t i) {
-  QPointF dir = c[std::min(i + 1, c.size() - 1)] - c[i > 0 ? i - 1 : 0];
-  return rotated(dir, -90) / std::hypot(dir.x(), dir.y());
-}
-
-// An eel's fins: the back fin from behind the head, the belly fin from
-// midway, both round the tail, with rays across them.
-void eelFins(QPainter& p, const Spine& s, double thick, const QColor& fin) {
-  const auto& c = s.c;
-  const auto& r = s.r;
-  const double n = static_cast<double>(c.size() - 1);
-  for (int side : {1, -1}) {
-    std::vector<QPointF> edge;
-    const std::size_t from = side > 0 ? 5 : 9;
-    for (std::size_t i = from; i < c.size(); ++i) {
-      double t = static_cast<double>(i) / n;
-      double h = (3 + 5 * std::sin(std::min(1.0, (t - 0.2) / 0.7) * kPi * 0.6)) * thick;
-      edge.push_back(c[i] + normalAt(c, i) * side * (r[i] + h));
-    }
-    edge.push_back(c.back() + (c.back() - c[c.size() - 2]) * 0.9);
-    for (std::size_t i = c.size(); i-- > from;) edge.push_back(c[i]);
-    QPainterPath finPath = smoothClosed(edge);
-    shaded(p, finPath, fin, Outline::None);
-    stroke(p, finPath, withAlpha(inkFor(fin), 150), 0.9);
-    for (std::size_t i = from + 1; i + 1 < c.size(); ++i)
-      stroke(p, smoothOpen({c[i] + normalAt(c, i) * side * r[i], c[i] + normalAt(c, i) * side * (r[i] + 6 * thick)}),
-             withAlpha(inkFor(fin), 110), 0.8);
-  }
-}
-
-// An eel's body: a pale belly along the underside and a darker back.
-void eelBody(QPainter& p, const Design& d, const Spine& s) {
-  const auto& c = s.c;
-  const auto& r = s.r;
-  QPainterPath body = tube(c, r);
-  shaded(p, body, d.pal.body);
-  std::vector<QPointF> under;
-  std::vector<double> ur;
-  for (std::size_t i = 0; i < c.size(); ++i) {
-    under.push_back(c[i] - normalAt(c, i) * r[i] * 0.55);
-    ur.push_back(r[i] * 0.5);
-  }
-  clippedFill(p, body, tube(under, ur), d.pal.belly);
-  std::vector<QPointF> top;
-  for (std::size_t i = 0; i < c.size(); ++i) top.push_back(c[i] + normalAt(c, i) * r[i] * 0.75);
-  clippedFill(p, body, tube(top, ur), shade(d.pal.body, -0.25));
-}
-
-// The lights of an eel's charge, a row of glowing spots down the flank.
-void chargeLights(QPainter& p, const Spine& s, const QColor& spark) {
-  for (std::size_t i = 3; i + 3 < s.c.size(); i += 2) {
-    QPointF at = s.c[i] + normalAt(s.c, i) * s.r[i] * 0.15;
-    QRadialGradient glow(at, s.r[i] * 0.5);
-    glow.setColorAt(0, QColor(255, 255, 230));
-    glow.setColorAt(0.6, spark);
-    glow.setColorAt(1, withAlpha(spark, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(at, s.r[i] * 0.5, s.r[i] * 0.4);
-  }
-}
-
-// An eel's head along the line of its neck: a long, pointed snout, the
-// lower jaw a little ahead, the gill opening and the small fin behind it.
-void eelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
-  const QPointF h = s.c.front();
-  const double R = s.r[2] * 1.05;
-  const QPointF neck = s.c[1] - s.c[0];
-  p.save();
-  p.translate(h);
-  p.rotate(degrees(std::atan2(neck.y(), neck.x())));
-  p.translate(-h);
-  QPainterPath skull =
-      smoothClosed({h + QPointF(-R * 1.9, R * 0.15), h + QPointF(-R * 1.3, -R * 0.6), h + QPointF(-R * 0.1, -R * 0.95),
-                    h + QPointF(R * 1.2, -R * 0.85), h + QPointF(R * 1.4, R * 0.6), h + QPointF(-R * 0.2, R * 0.9),
-                    h + QPointF(-R * 1.95, R * 0.45)});
-  shaded(p, skull, d.pal.body);
-  stroke(p,
-         smoothOpen({h + QPointF(-R * 1.9, R * 0.3), h + QPointF(-R * 1.0, R * 0.35), h + QPointF(-R * 0.55, R * 0.2)}),
-         inkFor(d.pal.body), 1.2);
-  stroke(p, smoothOpen({h + QPointF(R * 0.7, -R * 0.3), h + QPointF(R * 0.85, R * 0.1), h + QPointF(R * 0.7, R * 0.5)}),
-         withAlpha(inkFor(d.pal.body), 160), 1.1);
-  shaded(p, leafPath(h + QPointF(R * 0.95, R * 0.3), h + QPointF(R * 1.9, R * 0.95), R * 0.35), fin, Outline::Thin);
-  eye(p, h + QPointF(-R * 0.85, -R * 0.3), R * 0.3 * eyeScale(d), d.eyes, d.pal.iris, {-0.3, 0});
-  p.restore();
-}
 
 // A basking snake's centre line, tail first: a coil resting on the
 // ground, then the neck rising in an S to hold the head up.
@@ -221,142 +127,6 @@ void baskingAsp(QPainter& p, const Design& d) {
 }
 
 }  // namespace
-
-namespace {
-
-// An eel is drawn tilted, swimming up; one lying in mud or coiled on a wreck
-// stands level, so the tilt is undone about the same pivot.
-void levelled(QPainter& p, const Design& d) {
-  p.translate(0, -60);
-  p.rotate(-d.tilt);
-  p.translate(0, 60);
-}
-
-// A young spark eel hides in the mud of a shallow river: it lies in a hole
-// in the bank, its head and the front of its body out in the water, reeds
-// on the bank above it.
-void eelInMud(QPainter& p, const Design& d) {
-  levelled(p, d);
-  const double thick = 1.3 + 0.3 * d.bulk;
-  const double len = 150 + 30 * d.stretch;
-  const int n = 18;
-  Spine s;
-  for (int i = 0; i <= n; ++i) {
-    const double t = static_cast<double>(i) / n;
-    s.c.push_back(QPointF(-len * 0.42 + len * 0.9 * t, -44 + 12 * std::sin(t * kPi * 2.2)));
-    s.r.push_back((t < 0.12 ? 10.0 + 14 * t : 11.5 * (1.0 - 0.5 * t)) * thick);
-  }
-  const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
-  eelFins(p, s, thick, fin);
-  eelBody(p, d, s);
-  chargeLights(p, s, QColor(255, 240, 140));
-  eelHead(p, d, s, fin);
-  // The bank of mud, its hole round the eel's body, reeds along its top.
-  const double x0 = len * 0.08;
-  {
-    const SceneryLayer scenery(p, d);
-    QPainterPath bank = smoothClosed({QPointF(x0 - 10, 4), QPointF(x0, -40), QPointF(x0 + 12, -92),
-                                      QPointF(len * 0.35, -104), QPointF(len * 0.62, -98), QPointF(len * 0.66, 4)});
-    shaded(p, bank, QColor(120, 96, 70), Outline::Thin);
-    flat(p, ellipsePath(QPointF(x0 + 2, s.c[9].y()), 7, s.r[9] * 1.15), QColor(60, 44, 34), Outline::None);
-    for (int i = 0; i < 5; ++i) {
-      const QPointF root(x0 + 20 + len * 0.1 * i, -98 - 3 * (i % 2));
-      stroke(p, smoothOpen({root, root + QPointF(-3 + 2 * (i % 3), -34 - 8 * (i % 2))}), QColor(90, 130, 70), 2.2);
-    }
-    for (int i = 0; i < 4; ++i)
-      flat(p, ellipsePath(QPointF(x0 + 24 + len * 0.1 * i, -20 - 18 * (i % 3)), 3, 1.6), QColor(90, 70, 52),
-           Outline::None);
-  }
-  drawTypeMotifs(p, d, s.c.front() + QPointF(-10, -40), QPointF(len * 0.55, -130), 12);
-}
-
-// The sunken wreck a storm eel coils round: a hull lying on its side, its
-// mast standing up slanted, the eel's light shining from its portholes.
-void sunkenWreck(QPainter& p, QPointF mastFoot, QPointF mastTop) {
-  const QColor wood(110, 80, 56);
-  // The hull lies heeled over where it settled.
-  p.save();
-  p.translate(0, -24);
-  p.rotate(-16);
-  p.translate(0, 24);
-  QPainterPath hull =
-      roundedPolygon({QPointF(-90, -4), QPointF(-96, -34), QPointF(70, -48), QPointF(96, -20), QPointF(80, -2)}, 0.15);
-  shaded(p, hull, wood);
-  for (int i = 0; i < 3; ++i)
-    stroke(p, smoothOpen({QPointF(-90, -12 - 9 * i), QPointF(0, -16 - 10 * i), QPointF(86, -12 - 10 * i)}),
-           shade(wood, -0.3), 1.0);
-  for (int i = 0; i < 4; ++i) {
-    const QPointF port(-60 + 38 * i, -22 - 3 * i);
-    flat(p, ellipsePath(port, 5, 5), QColor(255, 240, 150), Outline::Thin);
-  }
-  p.restore();
-  inkedStroke(p, smoothOpen({mastFoot, mastTop}), QColor(126, 94, 66), 6.0, 8.0);
-  inkedStroke(p,
-              smoothOpen({mastFoot + (mastTop - mastFoot) * 0.75 + QPointF(-26, 6),
-                          mastFoot + (mastTop - mastFoot) * 0.75 + QPointF(26, -6)}),
-              QColor(126, 94, 66), 4.0, 5.6);
-}
-
-// A grown storm eel coiled round the mast of a wreck, lighting it up.
-void eelOnWreck(QPainter& p, const Design& d) {
-  levelled(p, d);
-  const double g = d.growth;
-  const double thick = 1.3 + 0.3 * d.bulk + 0.45 * g;
-  const QPointF foot(-6, -40), top(26, -230);
-  // The glow it fills the deep water with, seen from far above.
-  {
-    const SceneryLayer scenery(p, d);
-    QRadialGradient glow((foot + top) / 2, 90);
-    glow.setColorAt(0, QColor(255, 244, 170, 110));
-    glow.setColorAt(1, QColor(255, 244, 170, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse((foot + top) / 2, 90, 90);
-    sunkenWreck(p, foot, top);
-  }
-  // A spiral round the mast, head at the top turned out to look about.
-  const int n = 30;
-  Spine s;
-  std::vector<double> phase;
-  for (int i = 0; i <= n; ++i) {
-    const double t = static_cast<double>(i) / n;
-    const QPointF along = top + (foot - top) * (0.05 + 0.85 * t);
-    const double ph = t * kPi * 5.0;
-    s.c.push_back(along + QPointF(26 * std::sin(ph), 8 * std::cos(ph)));
-    s.r.push_back((t < 0.08 ? 8.0 + 20 * t : 9.6 * (1.0 - 0.75 * std::pow((t - 0.08) / 0.92, 1.3))) * thick);
-    phase.push_back(std::cos(ph));
-  }
-  const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
-  eelBody(p, d, s);
-  // The mast in front where the coils pass behind it.
-  {
-    const SceneryLayer scenery(p, d);
-    for (std::size_t i = 0; i + 1 < s.c.size(); ++i)
-      if (phase[i] < 0 && phase[i + 1] < 0) {
-        const double t0 = 0.05 + 0.85 * static_cast<double>(i) / n, t1 = 0.05 + 0.85 * static_cast<double>(i + 1) / n;
-        inkedStroke(p, smoothOpen({top + (foot - top) * t0, top + (foot - top) * t1}), QColor(126, 94, 66), 6.0, 8.0);
-      }
-  }
-  const QColor spark(255, 240, 140);
-  chargeLights(p, s, spark);
-  eelHead(p, d, s, fin);
-  // It lights the wreck from within, and crackles.
-  for (std::size_t i = 6; i < s.c.size(); i += 8) {
-    const QPointF at = s.c[i] + QPointF(s.r[i] + 14, -6);
-    stroke(p, smoothOpen({at, at + QPointF(-4, -5), at + QPointF(2, -6), at + QPointF(-2, -12)}), spark, 1.8);
-  }
-  for (int i = 0; i < 5; ++i)
-    stroke(p, ellipsePath(top + QPointF(-30 + 5 * (i % 2), 20 + 26 * i), 2.5 + 0.5 * i, 2.5 + 0.5 * i),
-           QColor(150, 200, 230), 1.1);
-  drawTypeMotifs(p, d, top + QPointF(-60, -10), QPointF(100, -70), 12 + 5 * g);
-}
-
-}  // namespace
-
-void drawEel(QPainter& p, const Design& d) {
-  if (d.stage == 1) return eelInMud(p, d);
-  eelOnWreck(p, d);
-}
 
 void drawAsp(QPainter& p, const Design& d) {
   // It basks on a flat stone in the brook, and dreams so deeply that

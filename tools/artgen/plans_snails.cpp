@@ -1,5 +1,5 @@
-// Snails: the copper coil grazing or up its iron tower, and the glass
-// snails, each branch in a place of its own.
+// Snails: the body on its foot under its shell, and the copper coil grazing
+// or up its iron tower.
 
 #include "plans_snails.h"
 
@@ -14,6 +14,7 @@
 #include "drawing_constants.h"
 #include "rng.h"
 #include "scenery.h"
+#include "snail_parts.h"
 
 namespace artgen {
 
@@ -138,22 +139,12 @@ void spiralShell(QPainter& p, const Design& d, QPointF shell, double SR) {
   gloss(p, shellPath.boundingRect(), 0.9);
 }
 
-struct Anchors {
-  QPointF primary, secondary;  // where the first and second type's motifs go
-};
-
-// How one stage's body differs from the family's: a young one's thin foot
-// and big eyes, a grown one's thick heavy foot.
-struct SnailForm {
-  double footThick = 1.0;  // the foot's height
-  double eyeSize = 1.0;
-  double shellSize = 1.0;
-};
+}  // namespace
 
 // A snail on its foot along the ground, head to the left, under its shell:
 // a copper coil, blown glass or a plain spiral. `len` stretches the foot
 // behind the shell.
-Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale, const SnailForm& form = {}) {
+Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale, const SnailForm& form) {
   const double g = d.growth;
   const bool copper = d.feature == Feature::CopperShell;
   const bool glass = d.feature == Feature::GlassShell;
@@ -191,6 +182,8 @@ Anchors snailOnFoot(QPainter& p, const Design& d, double len, double coilScale, 
   p.restore();
   return m;
 }
+
+namespace {
 
 // A tuft of moss a young fizz snail grazes on, struck by lightning and
 // still smoking a little.
@@ -248,73 +241,6 @@ void lightning(QPainter& p, QPointF from, QPointF to) {
   stroke(p, bolt, QColor(252, 222, 70), 3.0);
 }
 
-// Ground baked dry and cracked under a kiln snail, heat rising off its shell.
-void bakedGround(QPainter& p, double w) {
-  QPainterPath patch = ellipsePath(QPointF(4, -2), w, 8);
-  flat(p, patch, QColor(196, 150, 104), Outline::Thin);
-  QPainterPath cracks;
-  for (int i = 0; i < 6; ++i) {
-    const double x = -w * 0.8 + w * 0.32 * i;
-    cracks.moveTo(x, -5);
-    cracks.lineTo(x + 5, -1);
-    cracks.lineTo(x + 2, 3);
-  }
-  p.save();
-  p.setClipPath(patch);
-  stroke(p, cracks, QColor(120, 80, 50), 1.2);
-  p.restore();
-}
-
-void heatShimmer(QPainter& p, QPointF at, double h) {
-  for (int i = 0; i < 3; ++i) {
-    const QPointF b = at + QPointF(-14 + 14 * i, 0);
-    stroke(p, smoothOpen({b, b + QPointF(4, -h * 0.3), b + QPointF(-3, -h * 0.6), b + QPointF(3, -h)}),
-           QColor(250, 160, 80, 150), 1.6);
-  }
-}
-
-// The bed of a clear lake: water over it, pebbles and weed on the bottom.
-void lakeBed(QPainter& p, double left, double right, double surface) {
-  // Clear water, deepening in colour towards the bed, its edges fading out.
-  QLinearGradient depth(QPointF(0, surface), QPointF(0, 0));
-  depth.setColorAt(0, QColor(214, 236, 246, 120));
-  depth.setColorAt(1, QColor(170, 214, 236, 230));
-  p.setPen(Qt::NoPen);
-  p.setBrush(depth);
-  p.drawPath(smoothClosed({QPointF(left, 0), QPointF(left + 6, surface * 0.6), QPointF(left + 14, surface),
-                           QPointF(right - 14, surface), QPointF(right - 6, surface * 0.6), QPointF(right, 0)}));
-  stroke(
-      p,
-      smoothOpen({QPointF(left + 14, surface), QPointF((left + right) / 2, surface - 2), QPointF(right - 14, surface)}),
-      QColor(140, 190, 220), 2.0);
-  for (int s : {-1, 1})
-    for (int k = 0; k < 7; ++k) {
-      const QPointF root(s > 0 ? right - 10 - 9 * k : left + 10 + 9 * k, 0);
-      stroke(p, smoothOpen({root, root + QPointF(5, -22 - 8 * k), root + QPointF(-3, -44 - 12 * k)}),
-             QColor(90, 150, 100), 2.4);
-    }
-  for (int i = 0; i < 6; ++i)
-    shaded(p, ellipsePath(QPointF(left + 20 + (right - left - 40) * i / 5.0, -2), 5 + i % 3, 3), QColor(170, 166, 160),
-           Outline::Thin);
-}
-
-void bubbles(QPainter& p, QPointF from) {
-  for (int i = 0; i < 4; ++i)
-    stroke(p, ellipsePath(from + QPointF(3 * (i % 2), -14 * i), 2.2 + i * 0.6, 2.2 + i * 0.6), QColor(130, 180, 210),
-           1.1);
-}
-
-// The pool of deeper shadow a dusk snail's violet light casts about it.
-void shadowPool(QPainter& p, double w) {
-  QRadialGradient dark(QPointF(0, -4), w);
-  dark.setColorAt(0, QColor(40, 24, 64, 200));
-  dark.setColorAt(0.7, QColor(60, 40, 90, 120));
-  dark.setColorAt(1, QColor(60, 40, 90, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(dark);
-  p.drawEllipse(QPointF(0, -4), w, w * 0.22);
-}
-
 }  // namespace
 
 void drawCopperSnail(QPainter& p, const Design& d) {
@@ -354,55 +280,6 @@ void drawCopperSnail(QPainter& p, const Design& d) {
     }
   }
   drawTypeMotifs(p, d, QPointF(-60, -280), QPointF(60, -70), 12 + 5 * g);
-}
-
-void drawGlassSnail(QPainter& p, const Design& d) {
-  const double g = d.growth;
-  const double S = 1.0 + 0.25 * d.bulk + 0.2 * g;
-  if (d.hasType(typeOf(Motif::Flame))) {
-    // A kiln snail bakes the ground dry wherever it rests.
-    {
-      const SceneryLayer scenery(p, d);
-      bakedGround(p, 80 * S);
-    }
-    const Anchors m = snailOnFoot(p, d, 1.3, 1.0, {1.4, 0.85, 1.1});
-    {
-      const SceneryLayer scenery(p, d);
-      heatShimmer(p, m.primary + QPointF(10, -6), 26);
-    }
-    drawTypeMotifs(p, d, m.primary + QPointF(-30, -6), m.secondary, 12 + 5 * g);
-  } else if (d.hasType(typeOf(Motif::Water))) {
-    // A mere snail glides long and low along the bed of a clear lake.
-    {
-      const SceneryLayer scenery(p, d);
-      lakeBed(p, -80 * S, 112 * S, -150 * S);
-    }
-    const Anchors m = snailOnFoot(p, d, 1.7, 1.0, {0.7, 0.9, 1.05});
-    bubbles(p, m.primary + QPointF(-10, -8));
-    drawTypeMotifs(p, d, m.primary + QPointF(-48, 10), m.secondary + QPointF(20, -20), 12 + 5 * g);
-  } else if (d.hasType(typeOf(Motif::Dusk))) {
-    // A dusk snail rears up in a pool of the shadow its light deepens.
-    {
-      const SceneryLayer scenery(p, d);
-      shadowPool(p, 78 * S);
-    }
-    p.save();
-    p.translate(50 * S, 0);
-    p.rotate(26);
-    p.translate(-50 * S, 0);
-    snailOnFoot(p, d, 1.0, 1.0, {1.55, 0.8, 1.2});
-    p.restore();
-    drawTypeMotifs(p, d, QPointF(-40 * S, -140 * S), QPointF(60 * S, -100 * S), 12 + 5 * g);
-  } else {
-    // A young lamp snail, drinking moonlight from a puddle.
-    {
-      const SceneryLayer scenery(p, d);
-      flat(p, ellipsePath(QPointF(-76 * S, -1), 18 * S, 3.5 * S), QColor(200, 214, 236), Outline::Thin);
-      flat(p, ellipsePath(QPointF(-80 * S, -1.5), 4 * S, 1.5 * S), QColor(255, 252, 226), Outline::None);
-    }
-    const Anchors m = snailOnFoot(p, d, 0.9, 1.0, {0.8, 1.35, 0.9});
-    drawTypeMotifs(p, d, m.primary, m.secondary, 12 + 5 * g);
-  }
 }
 
 }  // namespace artgen

@@ -4,11 +4,13 @@
 
 #include <QRadialGradient>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "creature_parts.h"
 #include "creature_plans.h"
 #include "drawing_constants.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -143,32 +145,123 @@ void drawJelly(QPainter& p, const Design& d) {
 
 namespace {
 
-// A column on a rock under a crown of `arms` tentacles.
-void polypOnRock(QPainter& p, const Design& d, int arms, double stalkK, double armLen, double armWidth) {
-  const double g = d.growth;
-  const double R = 24 + 8 * d.bulk + 8 * g;
-  // A rock to cling to.
-  shaded(
-      p,
-      roundedPolygon(
-          {QPointF(-R * 1.3, 0), QPointF(-R * 1.0, -R * 0.45), QPointF(R * 0.9, -R * 0.5), QPointF(R * 1.3, 0)}, 0.35),
-      QColor(150, 140, 140));
-  const QPointF base(0, -R * 0.4);
-  // A polyp's long stalk bends with the tide; an anemone sits squat and upright.
-  const double bend = stalkK > 1.2 ? R * 0.45 : 0;
-  const QPointF crown = base + QPointF(bend, -R * stalkK);
-  QPainterPath column =
-      tube({base, base + QPointF(-bend * 0.3, -R * stalkK * 0.5), crown}, {R * 0.55, R * 0.5, R * 0.5});
-  for (int i = 0; i < arms; ++i) {
-    double a = -80 + 160.0 * i / (arms - 1);
-    shaded(p, tentacle(crown + QPointF(0, -R * 0.2), R * armLen, 180 + a, i * 0.9, R * armWidth),
-           i % 2 ? d.pal.second : shade(d.pal.second, 0.15), Outline::Thin);
+// The rock in a tide pool that a polyp or an anemone holds on to.
+void tideRock(QPainter& p, const Design& d, double halfWidth, double height) {
+  const SceneryLayer scenery(p, d);
+  shaded(p,
+         roundedPolygon(
+             {QPointF(-halfWidth, 0), QPointF(-halfWidth * 0.78, -height), QPointF(-halfWidth * 0.1, -height * 1.12),
+              QPointF(halfWidth * 0.7, -height * 1.05), QPointF(halfWidth, 0)},
+             0.35),
+         QColor(150, 140, 140));
+}
+
+// An arm that curls as it goes: from `root` heading `dirDeg` (0 up, positive
+// to the right), bending by `curlDeg` over its length.
+QPainterPath curlingArm(QPointF root, double dirDeg, double curlDeg, double len, double width) {
+  std::vector<QPointF> c{root};
+  std::vector<double> r{width};
+  QPointF at = root;
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t = static_cast<double>(i) / kSteps;
+    at += rotated(QPointF(0, -len / kSteps), dirDeg + curlDeg * t * t);
+    c.push_back(at);
+    r.push_back(width * (1.0 - 0.7 * t));
   }
+  return tube(c, r);
+}
+
+// A young polyp: a soft bud on a short stalk at the edge of a wide rock,
+// a few stubby tentacles waving stinging threads.
+void youngPolyp(QPainter& p, const Design& d) {
+  const double R = 15 + 3 * d.bulk;
+  tideRock(p, d, R * 2.3, R * 0.7);
+  const QPointF base(-R * 0.6, -R * 0.78);
+  // It leans out over the pool towards whatever swims past.
+  const QPointF bud = base + QPointF(-R * 0.75, -R * 1.3);
+  // The stalk, short and soft, flaring into a small foot where it holds the rock.
+  shaded(p,
+         tube({base + QPointF(0, -R * 0.3), base + QPointF(-R * 0.05, -R * 0.85), bud + QPointF(R * 0.35, R * 0.5)},
+              {R * 0.44, R * 0.36, R * 0.45}),
+         shade(d.pal.body, -0.08));
+  shaded(p, ellipsePath(base + QPointF(0, -R * 0.08), R * 0.62, R * 0.2), shade(d.pal.body, -0.12));
+  p.save();
+  p.translate(bud);
+  p.rotate(-32);
+  p.translate(-bud);
+  // Five stubby tentacles round the top, each tipped with a stinging thread.
+  for (int i = 0; i < 5; ++i) {
+    const double dir = -64 + 32.0 * i, curl = (i - 2) * 14.0;
+    const QPointF root = bud + QPointF(R * 0.22 * (i - 2), -R * 0.7);
+    const QPainterPath arm = curlingArm(root, dir, curl, R * 0.95, R * 0.2);
+    shaded(p, arm, i % 2 ? d.pal.second : shade(d.pal.second, 0.15), Outline::Thin);
+    const QPointF tip = root + rotated(QPointF(0, -R * 0.95), dir + curl * 0.6);
+    stroke(p, smoothOpen({tip, tip + rotated(QPointF(2, -R * 0.3), dir), tip + rotated(QPointF(-1, -R * 0.5), dir)}),
+           withAlpha(shade(d.pal.second, 0.4), 200), 0.9);
+  }
+  // The bud, round and soft, wider than its stalk.
+  const QPainterPath body =
+      smoothClosed({bud + QPointF(-R * 0.8, R * 0.2), bud + QPointF(-R * 0.7, -R * 0.55), bud + QPointF(0, -R * 0.85),
+                    bud + QPointF(R * 0.7, -R * 0.55), bud + QPointF(R * 0.8, R * 0.2), bud + QPointF(0, R * 0.75)});
+  shaded(p, body, d.pal.body);
+  clippedFill(p, body, ellipsePath(bud + QPointF(R * 0.25, R * 0.3), R * 0.3, R * 0.4), d.pal.belly);
+  drawFace(p, d, bud + QPointF(0, -R * 0.05), R * 0.72);
+  p.restore();
+  drawTypeMotifs(p, d, bud + QPointF(-R * 1.6, -R * 1.9), bud + QPointF(R * 3.0, -R * 1.2), 10);
+}
+
+// A grown anemone: a thick column holding its rock, topped by a wide flat
+// disc whose rim bears a crown of many long soft tentacles spread out like
+// the petals of a flower.
+void grownAnemone(QPainter& p, const Design& d) {
+  const double R = 30 + 8 * d.bulk;
+  tideRock(p, d, R * 2.3, R * 1.0);
+  const QPointF foot(0, -R * 0.95), disc(0, -R * 2.5);
+  const double discW = R * 1.35, discH = R * 0.36;
+  constexpr int kArms = 26;
+  auto arm = [&](int i) {
+    // Round the disc's rim, from the back (i = 0) to the front; each arm leans out and curls back.
+    const double a = kPi * 2 * i / kArms;
+    const QPointF root = disc + QPointF(std::sin(a) * discW * 0.92, -std::cos(a) * discH * 0.85);
+    const double dir = std::sin(a) * 84, curl = std::sin(a) * 75 + (i % 3 - 1) * 16;
+    const double front = std::cos(a) < 0 ? 1.0 : 0.0;
+    return std::tuple{curlingArm(root, dir + front * std::sin(a) * 30, curl, R * (1.5 - 0.35 * front), R * 0.16),
+                      front};
+  };
+  const QColor armA = d.pal.second, armB = shade(d.pal.second, 0.18);
+  // The back arms rise behind the disc.
+  for (int i = 0; i < kArms; ++i) {
+    const auto [path, front] = arm(i);
+    if (front == 0) shaded(p, path, i % 2 ? shade(armA, -0.12) : shade(armB, -0.1), Outline::Thin);
+  }
+  // The column, thick and ribbed, flaring to the disc above and to its foot below.
+  const QPainterPath column = smoothClosed({foot + QPointF(-R * 0.95, R * 0.2), foot + QPointF(-R * 0.7, -R * 0.4),
+                                            disc + QPointF(-R * 0.62, R * 0.9), disc + QPointF(-discW, R * 0.05),
+                                            disc + QPointF(discW, R * 0.05), disc + QPointF(R * 0.62, R * 0.9),
+                                            foot + QPointF(R * 0.7, -R * 0.4), foot + QPointF(R * 0.95, R * 0.2)});
   shaded(p, column, d.pal.body);
-  clippedFill(p, column, ellipsePath(base + QPointF(R * 0.2, -R * stalkK * 0.5), R * 0.2, R * stalkK * 0.6),
-              d.pal.belly);
-  drawFace(p, d, (base + crown) / 2 + QPointF(-bend * 0.1, -R * 0.1), R * 0.5);
-  drawTypeMotifs(p, d, crown + QPointF(-R * 1.6, -R * 0.9), crown + QPointF(R * 1.6, -R * 0.8), 12 + 5 * g);
+  p.save();
+  p.setClipPath(column, Qt::IntersectClip);
+  for (int k = -3; k <= 3; ++k)
+    stroke(p,
+           smoothOpen({foot + QPointF(R * 0.26 * k, R * 0.2), disc + QPointF(R * 0.2 * k, R * 0.9),
+                       disc + QPointF(R * 0.42 * k, R * 0.1)}),
+           withAlpha(shade(d.pal.body, -0.3), 120), 1.2);
+  p.restore();
+  clippedFill(p, column, ellipsePath(foot + QPointF(R * 0.25, -R * 0.6), R * 0.22, R * 0.6), d.pal.belly);
+  // The disc, seen a little from above: a wide flat top, its mouth in the middle.
+  const QPainterPath top = ellipsePath(disc, discW, discH);
+  shaded(p, top, mix(d.pal.body, d.pal.belly, 0.35));
+  stroke(p, ellipsePath(disc, discW * 0.55, discH * 0.5), withAlpha(shade(d.pal.body, -0.25), 150), 1.2);
+  flat(p, ellipsePath(disc, R * 0.2, R * 0.08), shade(d.pal.body, -0.45), Outline::Thin);
+  // The front arms spill over the rim towards the viewer.
+  for (int i = 0; i < kArms; ++i) {
+    const auto [path, front] = arm(i);
+    if (front == 1) shaded(p, path, i % 2 ? armA : armB, Outline::Thin);
+  }
+  drawFace(p, d, foot + QPointF(0, -R * 0.85), R * 0.55);
+  drawTypeMotifs(p, d, disc + QPointF(-R * 2.3, -R * 1.3), disc + QPointF(R * 2.3, -R * 0.9), 16);
 }
 
 // The lava pool a lava squid swims in; its arms trail into the molten rock.
@@ -198,9 +291,9 @@ void nearRim(QPainter& p, QPointF c, double R) {
 
 }  // namespace
 
-void drawPolypStalk(QPainter& p, const Design& d) { polypOnRock(p, d, 6, 1.4, 1.1, 0.08); }
+void drawPolypStalk(QPainter& p, const Design& d) { youngPolyp(p, d); }
 
-void drawAnemone(QPainter& p, const Design& d) { polypOnRock(p, d, 13, 0.9, 1.3, 0.16); }
+void drawAnemone(QPainter& p, const Design& d) { grownAnemone(p, d); }
 
 void drawHydra(QPainter& p, const Design& d) {
   const double R = 30 + 8 * d.bulk;

@@ -10,9 +10,9 @@ namespace artgen {
 
 // A small bell jelly ringing among others, or a veil jelly trailing its glowing veil.
 void drawJelly(QPainter& p, const Design& d);
-// A polyp on a long stalk bending with the tide, clinging to a rock.
+// A young polyp: a soft bud on a short stalk, clinging to a rock.
 void drawPolypStalk(QPainter& p, const Design& d);
-// An anemone, squat and upright, ringed with thick arms.
+// An anemone: a thick column under a wide disc crowned with long tentacles.
 void drawAnemone(QPainter& p, const Design& d);
 // A hydra: many heads on long necks from one body on a rock.
 void drawHydra(QPainter& p, const Design& d);

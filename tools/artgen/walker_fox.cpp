@@ -1,6 +1,6 @@
 // Foxes. The kit sleeps curled on a pillow, its brush wrapped round it; the
-// dream fox stands and yawns; the trance fox sways its ringed tail, held
-// high, like a clock's pendulum.
+// dream fox stands and yawns; the trance fox sits upright and still, eyes
+// half shut, its great brush swung out like a clock's pendulum.
 
 #include <vector>
 
@@ -45,25 +45,65 @@ void drawCurledKit(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, pt(36, -56), pt(-6, -62), 12);
 }
 
-// A trance fox's ringed tail held high, swaying, with the arc it swings in.
-void drawPendulumTail(QPainter& p, const Walker& w) {
-  const Design& d = w.d;
-  const double s = w.tailSize * 1.1;
-  const QPointF root = w.at(0.44, -0.3);
-  const std::vector<QPointF> c{root, root + QPointF(s * 0.3, -s * 0.4), root + QPointF(s * 0.4, -s * 0.95),
-                               root + QPointF(s * 0.3, -s * 1.45), root + QPointF(s * 0.1, -s * 1.7)};
-  const QPainterPath brush = tube(c, {s * 0.1, s * 0.24, s * 0.3, s * 0.24, s * 0.1});
-  shaded(p, brush, d.pal.body);
+// The trance fox sits tall and still on its haunches, a ruff round its
+// throat, eyes half shut. Its great brush, faintly ringed and tipped white,
+// is swung out to one side of the arc it sways in.
+void drawSittingTranceFox(QPainter& p, const Design& d) {
+  const QColor body = d.pal.body, far = sided(body, Side::Far), white(250, 247, 240), sock(60, 40, 44);
+  const QColor ring = mix(body, d.pal.second, 0.3);
+  // The brush, from under the rump out and up, broad in the middle.
+  const std::vector<QPointF> c{{40, -10}, {72, -12}, {98, -34}, {106, -68}, {94, -100}};
+  const QPainterPath brush = tube(c, {9, 19, 24, 20, 9});
+  shaded(p, brush, body);
   QPainterPath rings;
-  for (double t : {0.65, 1.0, 1.35}) rings.addEllipse(root + QPointF(s * 0.38, -s * t), s * 0.36, s * 0.08);
-  clippedFill(p, brush, rings, shade(d.pal.second, -0.1));
-  clippedFill(p, brush, ellipsePath(c.back(), s * 0.3, s * 0.28), QColor(250, 247, 240));
-  // The arc it sways in.
-  for (int i = 0; i < 2; ++i) {
-    const QPointF a = root + QPointF(-s * (0.35 + 0.15 * i), -s * (1.55 + 0.15 * i));
-    const QPointF b = root + QPointF(s * (0.75 + 0.15 * i), -s * (1.55 + 0.15 * i));
-    stroke(p, smoothOpen({a, root + QPointF(s * 0.2, -s * (1.8 + 0.18 * i)), b}), withAlpha(d.pal.second, 170), 1.2);
+  for (QPointF at : {QPointF(86, -20), QPointF(103, -50)}) rings.addEllipse(at, 26, 6);
+  clippedFill(p, brush, rings, ring);
+  clippedFill(p, brush, ellipsePath(QPointF(95, -100), 20, 17), white);
+  stroke(p, smoothOpen({{62, -16}, {88, -30}, {98, -60}}), withAlpha(inkFor(body), 90), 1.0);
+  // The arc it sways in, from the far side over to the tip.
+  for (int i = 0; i < 2; ++i)
+    stroke(p, smoothOpen({QPointF(20 - 6 * i, -118 - 6 * i), QPointF(64, -128 - 8 * i), QPointF(114 + 6 * i, -112 - 6 * i)}),
+           withAlpha(d.pal.second, 170), 1.2);
+  // The far foreleg, then the body sitting up.
+  QPainterPath farLeg = capsule(QPointF(-8, -52), QPointF(-10, -4), 6, 5);
+  shaded(p, farLeg, far);
+  QPainterPath farSock;
+  farSock.addRect(QRectF(-30, -26, 40, 40));
+  clippedFill(p, farLeg, farSock, sided(sock, Side::Far));
+  shaded(p, ellipsePath(QPointF(-14, -3), 8, 4), sided(sock, Side::Far), Outline::Thin);
+  const QPainterPath torso = smoothClosed({{-16, -100}, {-28, -78}, {-30, -46}, {-22, -14}, {-6, -2}, {30, 0},
+                                           {52, -6}, {58, -24}, {44, -48}, {20, -76}, {4, -100}});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(QPointF(-30, -56), 12, 34), white);
+  // The near haunch and its long hind foot along the ground.
+  shaded(p, ellipsePath(QPointF(28, -22), 25, 21), body, Outline::Thin);
+  shaded(p, capsule(QPointF(32, -5), QPointF(0, -4), 6, 5), sock, Outline::Thin);
+  // The near foreleg, straight and still, its dark sock to the ground.
+  QPainterPath leg = capsule(QPointF(-18, -56), QPointF(-24, -4), 7, 6);
+  shaded(p, leg, body);
+  QPainterPath legSock;
+  legSock.addRect(QRectF(-40, -28, 40, 40));
+  clippedFill(p, leg, legSock, sock);
+  shaded(p, ellipsePath(QPointF(-28, -4), 9, 4.5), sock, Outline::Thin);
+  // The ruff: long fur standing out round the neck like a mane, and a
+  // white bib hanging down the chest in points.
+  std::vector<QPointF> ruff;
+  const QPointF neck(-6, -104);
+  for (int i = 0; i < 24; ++i) {
+    const double r = i % 2 ? 19 : 28;
+    ruff.push_back(neck + rotated(QPointF(r, 0), 15 * i));
   }
+  shaded(p, smoothClosed(ruff), shade(body, 0.06));
+  shaded(p, smoothClosed({{-32, -106}, {-10, -102}, {-12, -86}, {-18, -70}, {-22, -80}, {-28, -66}, {-32, -80},
+                          {-38, -70}, {-38, -88}}),
+         white, Outline::Thin);
+  // The head held high, chin lifted, eyes half shut.
+  Design trance = d;
+  trance.eyes = EyeLook::Sleepy;
+  const QPointF h(-22, -116);
+  const double R = 17;
+  drawFoxHead(p, trance, h, R);
+  drawTypeMotifs(p, d, QPointF(120, -80), h + QPointF(R * 0.2, -R * 2.0), 18);
 }
 
 // The dream fox's yawn: eyes shut, jaws wide.
@@ -84,9 +124,11 @@ void drawFox(QPainter& p, const Design& d) {
     drawCurledKit(p, d);
     return;
   }
-  const bool trance = d.growth > 0.7;
-  drawWalker(p, walkerFor(d),
-             {.tail = trance ? drawPendulumTail : drawBrushTail, .head = trance ? drawFoxHead : drawYawningFoxHead});
+  if (d.growth > 0.7) {
+    drawSittingTranceFox(p, d);
+    return;
+  }
+  drawWalker(p, walkerFor(d), {.tail = drawBrushTail, .head = drawYawningFoxHead});
 }
 
 }  // namespace artgen

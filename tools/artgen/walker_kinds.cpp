@@ -25,15 +25,13 @@ void drawNewt(QPainter& p, const Design& d) {
   drawWith(p, d, parts);
 }
 
-// Geckos and lizards: a sand gecko on its dune, the storm's gecko on its
-// window glass, the marsh gecko clinging on, the frilled lizard reared up.
+// Geckos: a sand gecko on its dune, the storm's gecko napping on its window
+// glass, the marsh gecko clinging on. The grown zap lizard runs on its own
+// (walker_lizards.cpp).
 void drawLizard(QPainter& p, const Design& d) {
   WalkerParts parts{.tail = drawCurledTail};
   if (d.feature == Feature::Dune) parts.behind = drawDune, parts.tail = drawDuneTail;
-  // The young one naps on the window; the grown one rears up on the ground,
-  // its tail along it.
-  if (d.feature == Feature::Frill && d.growth < 0.3) parts.underfoot = drawWindowPane;
-  if (d.feature == Feature::Frill && d.growth >= 0.3) parts.tail = drawPlainTail;
+  if (d.feature == Feature::Frill) parts.underfoot = drawWindowPane;
   drawWith(p, d, parts);
 }
 
@@ -59,8 +57,6 @@ void drawHound(QPainter& p, const Design& d) {
   if (d.growth > 0.7) parts.above = drawIronJaw;
   drawWith(p, d, parts);
 }
-
-void drawLynx(QPainter& p, const Design& d) { drawWith(p, d, {}); }
 
 // A cat walks along the edge of a shadow, its tail held high.
 void drawCat(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawShadowEdge, .tail = drawRaisedTail}); }

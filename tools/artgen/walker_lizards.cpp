@@ -1,5 +1,6 @@
 // The grown lizards that are not drawn as walkers: a skink, low, smooth and
-// short-legged, its head running into its body without a neck; and the arc
+// short-legged, its head running into its body without a neck; the zap
+// lizard running high on its legs with its frill spread; and the arc
 // iguana, heavy, with a dewlap under its jaw and a crest of spines down its
 // back.
 
@@ -186,7 +187,84 @@ void drawHilltop(QPainter& p, double k) {
            QColor(96, 92, 88), 1.2);
 }
 
+// A leg in stride: the upper limb out to the knee, the shin down to the
+// splayed foot.
+void drawStridingLeg(QPainter& p, QPointF hip, QPointF knee, QPointF foot, double r, const QColor& c) {
+  shaded(p, capsule(hip, knee, r, r * 0.8), c);
+  drawSprawledLeg(p, knee, foot, r * 0.8, c);
+}
+
+// The frill spread round the neck like an opened fan, ribbed, blue sparks
+// dancing along its edge.
+void drawSparkingFrill(QPainter& p, const Design& d, QPointF base, double r) {
+  const QColor frill = d.type2 ? d.pal.second : shade(d.pal.body, -0.12);
+  std::vector<QPointF> edge;
+  const int scallops = 7;
+  for (int i = 0; i <= scallops * 2; ++i) {
+    const double a = -120 + 220.0 * i / (scallops * 2);
+    edge.push_back(base + rotated(QPointF(0, -r * (i % 2 ? 0.86 : 1.0)), a));
+  }
+  edge.push_back(base + QPointF(r * 0.1, r * 0.2));
+  const QPainterPath fan = smoothClosed(edge);
+  shaded(p, fan, frill);
+  for (int i = 0; i <= scallops; ++i)
+    stroke(p, smoothOpen({base, base + rotated(QPointF(0, -r * 0.9), -120 + 220.0 * i / scallops)}),
+           withAlpha(inkFor(frill), 110), 1.0);
+  const QColor spark(130, 200, 255);
+  for (int i = 0; i < scallops; i += 2) {
+    const QPointF tip = base + rotated(QPointF(0, -r * 1.08), -120 + 220.0 * i / scallops + 12);
+    const QPointF out = (tip - base) * (1.0 / r);
+    stroke(p, smoothOpen({tip, tip + rotated(out, 40) * r * 0.16, tip + out * r * 0.22, tip + rotated(out, -30) * r * 0.34}),
+           spark, 1.4);
+  }
+}
+
+// The grown zap lizard's head: a long wedge of a snout, a narrowed eye.
+void drawZapLizardHead(QPainter& p, const Design& d, QPointF h, double R) {
+  auto at = [&](double x, double y) { return h + QPointF(x * R, y * R); };
+  const QColor body = d.pal.body;
+  QPainterPath skull = smoothClosed({at(0.9, -0.35), at(0.3, -0.72), at(-0.6, -0.6), at(-1.9, -0.2), at(-2.15, 0.05),
+                                     at(-1.8, 0.32), at(-0.6, 0.6), at(0.5, 0.55), at(1.0, 0.2)});
+  shaded(p, skull, body);
+  clippedFill(p, skull, ellipsePath(at(-0.6, 0.62), R * 1.5, R * 0.22), d.pal.belly);
+  stroke(p, smoothOpen({at(-2.05, 0.12), at(-1.2, 0.28), at(-0.3, 0.3)}), inkFor(body), 1.1);
+  flat(p, ellipsePath(at(-1.85, -0.08), R * 0.07, R * 0.05), kNostrilInk, Outline::None);
+  eye(p, at(-0.3, -0.22), R * 0.2, EyeLook::Sharp, d.pal.iris, {-0.3, 0});
+}
+
 }  // namespace
+
+// The grown zap lizard, cross, stands high on its legs with its back arched,
+// its long tail held out straight behind and its frill spread wide, sparking.
+void drawZapLizard(QPainter& p, const Design& d) {
+  const QColor body = d.pal.body, far = sided(body, Side::Far);
+  // The far legs: the fore pushed back, the hind reaching forward.
+  drawStridingLeg(p, QPointF(-30, -50), QPointF(-18, -30), QPointF(-10, -1), 6.5, far);
+  drawStridingLeg(p, QPointF(22, -38), QPointF(8, -26), QPointF(0, -4), 7, far);
+  // The long straight tail, ringed faintly, running on from the body's line.
+  const QPainterPath tail = tube({{28, -40}, {50, -40}, {72, -40}, {92, -40}}, {12, 8, 4.5, 1});
+  shaded(p, tail, body);
+  QPainterPath tailRings;
+  for (int i = 0; i < 3; ++i) tailRings.addEllipse(QPointF(48 + 16 * i, -40), 4, 14);
+  clippedFill(p, tail, tailRings, shade(body, -0.22));
+  // The body carried high, the back arched.
+  const QPainterPath torso = tube({{-54, -60}, {-30, -66}, {2, -64}, {34, -44}}, {12, 16, 15, 11});
+  shaded(p, torso, body);
+  clippedFill(p, torso, ellipsePath(QPointF(-12, -36), 50, 8), d.pal.belly);
+  QPainterPath bands;
+  for (int i = 0; i < 3; ++i) bands.addPath(leafPath(QPointF(-26 + 19 * i, -76 + 8 * i), QPointF(-30 + 19 * i, -44 + 8 * i), 4));
+  clippedFill(p, torso, bands, shade(body, -0.22));
+  // The frill spread behind the raised head, then the head.
+  const QPointF h(-80, -86);
+  const double R = 15;
+  drawSparkingFrill(p, d, h + QPointF(R * 0.9, R * 0.2), R * 3.4);
+  shaded(p, capsule(QPointF(-52, -62), h + QPointF(R * 0.4, R * 0.2), 12, 10), body, Outline::None);
+  drawZapLizardHead(p, d, h, R);
+  // The near legs: the fore reaching far forward, the hind driving back.
+  drawStridingLeg(p, QPointF(-40, -54), QPointF(-60, -34), QPointF(-72, -2), 7, body);
+  drawStridingLeg(p, QPointF(26, -38), QPointF(46, -24), QPointF(62, -2), 7.5, body);
+  drawTypeMotifs(p, d, QPointF(40, -110), h + QPointF(-R * 0.5, -R * 3.0), 18);
+}
 
 void drawIguana(QPainter& p, const Design& d) {
   const double k = 1.2;
