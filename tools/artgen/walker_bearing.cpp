@@ -97,10 +97,6 @@ Scales kindScales(const Design& d) {
   switch (d.anatomy) {
     case Anatomy::Boar:
       return {0.9, 1, 1.05, 1, 1};
-    // A young hog is a tall round barrel rooting nose-down; the grown one
-    // stands square on its short legs.
-    case Anatomy::Hog:
-      return young ? Scales{0.55, 0.64, 1.9, 1, 1.4} : Scales{0.6, 0.82, 1.45, 1, 1.3};
     // A seed newt is a big-headed larva on stubby legs, a vine newt a lean
     // adult standing up, a grove newt long and low under its trees, its
     // broad head near the ground on short splayed legs.
@@ -135,14 +131,8 @@ Scales kindScales(const Design& d) {
       if (young) return {0.85, 1, 1, 1, 1.25};
       // The war hound is massive, deep-chested, its head carried low.
       return d.growth > 0.7 ? Scales{1.05, 1.1, 1.3, 1.2, 1.1} : Scales{1.25, 1, 1, 0.85, 1};
-    // A calf lies sulking, legs folded under it.
-    case Anatomy::Bovine:
-      return young ? Scales{0.3, 1, 1.1, 1.15, 1} : Scales{};
     case Anatomy::Stoat:
       return {0.8, 1.1, 0.8, 0.8, 0.9};
-    // A shrew is a plump ball of fur on its little legs.
-    case Anatomy::Shrew:
-      return {1.25, 0.9, 1.3, 1.0, 1.15};
     case Anatomy::Wolverine:
       return {0.9, 1, 0.82, 0.85, 1.05};
     case Anatomy::Deer:
@@ -187,13 +177,10 @@ QPointF headCentre(const Walker& w) {
   if (w.low) return QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35);
   if (w.headDown) {
     const double drop = a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : 0.0;
-    // A young hog roots its snout into the soil.
-    const double root = a == Anatomy::Hog && w.g < 0.3 ? H * 0.35 : 0.0;
-    return QPointF(bc.x() - W * 0.5 - R * (a == Anatomy::Hog ? 0.75 : 0.45), bc.y() - H * 0.05 - R * 0.1 + drop + root);
+    return QPointF(bc.x() - W * 0.5 - R * 0.45, bc.y() - H * 0.05 - R * 0.1 + drop);
   }
-  // A shrew carries its head low and forward, its long snout sniffing.
-  if (a == Anatomy::Shrew) return QPointF(bc.x() - W * 0.5 - R * 0.5, bc.y() - H * 0.5 - R * 0.55);
-  if (w.neckUp) return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : 1.35));
+  if (w.neckUp)
+    return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
 }
 
@@ -222,9 +209,8 @@ Walker walkerFor(const Design& design) {
   w.elk = a == Anatomy::Deer && d.feature == Feature::StoneCairns;
   w.butting = a == Anatomy::Goat && g < 0.3;
   // A sulking calf lowers its head to charge.
-  w.headDown = w.charging || (a == Anatomy::Bovine && g < 0.3) || (a == Anatomy::Hound && g > 0.7) ||
-               a == Anatomy::Porcupine || a == Anatomy::Badger || a == Anatomy::Mole || a == Anatomy::Hog ||
-               a == Anatomy::Boar;
+  w.headDown = w.charging || (a == Anatomy::Hound && g > 0.7) || a == Anatomy::Porcupine || a == Anatomy::Badger ||
+               a == Anatomy::Mole || a == Anatomy::Boar;
   w.lavaWard = isLavaWard(d);
   // The lava ward holds its head high above the flow.
   w.neckUp = a == Anatomy::Deer || a == Anatomy::Goat || a == Anatomy::Stoat || w.lavaWard;

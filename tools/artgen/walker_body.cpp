@@ -87,10 +87,6 @@ QPainterPath walkerTorso(const Walker& w) {
       pts = {at(-0.55, 0.0), at(-0.44, -0.72), at(-0.12, -0.74), at(0.3, -0.42),
              at(0.5, -0.1),  at(0.44, 0.32),   at(0.0, 0.46),    at(-0.42, 0.5)};
       break;
-    case Anatomy::Hog:  // a barrel
-      pts = {at(-0.58, 0.0), at(-0.46, -0.5), at(0.0, -0.62), at(0.46, -0.5),
-             at(0.6, 0.0),   at(0.46, 0.5),   at(0.0, 0.62),  at(-0.46, 0.5)};
-      break;
     case Anatomy::Badger:  // wide and flat-backed
       pts = {at(-0.56, 0.05), at(-0.46, -0.48), at(0.0, -0.6), at(0.4, -0.52),
              at(0.58, -0.05), at(0.46, 0.42),   at(0.0, 0.5),  at(-0.42, 0.45)};
@@ -156,10 +152,6 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
     for (int i = 16; i >= 0; --i) frost.push_back(at(-0.42 + 0.9 * i / 16.0, -0.3 - 0.16 * std::sin(i / 16.0 * kPi)));
     shaded(p, smoothClosed(frost), QColor(214, 236, 248), Outline::Thin);
   }
-  if (a == Anatomy::Hog)
-    // A saddleback's pale band over the shoulders.
-    clippedFill(p, torso, roundedPolygon({at(-0.3, -0.8), at(-0.06, -0.8), at(-0.02, 0.8), at(-0.34, 0.8)}, 0.2),
-                mix(d.pal.belly, QColor(240, 226, 214), 0.5));
   if (d.feature == Feature::Scars)
     for (int i = 0; i < 3; ++i)
       stroke(p, smoothOpen({at(-0.1 + 0.15 * i, -0.45), at(0.0 + 0.15 * i, -0.2)}), shade(d.pal.body, 0.45), 1.6);

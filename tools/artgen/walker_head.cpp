@@ -23,7 +23,6 @@ EarSet earSet(const Walker& w) {
   e.scale = w.a == Anatomy::Hound       ? 1.6
             : boxingHare                ? 1.7
             : w.a == Anatomy::Porcupine ? 0.55
-            : w.a == Anatomy::Shrew     ? 0.38  // tiny, hidden in the fur
             : d.build == Build::Small   ? 1.25
                                         : 1.0;
   const bool thumpingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads && w.g < 0.3;
@@ -106,12 +105,11 @@ void drawPlainHead(QPainter& p, const Walker& w) {
   QPainterPath skull = plainSkull(w);
   QPointF nose = head + QPointF(-R * 1.0, R * 0.25);
   if (d.snout == Snout::Pointed) {
-    // A tapering snout that ends in a small nose; a shrew's is long and
-    // thin, tipped down as it sniffs.
-    const double reach = w.a == Anatomy::Shrew ? 2.7 : 2.0;
-    const double dip = w.a == Anatomy::Shrew ? 0.7 : 0.45;
-    QPainterPath cone = hornPath(head + QPointF(-R * 0.3, R * 0.2), head + QPointF(-R * reach, R * dip), R * 0.45,
-                                 R * (w.a == Anatomy::Shrew ? -0.12 : 0.1));
+    // A tapering snout that ends in a small nose.
+    const double reach = 2.0;
+    const double dip = 0.45;
+    QPainterPath cone =
+        hornPath(head + QPointF(-R * 0.3, R * 0.2), head + QPointF(-R * reach, R * dip), R * 0.45, R * 0.1);
     shaded(p, cone, d.pal.body);
     nose = head + QPointF(-R * (reach - 0.05), R * (dip - 0.03));
   }
@@ -127,8 +125,7 @@ void drawPlainHead(QPainter& p, const Walker& w) {
   }
   if (!nose.isNull() && d.snout != Snout::Round && d.snout != Snout::Flat)
     flat(p, ellipsePath(nose, R * 0.14, R * 0.1), kNoseInk, Outline::None);
-  if (d.feature == Feature::Whiskers || w.a == Anatomy::Cat || w.a == Anatomy::Lynx || w.a == Anatomy::Shrew)
-    drawWhiskers(p, w, nose);
+  if (d.feature == Feature::Whiskers || w.a == Anatomy::Cat || w.a == Anatomy::Lynx) drawWhiskers(p, w, nose);
   if (d.back == Back::Wool)
     shaded(p, ellipsePath(head + QPointF(R * 0.1, -R * 0.75), R * 0.55, R * 0.3), w.coat, Outline::Thin);
 }
@@ -138,8 +135,7 @@ void drawPlainEyes(QPainter& p, const Walker& w) {
   const QPointF head = w.head;
   const double R = w.R;
   const bool highEyes = d.snout == Snout::Round || d.snout == Snout::Flat;
-  // A shrew's eyes are small beads.
-  double er = R * 0.24 * eyeScale(d) * (w.a == Anatomy::Shrew ? 0.6 : 1.0);
+  double er = R * 0.24 * eyeScale(d);
   QPointF eyeAt = highEyes ? head + QPointF(-R * 0.45, -R * 0.35) : head + QPointF(-R * 0.45, -R * 0.15);
   eye(p, eyeAt, er, d.eyes, d.pal.iris, {-0.25, 0.05});
   if (d.snout != Snout::Pointed && d.snout != Snout::Flat)
