@@ -313,8 +313,7 @@ void drawGaleLark(QPainter& p, const Design& d) {
       cl = cl.united(ellipsePath(QPointF(36 + 13 * i, -150 + 6 * (i % 2)), 16 - i, 12 - i * 0.6));
     flat(p, cl, withAlpha(cloud, 200), Outline::Thin);
     for (int i = 0; i < 5; ++i)
-      stroke(p, smoothOpen({QPointF(30 + 13 * i, -136), QPointF(22 + 13 * i, -112)}), QColor(120, 150, 190, 160),
-             1.4);
+      stroke(p, smoothOpen({QPointF(30 + 13 * i, -136), QPointF(22 + 13 * i, -112)}), QColor(120, 150, 190, 160), 1.4);
   }
   const double W = 64 + 10 * d.bulk, H = 36 + 5 * d.stretch;
   const QPointF bc(-4, -86);

@@ -105,6 +105,8 @@ void drawShaggyTail(QPainter& p, const Walker& w);
 void drawRaisedTail(QPainter& p, const Walker& w);
 void drawLashingTail(QPainter& p, const Walker& w);
 void drawBrushTail(QPainter& p, const Walker& w);
+// A hare's short fluffy scut, white beneath.
+void drawScutTail(QPainter& p, const Walker& w);
 
 void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb limb);
 

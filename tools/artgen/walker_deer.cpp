@@ -66,8 +66,8 @@ void drawFawn(QPainter& p, const Design& d) {
   drawDeerLeg(p, QPointF(16, -56), QPointF(26, -32), QPointF(20, 0), 3.8, far, true);
   // A short round body, spotted, and its white flag of a tail.
   shaded(p, leafPath(QPointF(24, -64), QPointF(36, -72), 4), QColor(250, 246, 236), Outline::Thin);
-  const QPainterPath torso = smoothClosed({{-30, -66}, {-12, -74}, {14, -74}, {30, -66}, {28, -52}, {6, -48},
-                                           {-20, -50}, {-32, -56}});
+  const QPainterPath torso =
+      smoothClosed({{-30, -66}, {-12, -74}, {14, -74}, {30, -66}, {28, -52}, {6, -48}, {-20, -50}, {-32, -56}});
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(QPointF(-2, -48), 26, 6), d.pal.belly);
   drawPaleSpots(p, torso, {{-16, -66}, {-4, -68}, {8, -67}, {20, -64}, {-10, -59}, {4, -60}, {16, -57}}, 2.6);
@@ -97,8 +97,8 @@ void drawStag(QPainter& p, const Design& d) {
   drawDeerLeg(p, QPointF(32, -74), QPointF(42, -38), QPointF(38, 0), 6, far, false);
   shaded(p, leafPath(QPointF(46, -90), QPointF(54, -78), 5), QColor(250, 246, 236), Outline::Thin);
   // A deep heavy body.
-  const QPainterPath torso = smoothClosed({{-48, -88}, {-30, -106}, {10, -104}, {44, -100}, {54, -84}, {44, -66},
-                                           {10, -62}, {-30, -62}, {-50, -72}});
+  const QPainterPath torso = smoothClosed(
+      {{-48, -88}, {-30, -106}, {10, -104}, {44, -100}, {54, -84}, {44, -66}, {10, -62}, {-30, -62}, {-50, -72}});
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(QPointF(0, -60), 44, 8), d.pal.belly);
   drawPaleSpots(p, torso, {{24, -94}, {36, -88}, {30, -80}, {16, -86}}, 2.6);

@@ -41,9 +41,10 @@ void drawHoofedLeg(QPainter& p, QPointF top, double ground, double r, double ben
 // A goat's eye: an amber iris crossed by a wide bar of a pupil.
 void goatEye(QPainter& p, QPointF c, double r) {
   shaded(p, ellipsePath(c, r, r * 0.9), QColor(232, 176, 60), Outline::Thin);
-  flat(p, roundedPolygon({c + QPointF(-r * 0.75, -r * 0.26), c + QPointF(r * 0.75, -r * 0.26),
-                          c + QPointF(r * 0.75, r * 0.26), c + QPointF(-r * 0.75, r * 0.26)},
-                         0.4),
+  flat(p,
+       roundedPolygon({c + QPointF(-r * 0.75, -r * 0.26), c + QPointF(r * 0.75, -r * 0.26),
+                       c + QPointF(r * 0.75, r * 0.26), c + QPointF(-r * 0.75, r * 0.26)},
+                      0.4),
        QColor(24, 18, 28), Outline::None);
   flat(p, ellipsePath(c + QPointF(-r * 0.35, -r * 0.45), r * 0.2, r * 0.18), QColor(255, 255, 255), Outline::None);
 }
@@ -57,17 +58,18 @@ void drawIronDisc(QPainter& p, QPointF c, double r) {
   flat(p, ellipsePath(c + QPointF(-r * 0.05, -r * 0.32), r * 0.14, r * 0.24), QColor(36, 34, 40), Outline::None);
   flat(p, ellipsePath(c + QPointF(-r * 0.05, r * 0.32), r * 0.14, r * 0.24), QColor(36, 34, 40), Outline::None);
   for (double a : {-70.0, 70.0, 180.0 - 70, 180.0 + 70})
-    flat(p, ellipsePath(c + QPointF(std::cos(radians(a)) * r * 0.45, std::sin(radians(a)) * r * 0.86), r * 0.07,
-                        r * 0.07),
+    flat(p,
+         ellipsePath(c + QPointF(std::cos(radians(a)) * r * 0.45, std::sin(radians(a)) * r * 0.86), r * 0.07, r * 0.07),
          QColor(210, 214, 222), Outline::None);
   gloss(p, QRectF(c.x() - r * 0.5, c.y() - r, r, r * 2), 0.8);
 }
 
 // A soil clod thrown up by a rooting or ploughing snout.
 void drawClod(QPainter& p, QPointF c, double r, const QColor& soil) {
-  shaded(p, roundedPolygon({c + QPointF(-r, 0), c + QPointF(-r * 0.3, -r * 0.9), c + QPointF(r, -r * 0.4),
-                            c + QPointF(r * 0.7, r * 0.7), c + QPointF(-r * 0.5, r * 0.8)},
-                           0.35),
+  shaded(p,
+         roundedPolygon({c + QPointF(-r, 0), c + QPointF(-r * 0.3, -r * 0.9), c + QPointF(r, -r * 0.4),
+                         c + QPointF(r * 0.7, r * 0.7), c + QPointF(-r * 0.5, r * 0.8)},
+                        0.35),
          soil, Outline::Thin);
 }
 
@@ -85,16 +87,18 @@ void drawCoalShrew(QPainter& p, const Design& d) {
   {
     const SceneryLayer scenery(p, d);
     const QColor stone = kFieldStone;
-    shaded(p, roundedPolygon({QPointF(-54, 0), QPointF(-46, -32), QPointF(-30, -lift - 2), QPointF(28, -lift - 1),
-                              QPointF(44, -28), QPointF(52, 0)},
-                             0.3),
+    shaded(p,
+           roundedPolygon({QPointF(-54, 0), QPointF(-46, -32), QPointF(-30, -lift - 2), QPointF(28, -lift - 1),
+                           QPointF(44, -28), QPointF(52, 0)},
+                          0.3),
            stone);
     stroke(p, smoothOpen({QPointF(-20, -30), QPointF(-12, -18), QPointF(-14, -6)}), shade(stone, -0.3), 1.0);
     // Lumps of coal it has dug out, at the stone's foot.
     for (auto [x, r] : {std::pair{-60.0, 5.0}, std::pair{-50.0, 3.6}, std::pair{58.0, 4.2}})
-      shaded(p, roundedPolygon({QPointF(x - r, 0), QPointF(x - r * 0.6, -r * 1.2), QPointF(x + r * 0.5, -r * 1.4),
-                                QPointF(x + r, 0)},
-                               0.3),
+      shaded(p,
+             roundedPolygon(
+                 {QPointF(x - r, 0), QPointF(x - r * 0.6, -r * 1.2), QPointF(x + r * 0.5, -r * 1.4), QPointF(x + r, 0)},
+                 0.3),
              QColor(44, 42, 48), Outline::Thin);
   }
   p.save();
@@ -107,10 +111,10 @@ void drawCoalShrew(QPainter& p, const Design& d) {
     shaded(p, capsule(QPointF(x, -9), QPointF(x - 1, -2), 3.4, 2.6), far, Outline::Thin);
     shaded(p, ellipsePath(QPointF(x - 3, -1.4), 3.6, 1.6), sided(toes, Side::Far), Outline::Thin);
   }
-  QPainterPath body = smoothClosed({QPointF(36, -12), QPointF(30, -27), QPointF(12, -35), QPointF(-10, -34),
-                                    QPointF(-26, -28), QPointF(-38, -21), QPointF(-50, -14), QPointF(-58, -10.5),
-                                    QPointF(-56, -7), QPointF(-44, -6), QPointF(-28, -4), QPointF(0, -3),
-                                    QPointF(26, -4)});
+  QPainterPath body =
+      smoothClosed({QPointF(36, -12), QPointF(30, -27), QPointF(12, -35), QPointF(-10, -34), QPointF(-26, -28),
+                    QPointF(-38, -21), QPointF(-50, -14), QPointF(-58, -10.5), QPointF(-56, -7), QPointF(-44, -6),
+                    QPointF(-28, -4), QPointF(0, -3), QPointF(26, -4)});
   shaded(p, body, coat);
   clippedFill(p, body, ellipsePath(QPointF(-6, -1), 36, 8), belly);
   // Embers smoulder in the coat along its back.
@@ -150,9 +154,10 @@ void drawEmberKid(QPainter& p, const Design& d) {
     const SceneryLayer scenery(p, d);
     const QColor stone = kFieldStone;
     // A ledge of the crag, stepped down at its front.
-    shaded(p, roundedPolygon({QPointF(-58, 0), QPointF(-54, -8), QPointF(-24, -10), QPointF(-18, -18), QPointF(34, -18),
-                              QPointF(50, -10), QPointF(58, 0)},
-                             0.25),
+    shaded(p,
+           roundedPolygon({QPointF(-58, 0), QPointF(-54, -8), QPointF(-24, -10), QPointF(-18, -18), QPointF(34, -18),
+                           QPointF(50, -10), QPointF(58, 0)},
+                          0.25),
            stone);
     stroke(p, smoothOpen({QPointF(-8, -17), QPointF(-2, -9), QPointF(6, -6)}), shade(stone, -0.35), 1.0);
   }
@@ -162,9 +167,9 @@ void drawEmberKid(QPainter& p, const Design& d) {
   // The short tail flicked up over the rump.
   shaded(p, leafPath(QPointF(29, -58), QPointF(36, -74), 4.2), coat, Outline::Thin);
   // A short barrel of a body on a thick neck.
-  QPainterPath body = smoothClosed({QPointF(33, -54), QPointF(28, -65), QPointF(8, -67), QPointF(-10, -66),
-                                    QPointF(-20, -60), QPointF(-22, -48), QPointF(-12, -40), QPointF(10, -40),
-                                    QPointF(29, -44)});
+  QPainterPath body =
+      smoothClosed({QPointF(33, -54), QPointF(28, -65), QPointF(8, -67), QPointF(-10, -66), QPointF(-20, -60),
+                    QPointF(-22, -48), QPointF(-12, -40), QPointF(10, -40), QPointF(29, -44)});
   shaded(p, capsule(QPointF(-13, -56), QPointF(-23, -66), 10, 8.5), coat);
   shaded(p, body, coat);
   clippedFill(p, body, ellipsePath(QPointF(4, -39), 22, 6), pale);
@@ -176,10 +181,11 @@ void drawEmberKid(QPainter& p, const Design& d) {
     const QPointF hip(-14, -46), knee(-20, -32), foot(-14, -24);
     shaded(p, ellipsePath(knee, 3.4 * 1.2, 3.4 * 1.1), coat, Outline::Thin);
     shaded(p, tube({hip, knee, foot}, {5.1, 3.2, 2.7}), coat, Outline::Thin);
-    shaded(p, roundedPolygon({foot + QPointF(-2.6, -2), foot + QPointF(1.4, -3.6), foot + QPointF(4, 1),
-                              foot + QPointF(-0.4, 3)},
-                             0.2),
-           hoof, Outline::Thin);
+    shaded(
+        p,
+        roundedPolygon(
+            {foot + QPointF(-2.6, -2), foot + QPointF(1.4, -3.6), foot + QPointF(4, 1), foot + QPointF(-0.4, 3)}, 0.2),
+        hoof, Outline::Thin);
   }
   drawHoofedLeg(p, QPointF(20, -46), top, 3.4, 3, coat, hoof, true);
   shaded(p, ellipsePath(QPointF(21, -53), 7.5, 9), coat, Outline::Thin);
@@ -194,9 +200,8 @@ void drawEmberKid(QPainter& p, const Design& d) {
   auto hp = [&](double x, double y) { return h + QPointF(x * hk, y * hk); };
   // The far ear held out sideways behind the head.
   shaded(p, leafPath(hp(2, -5), hp(14, -10), 3.4), far, Outline::Thin);
-  QPainterPath head = smoothClosed({hp(8, -2), hp(4, -9), hp(-4, -10), hp(-11, -5),
-                                    hp(-17, 2), hp(-18, 6), hp(-13, 8),
-                                    hp(-2, 7), hp(6, 5)});
+  QPainterPath head = smoothClosed(
+      {hp(8, -2), hp(4, -9), hp(-4, -10), hp(-11, -5), hp(-17, 2), hp(-18, 6), hp(-13, 8), hp(-2, 7), hp(6, 5)});
   shaded(p, head, coat);
   clippedFill(p, head, ellipsePath(hp(-15, 5), 5, 4.5), pale);
   flat(p, ellipsePath(hp(-17, 3), 1.6, 1.1), kNoseInk, Outline::None);
@@ -236,7 +241,8 @@ void drawBullCalf(QPainter& p, const Design& d) {
              shade(straw, -0.25), 0.9);
     // Straw knocked loose by its last charge.
     for (int i = 0; i < 5; ++i)
-      stroke(p, smoothOpen({QPointF(-64 + 7 * i, -1), QPointF(-58 + 7 * i, -3 - (i % 2) * 2)}), shade(straw, -0.1), 1.4);
+      stroke(p, smoothOpen({QPointF(-64 + 7 * i, -1), QPointF(-58 + 7 * i, -3 - (i % 2) * 2)}), shade(straw, -0.1),
+             1.4);
   }
   // The far legs, and the tail hanging down behind.
   drawHoofedLeg(p, QPointF(-18, -42), 0, 3.1, -1, far, hoof, true);
@@ -255,21 +261,19 @@ void drawBullCalf(QPainter& p, const Design& d) {
   drawHoofedLeg(p, QPointF(20, -42), 0, 3.3, 3, coat, hoof, true);
   shaded(p, ellipsePath(QPointF(21, -51), 7.5, 10), coat, Outline::Thin);
   // The far ear, out to the other side of the head.
-  const QPointF h(-40, -66);  // the top of the skull
+  const QPointF h(-40, -66);   // the top of the skull
   constexpr double hk = 1.35;  // a calf's big head
   auto hp = [&](double x, double y) { return h + QPointF(x * hk, y * hk); };
   shaded(p, leafPath(hp(-4, -2), hp(-17, -8), 4.2), far, Outline::Thin);
-  clippedFill(p, leafPath(hp(-4, -2), hp(-17, -8), 4.2), leafPath(hp(-6, -2.4), hp(-15, -7), 2), sided(QColor(226, 150, 150), Side::Far));
+  clippedFill(p, leafPath(hp(-4, -2), hp(-17, -8), 4.2), leafPath(hp(-6, -2.4), hp(-15, -7), 2),
+              sided(QColor(226, 150, 150), Side::Far));
   // A long face held a little down, ready to charge again.
-  QPainterPath head = smoothClosed({hp(9, -2), hp(3, -7), hp(-5, -6), hp(-10, 1),
-                                    hp(-14, 12), hp(-16, 19), hp(-11, 23),
+  QPainterPath head = smoothClosed({hp(9, -2), hp(3, -7), hp(-5, -6), hp(-10, 1), hp(-14, 12), hp(-16, 19), hp(-11, 23),
                                     hp(-1, 21), hp(6, 12), hp(10, 4)});
   shaded(p, head, coat);
   clippedFill(p, head, leafPath(hp(-2, -6), hp(-10, 18), 3.4), white);
   // The broad flat muzzle, dark, with its nostrils.
-  const QPainterPath nose = roundedPolygon({hp(-18, 15), hp(-7, 14), hp(-3, 21),
-                                            hp(-7, 25), hp(-17, 24)},
-                                           0.4);
+  const QPainterPath nose = roundedPolygon({hp(-18, 15), hp(-7, 14), hp(-3, 21), hp(-7, 25), hp(-17, 24)}, 0.4);
   shaded(p, nose, muzzle, Outline::Thin);
   for (double x : {-14.5, -9.0}) flat(p, ellipsePath(hp(x, 18), 1.4 * hk, 1.8 * hk), QColor(30, 22, 26), Outline::None);
   stroke(p, smoothOpen({hp(-15, 23.5), hp(-11, 24.5), hp(-6, 23)}), inkFor(muzzle), 0.8);
@@ -302,8 +306,8 @@ void drawFieldHog(QPainter& p, const Design& d) {
     // heaped along its edge.
     const SceneryLayer scenery(p, d);
     flat(p, roundedPolygon({pt(-50, 0), pt(56, 0), pt(56, 5), pt(-50, 5)}, 0.2), shade(soil, -0.3), Outline::None);
-    shaded(p, smoothClosed({pt(-56, 1), pt(-40, -8), pt(0, -6), pt(40, -5), pt(58, -3), pt(58, 2), pt(-56, 3)}),
-           soil, Outline::Thin);
+    shaded(p, smoothClosed({pt(-56, 1), pt(-40, -8), pt(0, -6), pt(40, -5), pt(58, -3), pt(58, 2), pt(-56, 3)}), soil,
+           Outline::Thin);
   }
   // The far legs, the thin tail.
   const double legTop = grown ? -22 : -18, r = grown ? 4.2 : 3.4;
@@ -312,11 +316,11 @@ void drawFieldHog(QPainter& p, const Design& d) {
   const QPointF tr = grown ? pt(42, -42) : pt(29, -44);
   inkedStroke(p, smoothOpen({tr, tr + pt(5, -2), tr + pt(8, 2), tr + pt(6, 5), tr + pt(9, 8)}), coat, 1.6, 3.0);
   // The long barrel; the grown one rises to a heavy hump at the shoulders.
-  QPainterPath body =
-      grown ? smoothClosed({pt(46, -30), pt(40, -46), pt(20, -52), pt(0, -58), pt(-14, -64), pt(-26, -58),
-                            pt(-32, -40), pt(-26, -20), pt(0, -16), pt(30, -17), pt(42, -20)})
-            : smoothClosed({pt(31, -34), pt(26, -52), pt(10, -58), pt(-8, -57), pt(-20, -50), pt(-25, -34),
-                            pt(-19, -18), pt(0, -16), pt(22, -16), pt(29, -22)});
+  QPainterPath body = grown
+                          ? smoothClosed({pt(46, -30), pt(40, -46), pt(20, -52), pt(0, -58), pt(-14, -64), pt(-26, -58),
+                                          pt(-32, -40), pt(-26, -20), pt(0, -16), pt(30, -17), pt(42, -20)})
+                          : smoothClosed({pt(31, -34), pt(26, -52), pt(10, -58), pt(-8, -57), pt(-20, -50),
+                                          pt(-25, -34), pt(-19, -18), pt(0, -16), pt(22, -16), pt(29, -22)});
   shaded(p, body, coat);
   clippedFill(p, body, ellipsePath(pt(8, -12), 34, 5), mix(coat, d.pal.belly, 0.5));
   if (!grown)
@@ -341,8 +345,8 @@ void drawFieldHog(QPainter& p, const Design& d) {
   const QPointF h = grown ? pt(-36, -40) : pt(-27, -36);  // the back of the skull
   const double dip = grown ? 12 : 24, reach = grown ? 30 : 20;
   const QPointF tip = h + QPointF(-reach * k, dip * k);
-  QPainterPath head = smoothClosed({h + pt(8, -10), h + pt(-2, -12), h + pt(-12, -6), tip + pt(1, -6),
-                                    tip + pt(1, 5), tip + pt(8, 7), h + pt(-4, 12), h + pt(8, 10)});
+  QPainterPath head = smoothClosed({h + pt(8, -10), h + pt(-2, -12), h + pt(-12, -6), tip + pt(1, -6), tip + pt(1, 5),
+                                    tip + pt(8, 7), h + pt(-4, 12), h + pt(8, 10)});
   shaded(p, head, coat);
   stroke(p, smoothOpen({tip + pt(3, 4), tip + pt(9, 5.5), tip + pt(14, 4)}), inkFor(coat), 1.0);
   if (grown)
@@ -384,21 +388,6 @@ void drawFieldHog(QPainter& p, const Design& d) {
     drawClod(p, tip + pt(-22, -10), 2.4, soil);
   }
   drawTypeMotifs(p, d, grown ? pt(58, -48) : pt(12, -84), h + pt(0, -36), 12 + 6 * d.growth);
-}
-
-// A hare's tail is a short fluffy scut carried up at the rump, white
-// beneath.
-void drawScutTail(QPainter& p, const Walker& w) {
-  const double H = w.H;
-  const QPointF c = w.tailRoot + QPointF(H * 0.15, H * 0.05);
-  std::vector<QPointF> fluff;
-  for (int i = 0; i < 18; ++i) {
-    const double a = radians(360.0 * i / 18), rr = H * (i % 2 ? 0.21 : 0.24);
-    fluff.push_back(c + QPointF(std::cos(a) * rr, std::sin(a) * rr * 0.9));
-  }
-  const QPainterPath scut = smoothClosed(fluff);
-  shaded(p, scut, QColor(250, 248, 242), Outline::Thin);
-  clippedFill(p, scut, ellipsePath(c + QPointF(-H * 0.12, -H * 0.16), H * 0.22, H * 0.16), w.d.pal.body);
 }
 
 }  // namespace artgen

@@ -8,14 +8,10 @@
 
 namespace artgen {
 
-struct Walker;
-
 void drawCoalShrew(QPainter& p, const Design& d);
 void drawEmberKid(QPainter& p, const Design& d);
 void drawBullCalf(QPainter& p, const Design& d);
 // The root hog and, grown, the furrow hog.
 void drawFieldHog(QPainter& p, const Design& d);
-// A hare's short fluffy tail, for the walker's tail part.
-void drawScutTail(QPainter& p, const Walker& w);
 
 }  // namespace artgen

@@ -62,8 +62,10 @@ void drawSittingTranceFox(QPainter& p, const Design& d) {
   stroke(p, smoothOpen({{62, -16}, {88, -30}, {98, -60}}), withAlpha(inkFor(body), 90), 1.0);
   // The arc it sways in, from the far side over to the tip.
   for (int i = 0; i < 2; ++i)
-    stroke(p, smoothOpen({QPointF(20 - 6 * i, -118 - 6 * i), QPointF(64, -128 - 8 * i), QPointF(114 + 6 * i, -112 - 6 * i)}),
-           withAlpha(d.pal.second, 170), 1.2);
+    stroke(
+        p,
+        smoothOpen({QPointF(20 - 6 * i, -118 - 6 * i), QPointF(64, -128 - 8 * i), QPointF(114 + 6 * i, -112 - 6 * i)}),
+        withAlpha(d.pal.second, 170), 1.2);
   // The far foreleg, then the body sitting up.
   QPainterPath farLeg = capsule(QPointF(-8, -52), QPointF(-10, -4), 6, 5);
   shaded(p, farLeg, far);
@@ -71,8 +73,17 @@ void drawSittingTranceFox(QPainter& p, const Design& d) {
   farSock.addRect(QRectF(-30, -26, 40, 40));
   clippedFill(p, farLeg, farSock, sided(sock, Side::Far));
   shaded(p, ellipsePath(QPointF(-14, -3), 8, 4), sided(sock, Side::Far), Outline::Thin);
-  const QPainterPath torso = smoothClosed({{-16, -100}, {-28, -78}, {-30, -46}, {-22, -14}, {-6, -2}, {30, 0},
-                                           {52, -6}, {58, -24}, {44, -48}, {20, -76}, {4, -100}});
+  const QPainterPath torso = smoothClosed({{-16, -100},
+                                           {-28, -78},
+                                           {-30, -46},
+                                           {-22, -14},
+                                           {-6, -2},
+                                           {30, 0},
+                                           {52, -6},
+                                           {58, -24},
+                                           {44, -48},
+                                           {20, -76},
+                                           {4, -100}});
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(QPointF(-30, -56), 12, 34), white);
   // The near haunch and its long hind foot along the ground.
@@ -94,8 +105,16 @@ void drawSittingTranceFox(QPainter& p, const Design& d) {
     ruff.push_back(neck + rotated(QPointF(r, 0), 15 * i));
   }
   shaded(p, smoothClosed(ruff), shade(body, 0.06));
-  shaded(p, smoothClosed({{-32, -106}, {-10, -102}, {-12, -86}, {-18, -70}, {-22, -80}, {-28, -66}, {-32, -80},
-                          {-38, -70}, {-38, -88}}),
+  shaded(p,
+         smoothClosed({{-32, -106},
+                       {-10, -102},
+                       {-12, -86},
+                       {-18, -70},
+                       {-22, -80},
+                       {-28, -66},
+                       {-32, -80},
+                       {-38, -70},
+                       {-38, -88}}),
          white, Outline::Thin);
   // The head held high, chin lifted, eyes half shut.
   Design trance = d;

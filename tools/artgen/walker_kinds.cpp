@@ -4,7 +4,6 @@
 
 #include "plans_walkers.h"
 #include "walker.h"
-#include "walker_farm.h"
 #include "walker_stoats.h"
 
 namespace artgen {

@@ -214,8 +214,10 @@ void drawSparkingFrill(QPainter& p, const Design& d, QPointF base, double r) {
   for (int i = 0; i < scallops; i += 2) {
     const QPointF tip = base + rotated(QPointF(0, -r * 1.08), -120 + 220.0 * i / scallops + 12);
     const QPointF out = (tip - base) * (1.0 / r);
-    stroke(p, smoothOpen({tip, tip + rotated(out, 40) * r * 0.16, tip + out * r * 0.22, tip + rotated(out, -30) * r * 0.34}),
-           spark, 1.4);
+    stroke(
+        p,
+        smoothOpen({tip, tip + rotated(out, 40) * r * 0.16, tip + out * r * 0.22, tip + rotated(out, -30) * r * 0.34}),
+        spark, 1.4);
   }
 }
 
@@ -252,7 +254,8 @@ void drawZapLizard(QPainter& p, const Design& d) {
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(QPointF(-12, -36), 50, 8), d.pal.belly);
   QPainterPath bands;
-  for (int i = 0; i < 3; ++i) bands.addPath(leafPath(QPointF(-26 + 19 * i, -76 + 8 * i), QPointF(-30 + 19 * i, -44 + 8 * i), 4));
+  for (int i = 0; i < 3; ++i)
+    bands.addPath(leafPath(QPointF(-26 + 19 * i, -76 + 8 * i), QPointF(-30 + 19 * i, -44 + 8 * i), 4));
   clippedFill(p, torso, bands, shade(body, -0.22));
   // The frill spread behind the raised head, then the head.
   const QPointF h(-80, -86);

@@ -4,11 +4,10 @@
 // paws, a bobbed black-tipped tail, long black ear tufts and a ruff hanging
 // from its cheeks, stalking out of the morning fog.
 
+#include <QTransform>
 #include <cmath>
 #include <tuple>
 #include <vector>
-
-#include <QTransform>
 
 #include "drawing_constants.h"
 #include "plans_walkers.h"
@@ -33,7 +32,8 @@ QPainterPath fluffy(QPointF c, double rx, double ry, int tufts) {
 void drawBigPaw(QPainter& p, QPointF at, double r, const QColor& c) {
   shaded(p, ellipsePath(at, r * 1.25, r * 0.7), c, Outline::Thin);
   for (double t : {-0.45, 0.0, 0.45})
-    stroke(p, smoothOpen({at + QPointF(t * r * 1.25 - r * 0.1, r * 0.05), at + QPointF(t * r * 1.25 - r * 0.15, r * 0.6)}),
+    stroke(p,
+           smoothOpen({at + QPointF(t * r * 1.25 - r * 0.1, r * 0.05), at + QPointF(t * r * 1.25 - r * 0.15, r * 0.6)}),
            inkFor(c), 0.9);
 }
 
@@ -49,8 +49,8 @@ void drawFrostPrint(QPainter& p, QPointF at, double r) {
   const QColor frost(206, 236, 250);
   flat(p, ellipsePath(at, r, r * 0.45), frost, Outline::Thin);
   for (int i = 0; i < 4; ++i)
-    flat(p, ellipsePath(at + QPointF((-1.5 + i) * r * 0.6, -r * 0.75 + std::abs(i - 1.5) * r * 0.15), r * 0.26,
-                        r * 0.16),
+    flat(p,
+         ellipsePath(at + QPointF((-1.5 + i) * r * 0.6, -r * 0.75 + std::abs(i - 1.5) * r * 0.15), r * 0.26, r * 0.16),
          frost, Outline::None);
 }
 
@@ -105,8 +105,8 @@ void drawMistLynx(QPainter& p, const Design& d) {
   leg(QPointF(-30, -48), QPointF(-40, -24), QPointF(-30, 0), 8, far);
   leg(QPointF(30, -52), QPointF(54, -30), QPointF(38, 0), 8.5, far);
   // A lean deep-chested body slung low between the shoulders and haunches.
-  const QPainterPath torso = smoothClosed({{-52, -58}, {-34, -74}, {0, -66}, {36, -72}, {56, -58}, {46, -40},
-                                           {10, -38}, {-30, -34}, {-52, -42}});
+  const QPainterPath torso = smoothClosed(
+      {{-52, -58}, {-34, -74}, {0, -66}, {36, -72}, {56, -58}, {46, -40}, {10, -38}, {-30, -34}, {-52, -42}});
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(QPointF(-10, -32), 40, 7), belly);
   drawSpots(p, torso, body, {{-20, -58}, {0, -58}, {20, -56}, {34, -64}, {8, -48}}, 3.4);
@@ -139,9 +139,10 @@ void drawMistLynx(QPainter& p, const Design& d) {
   // Long black tufts standing from the ears' tips (where drawEar puts them).
   for (auto [base, size, tilt] : {std::tuple{QPointF(-0.2, -0.78), 0.46, -18.0}, {QPointF(0.3, -0.7), 0.5, 22.0}}) {
     const QPointF tip = h + base * R + rotated(QPointF(0, -size * R * 1.3), tilt);
-    shaded(p, hornPath(tip + rotated(QPointF(0, R * 0.05), tilt), tip + rotated(QPointF(0, -R * 0.7), tilt - 6),
-                       R * 0.07, 0),
-           QColor(40, 36, 40), Outline::None);
+    shaded(
+        p,
+        hornPath(tip + rotated(QPointF(0, R * 0.05), tilt), tip + rotated(QPointF(0, -R * 0.7), tilt - 6), R * 0.07, 0),
+        QColor(40, 36, 40), Outline::None);
   }
   {
     // The bank of fog it walks out of, swallowing its hind legs, and the
@@ -149,15 +150,17 @@ void drawMistLynx(QPainter& p, const Design& d) {
     const SceneryLayer scenery(p, d);
     QPainterPath bank;
     bank.setFillRule(Qt::WindingFill);
-    for (auto [x, y, r] : {std::tuple{24.0, -14.0, 18.0}, {46, -20, 20}, {66, -16, 16}, {36, -36, 15}, {56, -38, 16},
-                           {74, -28, 11}})
+    for (auto [x, y, r] :
+         {std::tuple{24.0, -14.0, 18.0}, {46, -20, 20}, {66, -16, 16}, {36, -36, 15}, {56, -38, 16}, {74, -28, 11}})
       bank.addEllipse(QPointF(x, y), r, r * 0.85);
     bank = bank.simplified();
     flat(p, bank, withAlpha(fog, 215), Outline::None);
     stroke(p, bank, withAlpha(QColor(190, 200, 214), 160), 1.2);
     for (int i = 0; i < 2; ++i)
-      stroke(p, smoothOpen({QPointF(-80 + 14 * i, -3 - 8 * i), QPointF(-50, -8 - 6 * i), QPointF(-20 + 10 * i, -2 - 8 * i)}),
-             withAlpha(fog, 200 - 50 * i), 6 - 2 * i);
+      stroke(
+          p,
+          smoothOpen({QPointF(-80 + 14 * i, -3 - 8 * i), QPointF(-50, -8 - 6 * i), QPointF(-20 + 10 * i, -2 - 8 * i)}),
+          withAlpha(fog, 200 - 50 * i), 6 - 2 * i);
   }
   drawTypeMotifs(p, d, QPointF(76, -110), h + QPointF(R * 0.2, -R * 2.6), 18);
 }

@@ -19,9 +19,9 @@ void drawStoatHead(QPainter& p, const Design& d, QPointF h, double R) {
   const QColor white = d.pal.body, brown = mix(kRimeLineBrown, white, 0.15);
   // The far ear, small and round, low at the back.
   shaded(p, ellipsePath(at(0.55, -0.55), R * 0.24, R * 0.22), sided(brown, Side::Far), Outline::Thin);
-  const QPainterPath skull = smoothClosed({at(0.85, -0.1), at(0.5, -0.62), at(-0.2, -0.66), at(-0.9, -0.42),
-                                           at(-1.45, -0.12), at(-1.5, 0.12), at(-1.0, 0.42), at(0.0, 0.6),
-                                           at(0.8, 0.35)});
+  const QPainterPath skull =
+      smoothClosed({at(0.85, -0.1), at(0.5, -0.62), at(-0.2, -0.66), at(-0.9, -0.42), at(-1.45, -0.12), at(-1.5, 0.12),
+                    at(-1.0, 0.42), at(0.0, 0.6), at(0.8, 0.35)});
   shaded(p, skull, white);
   // The cap, from the nose over the crown, the cheeks and chin white.
   clippedFill(p, skull,

@@ -147,4 +147,19 @@ void drawLashingTail(QPainter& p, const Walker& w) {
   shaded(p, leafPath(end, end + QPointF(H * 0.3, -H * 0.2), H * 0.1), shade(w.d.pal.body, -0.3), Outline::Thin);
 }
 
+// A hare's tail is a short fluffy scut carried up at the rump, white
+// beneath.
+void drawScutTail(QPainter& p, const Walker& w) {
+  const double H = w.H;
+  const QPointF c = w.tailRoot + QPointF(H * 0.15, H * 0.05);
+  std::vector<QPointF> fluff;
+  for (int i = 0; i < 18; ++i) {
+    const double a = radians(360.0 * i / 18), rr = H * (i % 2 ? 0.21 : 0.24);
+    fluff.push_back(c + QPointF(std::cos(a) * rr, std::sin(a) * rr * 0.9));
+  }
+  const QPainterPath scut = smoothClosed(fluff);
+  shaded(p, scut, QColor(250, 248, 242), Outline::Thin);
+  clippedFill(p, scut, ellipsePath(c + QPointF(-H * 0.12, -H * 0.16), H * 0.22, H * 0.16), w.d.pal.body);
+}
+
 }  // namespace artgen
