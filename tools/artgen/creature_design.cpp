@@ -71,6 +71,7 @@ void applyAnatomy(Design& d) {
     // A pup bows to play, chest down and rump up.
     case A::Hound: d.ears = Ears::Floppy; d.snout = Snout::Long; d.tail = Tail::Thin;
       if (young) { d.tilt = -20; d.tiltPivotX = -30; }
+      if (d.growth > 0.7) { d.tilt = -12; d.tiltPivotX = -30; }  // the war hound lunges, chest low
       break;
     case A::Cat: d.ears = Ears::Pointed; d.snout = Snout::Short; d.tail = Tail::Long; break;
     case A::Lynx: d.ears = Ears::Tufted; d.snout = Snout::Short; d.tail = Tail::Stub; d.back = Back::Mane; break;

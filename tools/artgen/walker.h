@@ -105,6 +105,13 @@ void drawShaggyTail(QPainter& p, const Walker& w);
 void drawRaisedTail(QPainter& p, const Walker& w);
 void drawLashingTail(QPainter& p, const Walker& w);
 void drawBrushTail(QPainter& p, const Walker& w);
+// The scar hound's tail held out level, the war hound's docked one.
+void drawHoundLevelTail(QPainter& p, const Walker& w);
+void drawHoundDockedTail(QPainter& p, const Walker& w);
+// Iron plates over the war hound's shoulders and back.
+void drawHoundArmour(QPainter& p, const Walker& w);
+// Its plated jaw, spiked collar and the broken chain trailing from it.
+void drawWarHoundIron(QPainter& p, const Walker& w);
 // A hare's short fluffy scut, white beneath.
 void drawScutTail(QPainter& p, const Walker& w);
 

@@ -129,8 +129,9 @@ Scales kindScales(const Design& d) {
     // A pup is mostly head and paws.
     case Anatomy::Hound:
       if (young) return {0.85, 1, 1, 1, 1.25};
-      // The war hound is massive, deep-chested, its head carried low.
-      return d.growth > 0.7 ? Scales{1.05, 1.1, 1.3, 1.2, 1.1} : Scales{1.25, 1, 1, 0.85, 1};
+      // The war hound is massive, deep-chested, its head carried low; the
+      // scar hound lean and long-legged.
+      return d.growth > 0.7 ? Scales{1.05, 1.12, 1.3, 1.3, 1.15} : Scales{1.3, 1.05, 0.88, 0.82, 0.95};
     case Anatomy::Stoat:
       return {0.8, 1.1, 0.8, 0.8, 0.9};
     case Anatomy::Wolverine:
@@ -176,9 +177,11 @@ QPointF headCentre(const Walker& w) {
   if (w.ram) return QPointF(bc.x() - W * 0.52 - R * 0.7, bc.y() - H * 0.4 - R * 0.35);
   if (w.low) return QPointF(bc.x() - W * 0.5 - R * 0.55, bc.y() - H * 0.2 - R * 0.35);
   if (w.headDown) {
-    const double drop = a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : 0.0;
+    const double drop = a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : a == Anatomy::Hound ? H * 0.1 : 0.0;
     return QPointF(bc.x() - W * 0.5 - R * 0.45, bc.y() - H * 0.05 - R * 0.1 + drop);
   }
+  // The scar hound holds its head high, watching over the pups.
+  if (a == Anatomy::Hound && w.g > 0.3) return QPointF(bc.x() - W * 0.48 - R * 0.2, bc.y() - H * 0.6 - R * 1.1);
   if (w.neckUp)
     return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);

@@ -49,11 +49,11 @@ void drawWolverine(QPainter& p, const Design& d) {
   drawWith(p, d, {.tail = drawShaggyTail, .head = drawWolverineHead, .above = drawFrozenBreath});
 }
 void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
-// A grown hound holds its tail out level; a pup wags its own; the war
-// hound's jaw is plated with iron.
+// A pup wags its tail; the scar hound stands guard, lean, its tail held
+// out level; the war hound braces behind iron plates, its jaw plated too.
 void drawHound(QPainter& p, const Design& d) {
-  WalkerParts parts{.tail = d.growth > 0.3 ? drawLevelTail : drawPlainTail};
-  if (d.growth > 0.7) parts.above = drawIronJaw;
+  WalkerParts parts{.tail = d.growth > 0.3 ? drawHoundLevelTail : drawPlainTail};
+  if (d.growth > 0.7) parts.tail = drawHoundDockedTail, parts.front = drawHoundArmour, parts.above = drawIronJaw;
   drawWith(p, d, parts);
 }
 

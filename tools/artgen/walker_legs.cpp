@@ -77,7 +77,7 @@ void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb which
   if (a == Anatomy::Newt && w.g >= 0.8) splay *= 2.2;  // the grove newt sprawls
   // A bowing pup is drawn tilted; its feet reach down to where the ground
   // falls once the tilt is applied.
-  const bool plantFeet = a == Anatomy::Hound && w.g < 0.3 && d.tilt != 0;
+  const bool plantFeet = a == Anatomy::Hound && d.tilt != 0;
   const double drop = plantFeet ? -(x - d.tiltPivotX) * std::tan(radians(d.tilt)) : 0.0;
   // A striding lynx or a stepping cat lifts its near forepaw; the lynx's
   // kitten paws at a snowflake.
@@ -87,7 +87,9 @@ void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb which
   // A loping wolverine or a charging bull reaches out with its forelegs and
   // pushes off behind.
   const bool bounding = a == Anatomy::Hare && d.feature != Feature::Pads;
-  const double lope = a == Anatomy::Wolverine || w.charging || bounding ? (hind ? w.W * 0.16 : -w.W * 0.16) : 0.0;
+  double lope = a == Anatomy::Wolverine || w.charging || bounding ? (hind ? w.W * 0.16 : -w.W * 0.16) : 0.0;
+  // A war hound braces, forelegs planted out in front.
+  if (a == Anatomy::Hound && w.g > 0.7) lope = hind ? w.W * 0.06 : -w.W * 0.12;
   QPointF top(x, w.bc.y() + w.H * (w.ram ? 0.5 : 0.1)), foot(x - 1 + splay + reach + lope, -limb * 0.6 + drop + lift);
   double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
   if (a == Anatomy::Hare && hind) footR *= 1.8;
