@@ -14,16 +14,6 @@ void drawWith(QPainter& p, const Design& d, const WalkerParts& parts) { drawWalk
 
 }  // namespace
 
-// A newt naps in its puddle, its flat tail finned above; the young one
-// still wears a larva's gills. The grove newt has left the water for the
-// woods it carries.
-void drawNewt(QPainter& p, const Design& d) {
-  WalkerParts parts{.tail = drawNewtTail, .underfoot = drawPuddle};
-  if (d.growth < 0.3) parts.above = drawGills;
-  if (d.growth >= 0.8) parts.underfoot = nullptr, parts.front = drawNewtBelly;
-  drawWith(p, d, parts);
-}
-
 // Geckos: a sand gecko on its dune, the storm's gecko napping on its window
 // glass, the marsh gecko clinging on. The grown zap lizard runs on its own
 // (walker_lizards.cpp).
