@@ -45,7 +45,7 @@ void wearOwnCoat(Design& d) {
       break;
     case Anatomy::Guardian:
       d.snout = Snout::Short;  // a lion's muzzle, not a hog's disc
-      if (isStormWard(d)) d.eyes = EyeLook::Sleepy;
+      if (isStormWard(d)) d.eyes = EyeLook::Sharp;  // awake on its watch
       break;
     // A porcupine: a dusky rodent with a blunt nose, hidden under its quills.
     case Anatomy::Porcupine:
@@ -117,7 +117,7 @@ Scales kindScales(const Design& d) {
     // Each ward its own: the storm ward lean and tall under its cloud, the
     // lava ward massive on its plinth.
     case Anatomy::Guardian:
-      if (isStormWard(d)) return {0.3, 1.05, 0.85, 1.0, 1};  // asleep, legs folded
+      if (isStormWard(d)) return {0.3, 1.05, 0.85, 1.0, 1.05};  // couched on guard, forelegs out
       if (isLavaWard(d)) return {2.2, 1.25, 1.3, 1.5, 1.6};
       return {};
     // A hare at rest crouches in a round loaf, its ears laid along its back.
@@ -169,8 +169,9 @@ QPointF headCentre(const Walker& w) {
   const double W = w.W, H = w.H, R = w.R;
   // The mound ox rests its chin on the ground as it sleeps.
   if (w.d.feature == Feature::Mound) return QPointF(bc.x() - W * 0.56 - R * 0.75, -R * 0.8);
-  // The storm ward sleeps with its chin on its paws.
-  if (isStormWard(w.d)) return QPointF(bc.x() - W * 0.55 - R * 0.6, bc.y() + H * 0.1);
+  // The storm ward lies couched on its crag as gate lions do, its head
+  // held high and watchful over its mane.
+  if (isStormWard(w.d)) return QPointF(bc.x() - W * 0.46 - R * 0.3, bc.y() - H * 0.55 - R * 1.0);
   if (w.grazing) return QPointF(bc.x() - W * 0.55 - R * 0.55, -R * 0.95);
   if (w.elk) return QPointF(bc.x() - W * 0.55 - R * 0.9, bc.y() - H * 0.25 - R * 0.45);
   if (w.butting) return QPointF(bc.x() - W * 0.55 - R * 0.8, bc.y() - H * 0.3);
