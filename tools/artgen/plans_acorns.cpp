@@ -134,9 +134,9 @@ void drawAcornImp(QPainter& p, const Design& d) {
   shaded(p, ellipsePath(grip + QPointF(1, 1), 3.6, 3.4), mix(skin, d.pal.belly, 0.25));
   // Ears, the head with its pointed chin, the face.
   pointedEars(p, d, head, R, 1.25);
-  const QPainterPath skull =
-      smoothClosed({head + QPointF(0, -R * 1.0), head + QPointF(R * 0.95, -R * 0.45), head + QPointF(R * 0.85, R * 0.4),
-                    head + QPointF(0, R * 0.98), head + QPointF(-R * 0.85, R * 0.4), head + QPointF(-R * 0.95, -R * 0.45)});
+  const QPainterPath skull = smoothClosed({head + QPointF(0, -R * 1.0), head + QPointF(R * 0.95, -R * 0.45),
+                                           head + QPointF(R * 0.85, R * 0.4), head + QPointF(0, R * 0.98),
+                                           head + QPointF(-R * 0.85, R * 0.4), head + QPointF(-R * 0.95, -R * 0.45)});
   shaded(p, skull, skin);
   acornFace(p, d, head, R, true);
   // Twig horns through the cap, and the cap itself tipped at an angle.
@@ -166,9 +166,10 @@ void drawOakKnight(QPainter& p, const Design& d) {
         {knee + QPointF(-6.5, -2), knee + QPointF(6.5, -2), foot + QPointF(6, -4), foot + QPointF(-6, -4)}, 0.2);
     shaded(p, greave, g);
     stroke(p, smoothOpen({knee + QPointF(0, 2), foot + QPointF(0, -6)}), shade(g, -0.4), 1.0);
-    shaded(p, roundedPolygon({foot + QPointF(-7, -5), foot + QPointF(7, -5), foot + QPointF(s * 4 + 9, 4),
-                              foot + QPointF(-9 + s * 2, 4)},
-                             0.3),
+    shaded(p,
+           roundedPolygon({foot + QPointF(-7, -5), foot + QPointF(7, -5), foot + QPointF(s * 4 + 9, 4),
+                           foot + QPointF(-9 + s * 2, 4)},
+                          0.3),
            shade(g, -0.25));
   }
   // The far arm, raising the sword.
@@ -184,10 +185,9 @@ void drawOakKnight(QPainter& p, const Design& d) {
     shaded(p, leafPath(hip + QPointF(i * 6.5, -6), hip + QPointF(i * 8.5, 14), 5.2),
            i % 2 ? QColor(96, 146, 58) : QColor(118, 166, 70), Outline::Thin);
   // The breastplate: broad at the shoulders, narrow at the belt, furrowed bark.
-  const QPainterPath plate =
-      smoothClosed({neck + QPointF(-12, 0), neck + QPointF(12, 0), QPointF(21, -100), QPointF(16, -76),
-                    hip + QPointF(12, -4), hip + QPointF(0, 0), hip + QPointF(-12, -4), QPointF(-16, -76),
-                    QPointF(-21, -100)});
+  const QPainterPath plate = smoothClosed({neck + QPointF(-12, 0), neck + QPointF(12, 0), QPointF(21, -100),
+                                           QPointF(16, -76), hip + QPointF(12, -4), hip + QPointF(0, 0),
+                                           hip + QPointF(-12, -4), QPointF(-16, -76), QPointF(-21, -100)});
   shaded(p, plate, bark);
   QPainterPath furrows;
   for (int i = -3; i <= 3; ++i) {
@@ -212,9 +212,8 @@ void drawOakKnight(QPainter& p, const Design& d) {
   const QPointF shoulderN(-16, -104), handN(-26, -76);
   shaded(p, tube({shoulderN, QPointF(-26, -92), handN}, {limb, limb * 0.95, limb * 0.9}), skin);
   const QPointF sc = handN + QPointF(-4, 2);
-  const QPainterPath shield =
-      smoothClosed({sc + QPointF(-14, -18), sc + QPointF(0, -20), sc + QPointF(14, -18), sc + QPointF(13, 4),
-                    sc + QPointF(0, 22), sc + QPointF(-13, 4)});
+  const QPainterPath shield = smoothClosed({sc + QPointF(-14, -18), sc + QPointF(0, -20), sc + QPointF(14, -18),
+                                            sc + QPointF(13, 4), sc + QPointF(0, 22), sc + QPointF(-13, 4)});
   shaded(p, shield, d.pal.second);
   stroke(p, shield, QColor(214, 176, 70), 1.6);
   shaded(p, leafPath(sc + QPointF(0, 13), sc + QPointF(0, -13), 6.5), QColor(110, 160, 64), Outline::Thin);
