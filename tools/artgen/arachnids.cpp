@@ -146,6 +146,10 @@ void drawNightLoom(QPainter& p, const Design& d) {
          smoothOpen({ceph + QPointF(R * 0.2, R * 0.5), QPointF(R * 0.9, wovenTop - R * 1.2),
                      QPointF(R * 1.6, wovenTop - R * 0.2)}),
          QColor(220, 218, 240), 1.2);
+  // Fresh warp drawn down from the spinnerets to the shed rod.
+  for (int i = 0; i < 5; ++i)
+    stroke(p, smoothOpen({ceph + QPointF(0, R * 0.55), QPointF(x0 + (x1 - x0) * (0.1 + 0.2 * i), wovenTop - R * 0.7)}),
+           QColor(200, 198, 228, 170), 0.8);
   // The shed rod across the warp, and the shuttle at the end of the weft.
   stroke(p, smoothOpen({QPointF(x0, wovenTop - R * 0.7), QPointF(x1, wovenTop - R * 0.7)}), QColor(210, 208, 232), 1.8);
   shaded(p, leafPath(QPointF(R * 0.9, wovenTop - R * 0.2), QPointF(R * 2.3, wovenTop - R * 0.2), R * 0.22),
