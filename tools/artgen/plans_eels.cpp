@@ -123,7 +123,7 @@ void eelInMud(QPainter& p, const Design& d) {
     s.c.push_back(QPointF(-len * 0.42 + len * 0.9 * t, -44 + 12 * std::sin(t * kPi * 2.2)));
     s.r.push_back((t < 0.12 ? 10.0 + 14 * t : 11.5 * (1.0 - 0.5 * t)) * thick);
   }
-  const double x0 = len * 0.08, surface = -118, x1 = len * 0.7, xl = -len * 0.62;
+  const double x0 = len * 0.08, surface = -118, x1 = len * 0.8, xl = -len * 0.62;
   {
     // The clear, shallow river it lies in, over a bed of mud and pebbles.
     const SceneryLayer scenery(p, d);
