@@ -27,7 +27,9 @@ EarSet earSet(const Walker& w) {
                                         : 1.0;
   const bool thumpingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads && w.g < 0.3;
   if (thumpingHare) e.scale = 1.5;
-  e.tilt = restingHare ? 62 : boxingHare ? -48 : thumpingHare ? -2 : d.ears == Ears::Long ? 10 : 0;
+  // The snow hare's long ears stand up as it bounds, leaning back a little.
+  if (restingHare) e.scale = 1.65;
+  e.tilt = restingHare ? 24 : boxingHare ? -48 : thumpingHare ? -2 : d.ears == Ears::Long ? 10 : 0;
   return e;
 }
 
