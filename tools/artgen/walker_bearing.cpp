@@ -139,7 +139,8 @@ Scales kindScales(const Design& d) {
       if (d.feature == Feature::StoneCairns) return {1, 1.1, 1.15, 1.05, 1};  // a massive elk
       return {1.1, 1, 0.82, 0.72, 1};
     case Anatomy::Goat:
-      return young ? Scales{1.15, 0.8, 0.85, 0.8, 1} : Scales{1, 1, 0.85, 0.8, 1};
+      // A grown crag goat is stocky and deep-bodied on short, sturdy legs.
+      return young ? Scales{1.15, 0.8, 0.85, 0.8, 1} : Scales{0.72, 1.0, 1.12, 1.05, 1.05};
     // A cat walks lithe and leggy, its head carried level.
     case Anatomy::Cat:
       return {1.0, 1.0, 0.8, 0.72, 0.95};

@@ -60,7 +60,10 @@ void drawHound(QPainter& p, const Design& d) {
 // A cat walks along the edge of a shadow, its tail held high.
 void drawCat(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawShadowEdge, .tail = drawRaisedTail}); }
 void drawDeer(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
-void drawGoat(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
+// A crag goat stands square on its ledge, short tail flicked up.
+void drawGoat(QPainter& p, const Design& d) {
+  drawWith(p, d, {.behind = drawCrag, .tail = drawGoatTail, .head = drawDeerHead});
+}
 void drawSheep(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
 
 // A ram stands by the smith's anvil.
