@@ -100,8 +100,8 @@ void drawStoatTail(QPainter& p, const Walker& w) {
 
 void drawLevelTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize, 20); }
 
-// A wolverine's tail: short, thick and shaggy, raised in threat, its tip
-// black as the stoat's was.
+// A wolverine's tail: short, thick and shaggy, carried low behind it, its
+// tip black as the stoat's was.
 void drawShaggyTail(QPainter& p, const Walker& w) {
   const double H = w.H;
   const QPointF r = w.tailRoot;
@@ -114,10 +114,11 @@ void drawShaggyTail(QPainter& p, const Walker& w) {
     const double t = i / 12.0;
     pts.push_back(r + QPointF(H * (0.1 + 1.1 * t), H * 0.18 + H * 0.1 * std::sin(t * kPi) + H * 0.25 * t));
   }
-  for (QPointF& q : pts) q = r + rotated(q - r, -55);
+  const double droop = 12;
+  for (QPointF& q : pts) q = r + rotated(q - r, droop);
   const QPainterPath tail = smoothClosed(pts);
   shaded(p, tail, shade(w.d.pal.body, -0.1));
-  clippedFill(p, tail, ellipsePath(r + rotated(QPointF(H * 1.2, 0), -55), H * 0.45, H * 0.45), kRimeLineTip);
+  clippedFill(p, tail, ellipsePath(r + rotated(QPointF(H * 1.2, 0), droop), H * 0.45, H * 0.45), kRimeLineTip);
 }
 
 void drawBrushTail(QPainter& p, const Walker& w) { drawBrush(p, w.d, w.at(0.44, -0.2), w.tailSize * 1.2); }
