@@ -78,7 +78,7 @@ void applyAnatomy(Design& d) {
       d.horns = young ? Horns::None : Horns::Antlers; if (young) d.marking = Marking::Spots; break;
     case A::Goat: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = young ? Horns::Stubs : Horns::Swept;
-      d.tilt = 0;  // a kid stands square on its rock, a grown goat on its crag
+      d.tilt = young ? 0 : 10;  // a kid stands square on its rock; a grown goat climbs its crag
       break;
     case A::Ram: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = Horns::Curled; d.back = Back::Wool; break;

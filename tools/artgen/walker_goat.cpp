@@ -1,7 +1,7 @@
 // The crag goat's own parts: the ledge it stands on, sure-footed, and its
 // short tail flicked up.
 
-#include <vector>
+#include <algorithm>
 
 #include "scenery.h"
 #include "walker.h"
@@ -15,10 +15,18 @@ void drawCrag(QPainter& p, const Walker& w) {
   const QColor rock(150, 144, 140);
   // A broken ledge of rock, its flat top under the hooves and a sheer face
   // falling away in front.
-  const QPainterPath crag = roundedPolygon({QPointF(l - W * 0.1, 0), QPointF(l + W * 0.05, -H * 0.95),
+  // The ledge slopes up as the goat climbs, but its foot rests level on
+  // the ground: the foot is laid out level and brought into the tilted
+  // body's coordinates.
+  const QPointF pivot(w.d.tiltPivotX, 0);
+  auto toWorld = [&](QPointF local) { return pivot + rotated(local - pivot, w.d.tilt); };
+  auto toLocal = [&](QPointF world) { return pivot + rotated(world - pivot, -w.d.tilt); };
+  const QPointF footL = toWorld(QPointF(l - W * 0.1, 0)), footR = toWorld(QPointF(r + W * 0.42, 0));
+  const double ground = std::max(footL.y(), footR.y());
+  const QPainterPath crag = roundedPolygon({toLocal(QPointF(footL.x(), ground)), QPointF(l + W * 0.05, -H * 0.95),
                                             QPointF(l + W * 0.3, -H * 1.02), QPointF(r - W * 0.1, -H * 1.0),
                                             QPointF(r + W * 0.12, -H * 0.8), QPointF(r + W * 0.3, -H * 0.35),
-                                            QPointF(r + W * 0.42, 0)},
+                                            toLocal(QPointF(footR.x(), ground))},
                                            0.08);
   shaded(p, crag, rock, Outline::Thin);
   // Cracks down its face and a darker shelf under the lip.
