@@ -81,9 +81,13 @@ void drawBovine(QPainter& p, const Design& d) {
 }
 
 void drawPorcupine(QPainter& p, const Design& d) { drawWith(p, d, {}); }
-// A young brawl hare sits up and thumps the ground; the boxer stands up to
-// spar; the snow hare rests in a loaf.
+// A young brawl hare sits up and thumps the ground; the boxer rears up to
+// spar (walker_hares.cpp); the snow hare bounds across the snow.
 void drawHare(QPainter& p, const Design& d) {
+  if (d.feature == Feature::Pads && d.growth >= 0.3) {
+    drawBoxerHare(p, d);
+    return;
+  }
   WalkerParts parts;
   if (d.feature == Feature::Pads) parts.tail = drawScutTail;
   if (d.feature == Feature::Pads && d.growth < 0.3) parts.above = drawThump;
