@@ -180,8 +180,10 @@ QPointF headCentre(const Walker& w) {
     const double drop = a == Anatomy::Badger || a == Anatomy::Boar ? H * 0.22 : 0.0;
     return QPointF(bc.x() - W * 0.5 - R * 0.45, bc.y() - H * 0.05 - R * 0.1 + drop);
   }
+  // A goat's neck is short and thick beside a deer's.
   if (w.neckUp)
-    return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : 1.35));
+    return QPointF(bc.x() - W * 0.52 - R * (a == Anatomy::Goat ? 0.3 : 0.1),
+                   bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : a == Anatomy::Goat ? 0.9 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
 }
 
