@@ -89,6 +89,8 @@ void drawThump(QPainter& p, const Walker& w);
 void drawShaggySkirt(QPainter& p, const Walker& w);
 // The edge of a shadow on the ground, the side a shade cat keeps to.
 void drawShadowEdge(QPainter& p, const Walker& w);
+// The cliff ledge a crag goat stands on.
+void drawCrag(QPainter& p, const Walker& w);
 // The glacier's snow a wolverine digs its den in, and its freezing breath.
 void drawGlacierDen(QPainter& p, const Walker& w);
 void drawFrozenBreath(QPainter& p, const Walker& w);
@@ -105,6 +107,8 @@ void drawShaggyTail(QPainter& p, const Walker& w);
 void drawRaisedTail(QPainter& p, const Walker& w);
 void drawLashingTail(QPainter& p, const Walker& w);
 void drawBrushTail(QPainter& p, const Walker& w);
+// A goat's short tail flicked up over its rump.
+void drawGoatTail(QPainter& p, const Walker& w);
 // A hare's short fluffy scut, white beneath.
 void drawScutTail(QPainter& p, const Walker& w);
 
@@ -126,6 +130,8 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso);
 void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size);
 
 void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own);
+// The grown boxer hare reared up to spar, drawn on its own.
+void drawBoxerHare(QPainter& p, const Design& d);
 // A newt larva's feathery gills.
 void drawGills(QPainter& p, const Walker& w);
 // The war hound's jaw plated with iron scales, and its studded collar.
