@@ -1,6 +1,7 @@
 // Pebbles and cairns: the lodestone and moss lines, and the stacked cairn.
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "creature_parts.h"
@@ -158,12 +159,69 @@ void rolledTrail(QPainter& p, QPointF c, double W, double H) {
   }
 }
 
+// A lodestone: a broken, angular chunk of magnet rock sitting on its flat
+// base, its facets and chips catching the light, iron filings bristling
+// from its two ends and arcing between them, the nails it has picked up
+// stuck fast.
+void lodestoneChunk(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double W = 84 + 16 * d.bulk, H = 72 + 14 * d.stretch;
+  const QPointF b(0, -3);
+  const QColor stone = d.pal.body;
+  auto at = [&](double x, double y) { return b + QPointF(W * x, -H * y); };
+  const std::vector<QPointF> outline{at(-0.5, 0),    at(-0.57, 0.3), at(-0.46, 0.7), at(-0.2, 0.95),
+                                     at(-0.08, 0.88), at(0.16, 1.0),  at(0.44, 0.78), at(0.56, 0.4),
+                                     at(0.5, 0)};
+  const QPainterPath rock = roundedPolygon(outline, 0.05);
+  // The field: filings strung in arcs over the top from one end to the other.
+  drawFieldLines(p, at(-0.56, 0.45), at(0.56, 0.45), H * (1.25 + 0.2 * g), 3, W * 0.06);
+  shaded(p, rock, stone);
+  // Its facets: a lit face on the top, a shadowed one down the right.
+  clippedFill(p, rock, roundedPolygon({at(-0.46, 0.7), at(-0.2, 0.95), at(0.16, 1.0), at(0.44, 0.78), at(0.1, 0.66),
+                                       at(-0.2, 0.62)},
+                                      0.02),
+              shade(stone, 0.16));
+  clippedFill(p, rock, roundedPolygon({at(0.44, 0.78), at(0.56, 0.4), at(0.5, 0), at(0.3, 0), at(0.28, 0.5)}, 0.02),
+              shade(stone, -0.22));
+  const QColor edge = withAlpha(inkFor(stone), 150);
+  stroke(p, smoothOpen({at(-0.2, 0.62), at(0.1, 0.66), at(0.44, 0.78)}), edge, 1.2);
+  stroke(p, smoothOpen({at(0.28, 0.5), at(0.3, 0.0)}), edge, 1.2);
+  stroke(p, smoothOpen({at(-0.2, 0.62), at(-0.34, 0.3), at(-0.3, 0.0)}), withAlpha(edge, 90), 1.0);
+  // Chips knocked out of its edges, pale where the fresh stone shows.
+  for (const auto& [x, y, s] : {std::tuple{-0.08, 0.86, 0.05}, {-0.52, 0.26, 0.04}, {0.5, 0.5, 0.035}}) {
+    const QPointF c = at(x, y);
+    flat(p,
+         roundedPolygon({c + QPointF(-W * s, 0), c + QPointF(0, -W * s * 0.7), c + QPointF(W * s * 0.8, W * s * 0.2),
+                         c + QPointF(0, W * s * 0.6)},
+                        0.05),
+         shade(stone, 0.45), Outline::Thin);
+  }
+  // Its two ends, one red and one pale, the filings standing on end there.
+  for (int s : {-1, 1}) {
+    const QPointF pole = at(s * 0.53, 0.42);
+    clippedFill(p, rock, ellipsePath(pole, W * 0.13, H * 0.26), s < 0 ? QColor(200, 60, 56) : QColor(214, 218, 228));
+    for (int i = 0; i < 7; ++i) {
+      const double a = s * (90 + (i - 3) * 17.0);
+      const QPointF root = pole + rotated(QPointF(0, -W * 0.05), a);
+      stroke(p, smoothOpen({root, root + rotated(QPointF(0, -W * (0.07 + 0.025 * (i % 2))), a)}), QColor(70, 74, 86),
+             1.7);
+    }
+  }
+  // Nails it has picked up: one stuck to its pale end, one hanging off its top.
+  drawNail(p, at(0.55, 0.22), at(0.78, 0.08), W * 0.022);
+  drawNail(p, at(-0.3, 0.84), at(-0.46, 1.08), W * 0.022);
+  drawNail(p, at(0.08, 0.02), at(0.26, -0.03), W * 0.02);
+  drawFace(p, d, at(-0.04, 0.36), H * 0.34);
+  drawTypeMotifs(p, d, at(-0.62, 1.1), at(0.66, 1.15), 13 + 5 * g);
+}
+
 }  // namespace
 
 void drawPebble(QPainter& p, const Design& d) {
   const double g = d.growth;
   const bool mossy = d.feature == Feature::Grove;
   const bool lodestone = !mossy && d.feature == Feature::Filings;
+  if (lodestone) return lodestoneChunk(p, d);
   // A lodestone stands up as a rough block; a mossy pebble spreads into a hillock.
   const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 0.9 + 0.35 * g : 0.78);
   const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.2 - 0.3 * g : 1.3);
