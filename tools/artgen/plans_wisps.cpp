@@ -138,7 +138,7 @@ void drawStormCloud(QPainter& p, const Design& d) {
   const double g = d.growth;
   // A cloudbank rolls in from the sea and sits over a town for days.
   const bool bank = d.stage > 1;
-  const double W = bank ? 130 + 14 * d.bulk : 62 + 14 * d.bulk;
+  const double W = bank ? 180 + 14 * d.bulk : 62 + 14 * d.bulk;
   const double H = 46 + 10 * d.stretch + 8 * g;
   const QPointF c(0, -(46 + H * 0.9));
   if (bank) {
@@ -156,19 +156,19 @@ void drawStormCloud(QPainter& p, const Design& d) {
   lightningBolt(p, c + QPointF(W * 0.12, H * 0.35), H);
   QPainterPath cloud;
   if (bank) {
-    // Grown into a thunderhead: a heaped base, a tall boiling tower over it,
-    // and its top spread flat into an anvil by the winds aloft.
-    for (int i = 0; i < 5; ++i) {
-      const double t = i / 4.0;
-      const double r = H * (0.38 + 0.08 * std::sin(t * 7.0));
-      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.7, 0), r, r * 0.8));
+    // Grown into a bank: a broad, low heap of cloud far wider than it is
+    // tall, rolled up in humps along its top like surf coming in.
+    for (int i = 0; i < 7; ++i) {
+      const double t = i / 6.0;
+      const double r = H * (0.36 + 0.07 * std::sin(t * 9.0 + 1.0));
+      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.84, 0), r * 1.15, r * 0.8));
     }
-    for (int i = 0; i < 4; ++i)
-      cloud = cloud.united(ellipsePath(c + QPointF(W * (0.05 * (i % 2 ? 1 : -1)), -H * (0.5 + 0.42 * i)),
-                                       W * (0.3 - 0.025 * i), H * 0.36));
-    cloud = cloud.united(smoothClosed({c + QPointF(-W * 0.55, -H * 1.95), c + QPointF(-W * 0.2, -H * 2.25),
-                                       c + QPointF(W * 0.3, -H * 2.3), c + QPointF(W * 0.62, -H * 2.05),
-                                       c + QPointF(W * 0.2, -H * 1.8), c + QPointF(-W * 0.2, -H * 1.75)}));
+    for (int i = 0; i < 4; ++i) {
+      const double t = i / 3.0;
+      const double r = H * (0.34 + 0.08 * (i % 2));
+      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.58, -H * (0.42 + 0.06 * (i % 2))), r * 1.2, r));
+    }
+    cloud = cloud.united(ellipsePath(c + QPointF(-W * 0.04, -H * 0.78), H * 0.42, H * 0.34));
   } else {
     for (int i = 0; i < 3; ++i) {
       double t = i / 2.0;
@@ -184,7 +184,7 @@ void drawStormCloud(QPainter& p, const Design& d) {
   // The dark, heavy belly of a rain cloud.
   clippedFill(p, cloud, ellipsePath(c + QPointF(0, H * 0.42), W * 0.75, H * 0.3), shade(d.pal.body, -0.3));
   gloss(p, cloud.boundingRect(), 0.7);
-  scowl(p, d, c + QPointF(-W * (bank ? 0.0 : 0.08), -H * (bank ? 0.7 : 0.12)), H * (bank ? 0.36 : 0.42));
+  scowl(p, d, c + QPointF(-W * (bank ? 0.02 : 0.08), -H * (bank ? 0.3 : 0.12)), H * (bank ? 0.4 : 0.42));
   drawTypeMotifs(p, d, c + QPointF(-W * 0.45, -H * 0.75), c + QPointF(W * 0.5, -H * 0.45), 12 + 4 * g);
 }
 
