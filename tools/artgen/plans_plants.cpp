@@ -92,10 +92,9 @@ void drawPuffball(QPainter& p, const Design& d) {
   const QPointF pore = c + QPointF(0, -H * 0.97);
   // Round and squat, wider than tall, its base puckered where it meets the ground.
   QPainterPath sac =
-      smoothClosed({pore + QPointF(-W * 0.16, H * 0.02), c + QPointF(-W * 0.72, -H * 0.72),
-                    c + QPointF(-W, -H * 0.12), c + QPointF(-W * 0.8, H * 0.55), c + QPointF(-W * 0.4, H * 0.86),
-                    c + QPointF(-W * 0.36, H * 1.0), c + QPointF(W * 0.36, H * 1.0), c + QPointF(W * 0.4, H * 0.86),
-                    c + QPointF(W * 0.8, H * 0.55),
+      smoothClosed({pore + QPointF(-W * 0.16, H * 0.02), c + QPointF(-W * 0.72, -H * 0.72), c + QPointF(-W, -H * 0.12),
+                    c + QPointF(-W * 0.8, H * 0.55), c + QPointF(-W * 0.4, H * 0.86), c + QPointF(-W * 0.36, H * 1.0),
+                    c + QPointF(W * 0.36, H * 1.0), c + QPointF(W * 0.4, H * 0.86), c + QPointF(W * 0.8, H * 0.55),
                     c + QPointF(W, -H * 0.12), c + QPointF(W * 0.72, -H * 0.72), pore + QPointF(W * 0.16, H * 0.02)});
   shaded(p, sac, skin);
   clippedFill(p, sac, ellipsePath(c + QPointF(0, H * 0.95), W * 0.8, H * 0.3), shade(skin, -0.18));

@@ -169,17 +169,16 @@ void lodestoneChunk(QPainter& p, const Design& d) {
   const QPointF b(0, -3);
   const QColor stone = d.pal.body;
   auto at = [&](double x, double y) { return b + QPointF(W * x, -H * y); };
-  const std::vector<QPointF> outline{at(-0.5, 0),    at(-0.57, 0.3), at(-0.46, 0.7), at(-0.2, 0.95),
-                                     at(-0.08, 0.88), at(0.16, 1.0),  at(0.44, 0.78), at(0.56, 0.4),
-                                     at(0.5, 0)};
+  const std::vector<QPointF> outline{at(-0.5, 0),   at(-0.57, 0.3), at(-0.46, 0.7), at(-0.2, 0.95), at(-0.08, 0.88),
+                                     at(0.16, 1.0), at(0.44, 0.78), at(0.56, 0.4),  at(0.5, 0)};
   const QPainterPath rock = roundedPolygon(outline, 0.05);
   // The field: filings strung in arcs over the top from one end to the other.
   drawFieldLines(p, at(-0.56, 0.45), at(0.56, 0.45), H * (1.25 + 0.2 * g), 3, W * 0.06);
   shaded(p, rock, stone);
   // Its facets: a lit face on the top, a shadowed one down the right.
-  clippedFill(p, rock, roundedPolygon({at(-0.46, 0.7), at(-0.2, 0.95), at(0.16, 1.0), at(0.44, 0.78), at(0.1, 0.66),
-                                       at(-0.2, 0.62)},
-                                      0.02),
+  clippedFill(p, rock,
+              roundedPolygon(
+                  {at(-0.46, 0.7), at(-0.2, 0.95), at(0.16, 1.0), at(0.44, 0.78), at(0.1, 0.66), at(-0.2, 0.62)}, 0.02),
               shade(stone, 0.16));
   clippedFill(p, rock, roundedPolygon({at(0.44, 0.78), at(0.56, 0.4), at(0.5, 0), at(0.3, 0), at(0.28, 0.5)}, 0.02),
               shade(stone, -0.22));

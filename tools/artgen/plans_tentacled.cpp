@@ -196,7 +196,9 @@ void youngPolyp(QPainter& p, const Design& d) {
     shaded(p, curlingArm(root, dir, curl, len, R * 0.16),
            front ? (i % 2 ? d.pal.second : shade(d.pal.second, 0.15)) : shade(d.pal.second, -0.12), Outline::Thin);
     const QPointF tip = root + rotated(QPointF(0, -len), dir + curl * 0.6);
-    stroke(p, smoothOpen({tip, tip + rotated(QPointF(1.5, -R * 0.25), dir + curl), tip + rotated(QPointF(-1, -R * 0.4), dir + curl)}),
+    stroke(p,
+           smoothOpen({tip, tip + rotated(QPointF(1.5, -R * 0.25), dir + curl),
+                       tip + rotated(QPointF(-1, -R * 0.4), dir + curl)}),
            withAlpha(shade(d.pal.second, 0.4), 200), 0.9);
   };
   for (int i = 0; i < kArms; ++i) drawArm(i, false);

@@ -257,7 +257,8 @@ void drawMote(QPainter& p, const Design& d) {
     for (int i = 0; i < 6; ++i) {
       const double x = R * (-2.0 + 0.8 * i) + (i % 2 ? R * 0.15 : 0);
       const double h = R * (1.2 + 0.4 * ((i * 7) % 3));
-      stroke(p, smoothOpen({QPointF(x, -2), QPointF(x + R * 0.08, -h * 0.5), QPointF(x + R * 0.2 * (i % 2 ? 1 : -1), -h)}),
+      stroke(p,
+             smoothOpen({QPointF(x, -2), QPointF(x + R * 0.08, -h * 0.5), QPointF(x + R * 0.2 * (i % 2 ? 1 : -1), -h)}),
              QColor(96, 124, 74), 2.2);
       if (i % 2 == 0)
         shaded(p, capsule(QPointF(x + R * 0.05, -h * 0.78), QPointF(x + R * 0.1, -h * 0.6), R * 0.09, R * 0.09),
