@@ -76,21 +76,6 @@ void mossJacket(QPainter& p, const Design& d, const QPainterPath& rock, QPointF 
   gloss(p, rock.boundingRect(), 0.6);
 }
 
-// A lodestone's two ends, one red and one pale, where the filings gather,
-// and the nails it has picked up, stuck fast.
-void lodestoneEnds(QPainter& p, const QPainterPath& rock, QPointF c, double W, double H) {
-  for (int s : {-1, 1}) {
-    QPainterPath end = ellipsePath(c + QPointF(s * W * 0.44, -H * 0.08), W * 0.12, H * 0.3);
-    clippedFill(p, rock, end, s < 0 ? QColor(200, 60, 56) : QColor(214, 218, 228));
-    for (int i = 0; i < 6; ++i) {
-      QPointF at = c + QPointF(s * W * (0.5 + 0.02 * (i % 2)), -H * (0.3 - 0.1 * i));
-      stroke(p, smoothOpen({at, at + QPointF(s * W * 0.08, -H * 0.02 * (i - 2.5))}), QColor(70, 74, 86), 1.6);
-    }
-  }
-  drawNail(p, c + QPointF(W * 0.18, H * 0.35), c + QPointF(W * 0.42, H * 0.62), W * 0.025);
-  drawNail(p, c + QPointF(-W * 0.22, -H * 0.42), c + QPointF(-W * 0.38, -H * 0.78), W * 0.025);
-}
-
 // The ferns a grown pebble gathers as it rolls.
 void gatheredFerns(QPainter& p, const Design& d, QPointF c, double W, double H) {
   const QColor fern = mix(d.pal.second, kFernGreen, 0.5);
@@ -221,7 +206,7 @@ void drawPebble(QPainter& p, const Design& d) {
   const bool mossy = d.feature == Feature::Grove;
   const bool lodestone = !mossy && d.feature == Feature::Filings;
   if (lodestone) return lodestoneChunk(p, d);
-  // A lodestone stands up as a rough block; a mossy pebble spreads into a hillock.
+  // A bare pebble stands up as a rough block; a mossy one spreads into a hillock.
   const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 0.9 + 0.35 * g : 0.78);
   const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.2 - 0.3 * g : 1.3);
   // A moss clod has grown into a low hillock, its feet lost under it.
@@ -235,16 +220,13 @@ void drawPebble(QPainter& p, const Design& d) {
   for (int i = 0; i < 9; ++i) {
     double a = 2 * kPi * i / 9;
     double r = 1.0 + rng.range(-0.08, 0.08);
-    // A lodestone is a rough, blocky chunk; a mossy pebble is worn smooth.
+    // A bare pebble is a rough, blocky chunk; a mossy one is worn smooth.
     if (!mossy && i % 3 == 0) r *= 1.1;
     const double below = hillock ? 0.62 : 0.9;
     pts.push_back(c + QPointF(std::cos(a) * W * 0.5 * r * (hillock ? 1.15 : 1.0),
                               std::sin(a) * H * 0.5 * r * (std::sin(a) > 0 ? below : 1.1)));
   }
   QPainterPath rock = roundedPolygon(pts, mossy ? 0.4 : 0.18);
-  if (lodestone)
-    drawFieldLines(p, c + QPointF(-W * 0.42, -H * 0.1), c + QPointF(W * 0.42, -H * 0.1), H * (0.95 + 0.2 * g), 3,
-                   W * 0.07);
   shaded(p, rock, stone);
   // Pits and cracks of a stone that has lain still for years.
   for (int i = 0; i < 4; ++i)
@@ -259,7 +241,6 @@ void drawPebble(QPainter& p, const Design& d) {
                {c + QPointF(-W * 0.2, -H * 0.5), c + QPointF(-W * 0.05, -H * 0.15), c + QPointF(W * 0.3, -H * 0.3)}),
            withAlpha(inkFor(stone), 120), 1.2);
   }
-  if (lodestone) lodestoneEnds(p, rock, c, W, H);
   if (g > 0.3)
     gatheredFerns(p, d, c, W, H);
   else if (mossy)
