@@ -1,7 +1,7 @@
 // Mites and spiders: eight legs on a round body, no wings. The dusk mite
 // feels ahead at the seam of light and shade, the amber mite climbs out of
 // its block of amber, the web weaver waits at the hub of its orb and the
-// night loom weaves black silk on a loom of twigs.
+// night loom is a loom itself, weaving black silk between its legs.
 
 #include <cmath>
 
@@ -24,44 +24,6 @@ void arachnidFace(QPainter& p, const Design& d, QPointF face, double fr, int eye
            hornPath(face + QPointF(s * fr * 0.2 - fr * 0.3, fr * 0.5),
                     face + QPointF(s * fr * 0.25 - fr * 0.45, fr * 1.0), fr * 0.12, 0),
            d.pal.horn, Outline::Thin);
-}
-
-// The last stage's loom: two twig posts and a crossbar strung with warp
-// threads, black silk woven across them.
-void drawLoom(QPainter& p, QPointF abd, double R, double legLen) {
-  const double L = R * 3.4, T = -(legLen * 0.6 + R * 5.2);
-  const QColor twig = kTwigBrown;
-  for (int s2 : {-1, 1})
-    stroke(
-        p,
-        smoothOpen({QPointF(abd.x() - R * 0.3 + s2 * L, 0), QPointF(abd.x() - R * 0.3 + s2 * L * 0.96, T - R * 0.4)}),
-        twig, 4.0);
-  stroke(p, smoothOpen({QPointF(abd.x() - R * 0.3 - L * 1.1, T), QPointF(abd.x() - R * 0.3 + L * 1.1, T + R * 0.1)}),
-         twig, 4.0);
-  const double x0 = abd.x() - R * 0.3 - L * 0.92, x1 = abd.x() - R * 0.3 + L * 0.92;
-  QPainterPath cloth;
-  cloth.addRect(QRectF(x0, T + R * 0.2, x1 - x0, R * 2.6));
-  p.save();
-  p.setOpacity(0.8);
-  flat(p, cloth, QColor(36, 30, 52), Outline::Thin);
-  p.restore();
-  for (int i = 0; i <= 12; ++i) {
-    double x = x0 + (x1 - x0) * i / 12;
-    stroke(p, smoothOpen({QPointF(x, T), QPointF(x, -2)}), QColor(180, 180, 205, 200), 0.9);
-  }
-  // The weft, woven over and under: short glinting dashes row by row.
-  for (int row = 0; row < 5; ++row) {
-    double y = T + R * (0.45 + 0.5 * row);
-    for (int i = 0; i < 12; ++i) {
-      if ((i + row) % 2) continue;
-      double xa = x0 + (x1 - x0) * i / 12, xb = x0 + (x1 - x0) * (i + 1) / 12;
-      stroke(p, smoothOpen({QPointF(xa, y), QPointF(xb, y)}), QColor(200, 196, 230), 1.6);
-    }
-  }
-  // A shuttle of silk hangs from the last row.
-  stroke(p, smoothOpen({QPointF(x1 - R * 0.8, T + R * 2.8), QPointF(x1 - R * 0.9, T + R * 3.6)}), QColor(200, 196, 230),
-         1.2);
-  shaded(p, ellipsePath(QPointF(x1 - R * 0.9, T + R * 3.8), R * 0.3, R * 0.22), QColor(230, 226, 240), Outline::Thin);
 }
 
 // The block of amber the mite was sealed in, split open, `bw` by `bh` about ac.
@@ -140,33 +102,86 @@ void drawOrbWeaver(QPainter& p, const Design& d) {
 }
 
 void drawNightLoom(QPainter& p, const Design& d) {
+  // Face on, the spider is the loom: its first legs stand as the two posts,
+  // its second pair held out level as the beam the warp hangs from, its
+  // third pair holding the cloth beam below, the last pair braced on the
+  // ground as feet. Between them it weaves the black silk of its tent, the
+  // night in it pricked with stars, fed from the spinnerets under its body.
   const double g = d.growth;
   const QColor body = d.pal.body;
-  const QColor legC = shade(body, -0.35);
-  const double R = 18 + 8 * d.bulk + 6 * g;
-  const double legLen = 30 + 12 * d.legLength + 10 * g;
-  const QPointF abd(R * 0.9, -(legLen * 0.6 + R * 1.3));
-  const QPointF ceph = abd + QPointF(-R * 1.25, R * 0.35);
-  drawLoom(p, abd, R, legLen);
-  for (Side side : {Side::Far, Side::Near}) {
-    double off = side == Side::Far ? 6 : 0;
-    for (int i = 0; i < 4; ++i) {
-      double sp = (i - 1.5);
-      QPointF root = ceph + QPointF(sp * R * 0.18 + off, R * 0.2);
-      QPointF knee = root + QPointF(sp * legLen * 0.35, -legLen * 0.75);
-      QPointF foot(root.x() + sp * legLen * 0.75 + off, -1);
-      jointedLeg(p, root, knee, foot, 2.6, sided(legC, side));
-    }
-    if (side == Side::Far) {
-      QPainterPath abdomen = ellipsePath(abd, R * 1.15, R * 1.0);
-      shaded(p, abdomen, body);
-      clippedFill(p, abdomen, leafPath(abd + QPointF(-R * 0.6, -R * 0.6), abd + QPointF(R * 0.7, -R * 0.1), R * 0.25),
-                  d.pal.second);
-      shaded(p, ellipsePath(ceph, R * 0.65, R * 0.55), shade(body, 0.08));
+  const QColor legC = shade(body, -0.12);
+  const double R = 16 + 6 * d.bulk + 4 * g;
+  const QPointF ceph(0, -R * 8.6);
+  const QPointF abd = ceph + QPointF(0, -R * 1.05);
+  const double post = R * 3.2, beamY = ceph.y() + R * 1.3, clothY = -R * 1.5;
+  const double lw = R * 0.2;
+  // The warp from the leg beam to the cloth beam, and the cloth woven into it.
+  const double x0 = -post * 0.9, x1 = post * 0.9, top = beamY + R * 0.1;
+  const double wovenTop = top + (clothY - top) * 0.28;
+  const QColor night(20, 18, 34), silk(190, 188, 215, 210);
+  for (int i = 0; i <= 12; ++i) {
+    const double x = x0 + (x1 - x0) * i / 12;
+    stroke(p, smoothOpen({QPointF(x, top), QPointF(x, clothY)}), silk, 0.9);
+  }
+  QPainterPath cloth;
+  cloth.addRect(QRectF(x0, wovenTop, x1 - x0, clothY - wovenTop));
+  flat(p, cloth, night, Outline::Thin);
+  // The weft, over and under the warp row by row.
+  for (int row = 0; row < 10; ++row) {
+    const double y = wovenTop + R * 0.3 + (clothY - wovenTop - R * 0.5) * row / 9.0;
+    for (int i = 0; i < 12; ++i) {
+      if ((i + row) % 2) continue;
+      const double xa = x0 + (x1 - x0) * i / 12, xb = x0 + (x1 - x0) * (i + 1) / 12;
+      stroke(p, smoothOpen({QPointF(xa, y), QPointF(xb, y)}), QColor(72, 68, 116), 1.5);
     }
   }
-  arachnidFace(p, d, ceph + QPointF(-R * 0.1, -R * 0.05), R * 0.55, 4);
-  drawTypeMotifs(p, d, abd + QPointF(R * 0.2, -R * 1.05), ceph + QPointF(-R * 0.5, -R * 0.9), 11 + 5 * g);
+  // Stars caught in the night it weaves.
+  for (int i = 0; i < 9; ++i) {
+    const QPointF at(x0 + (x1 - x0) * (0.08 + 0.105 * i),
+                     wovenTop + (clothY - wovenTop) * (0.12 + 0.72 * ((i * 5) % 9) / 8.0));
+    flat(p, ellipsePath(at, 1.3 + (i % 3) * 0.5, 1.3 + (i % 3) * 0.5), QColor(236, 232, 255), Outline::None);
+  }
+  // The weft thread running down from the spinnerets to the edge of the weave.
+  stroke(p,
+         smoothOpen({ceph + QPointF(R * 0.2, R * 0.5), QPointF(R * 0.9, wovenTop - R * 1.2),
+                     QPointF(R * 1.6, wovenTop - R * 0.2)}),
+         QColor(220, 218, 240), 1.2);
+  // Fresh warp drawn down from the spinnerets to the shed rod.
+  for (int i = 0; i < 5; ++i)
+    stroke(p, smoothOpen({ceph + QPointF(0, R * 0.55), QPointF(x0 + (x1 - x0) * (0.1 + 0.2 * i), wovenTop - R * 0.7)}),
+           QColor(200, 198, 228, 170), 0.8);
+  // The shed rod across the warp, and the shuttle at the end of the weft.
+  stroke(p, smoothOpen({QPointF(x0, wovenTop - R * 0.7), QPointF(x1, wovenTop - R * 0.7)}), QColor(210, 208, 232), 1.8);
+  shaded(p, leafPath(QPointF(R * 0.9, wovenTop - R * 0.2), QPointF(R * 2.3, wovenTop - R * 0.2), R * 0.22),
+         QColor(226, 222, 240), Outline::Thin);
+  // Legs: far side first, a little darker, then the near side.
+  for (Side side : {Side::Far, Side::Near}) {
+    const double s = side == Side::Far ? 1 : -1;
+    const QColor c = sided(legC, side);
+    const QPointF root = ceph + QPointF(s * R * 0.45, 0);
+    // The braces: the back two legs bowed out and down to the ground.
+    jointedLeg(p, root + QPointF(0, R * 0.3), QPointF(s * (post + R * 2.3), ceph.y() + R * 2.4),
+               QPointF(s * (post + R * 2.6), -1), lw * 1.1, c);
+    jointedLeg(p, root + QPointF(0, R * 0.15), QPointF(s * (post + R * 1.3), ceph.y() - R * 0.3),
+               QPointF(s * (post + R * 1.0), -1), lw * 1.15, c);
+    // The posts: up to a high knee, then straight down to the ground.
+    jointedLeg(p, root + QPointF(0, -R * 0.2), QPointF(s * post, ceph.y() - R * 1.3), QPointF(s * post, -1), lw * 1.4,
+               c);
+    // The warp beam, held out level.
+    jointedLeg(p, root + QPointF(0, R * 0.1), QPointF(s * post * 0.55, beamY - R * 0.2), QPointF(s * post, beamY), lw,
+               c);
+  }
+  // The cloth beam across the posts, a roll of the finished night.
+  shaded(p, capsule(QPointF(-post - R * 0.2, clothY), QPointF(post + R * 0.2, clothY), R * 0.34, R * 0.34), night);
+  stroke(p, smoothOpen({QPointF(-post, clothY - R * 0.12), QPointF(post, clothY - R * 0.12)}), QColor(90, 86, 130),
+         1.0);
+  // The body on top of the loom, the abdomen behind with its mark.
+  QPainterPath abdomen = ellipsePath(abd, R * 1.2, R * 1.05);
+  shaded(p, abdomen, body);
+  clippedFill(p, abdomen, leafPath(abd + QPointF(0, -R * 0.9), abd + QPointF(0, R * 0.5), R * 0.3), d.pal.second);
+  shaded(p, ellipsePath(ceph, R * 0.72, R * 0.6), shade(body, 0.08));
+  arachnidFace(p, d, ceph + QPointF(R * 0.06, -R * 0.05), R * 0.55, 4);
+  drawTypeMotifs(p, d, abd + QPointF(-R * 3.4, -R * 0.6), abd + QPointF(R * 3.4, -R * 0.4), 11 + 5 * g);
 }
 
 void drawDuskMite(QPainter& p, const Design& d) {
@@ -248,63 +263,48 @@ void drawDuskMite(QPainter& p, const Design& d) {
 }
 
 void drawAmberMite(QPainter& p, const Design& d) {
-  // Side on, crawling out over the top of the block it was sealed in: one
-  // domed body with no waist, bristles standing from it, small jaws low in
-  // front and eight short legs from under its front half.
+  // Side on, crawling over the top of the block of amber it was sealed in:
+  // one smooth oval body with no waist, glossy as the resin it lay in, tiny
+  // jaws and feelers in front and eight short stubby legs tucked under it.
   const double g = d.growth;
   const QColor body = d.pal.body;
-  const QColor legC = shade(body, -0.35);
+  const QColor legC = shade(body, -0.3);
   const double R = 26 + 8 * d.bulk + 6 * g;
-  const QPointF abd(0, -R * 0.72);
-  const double bw = R * 2.6, bh = R * 1.5;
-  drawAmberBlock(p, QPointF(abd.x() - R * 0.5, 0), bw, bh, R);
+  const QPointF abd(0, -R * 0.74);
+  const double bw = R * 2.8, bh = R * 1.5;
+  drawAmberBlock(p, QPointF(abd.x() - R * 0.3, 0), bw, bh, R);
   p.save();
   p.translate(0, -bh * 0.92);
-  // Each leg from under the body, the first pair reaching ahead, the last back.
-  const double rootX[4] = {-0.62, -0.36, -0.1, 0.16};
-  const double footX[4] = {-1.2, -0.7, 0.25, 0.85};
+  // Stubby legs from under the body, the front two pairs reaching ahead,
+  // the back two behind: each two short thick segments.
+  const double rootX[4] = {-0.5, -0.2, 0.15, 0.45};
+  const double footX[4] = {-1.0, -0.52, 0.5, 0.98};
   for (Side side : {Side::Far, Side::Near}) {
-    const double off = side == Side::Far ? R * 0.18 : 0;
+    const double off = side == Side::Far ? R * 0.14 : 0;
     for (int i = 0; i < 4; ++i) {
-      const QPointF root = abd + QPointF(R * rootX[i] + off, R * 0.42);
-      const QPointF foot(abd.x() + R * footX[i] + off * 1.6, -1);
-      const QPointF knee((root.x() + foot.x()) / 2 + R * (i < 2 ? -0.05 : 0.05), root.y() - R * (0.28 - 0.04 * i));
-      jointedLeg(p, root, knee, foot, R * 0.13, sided(legC, side));
+      const QPointF root = abd + QPointF(R * rootX[i] + off, R * 0.38);
+      const QPointF foot(abd.x() + R * footX[i] + off, -1);
+      const QPointF knee((root.x() * 0.4 + foot.x() * 0.6), root.y() + R * 0.04);
+      shaded(p, tube({root, knee, foot}, {R * 0.12, R * 0.1, R * 0.07}), sided(legC, side), Outline::Thin);
     }
   }
-  QPainterPath dome = smoothClosed({abd + QPointF(-R * 0.92, R * 0.3), abd + QPointF(-R * 0.78, -R * 0.32),
-                                    abd + QPointF(-R * 0.2, -R * 0.7), abd + QPointF(R * 0.55, -R * 0.6),
-                                    abd + QPointF(R * 0.98, -R * 0.08), abd + QPointF(R * 0.8, R * 0.42),
-                                    abd + QPointF(0, R * 0.55), abd + QPointF(-R * 0.6, R * 0.52)});
-  // Bristles standing up all over the dome.
-  for (int i = 0; i < 9; ++i) {
-    const double t = 0.06 + 0.44 * i / 8.0;
-    const QPointF at = dome.pointAtPercent(t);
-    const QPointF out = (at - abd) / std::hypot(at.x() - abd.x(), at.y() - abd.y());
-    stroke(p, smoothOpen({at, at + out * (R * 0.22)}), shade(body, -0.45), 1.2);
-  }
-  shaded(p, dome, body);
-  // A dark saddle across its round back and rows of bristle pits, glossy as
-  // the resin it lay in.
-  clippedFill(p, dome, ellipsePath(abd + QPointF(R * 0.2, -R * 0.75), R * 0.75, R * 0.42), QColor(70, 44, 26));
-  QPainterPath pits;
-  for (int i = 0; i < 5; ++i)
-    pits.addEllipse(abd + QPointF(R * (-0.45 + 0.28 * i), R * (0.12 + 0.08 * (i % 2))), R * 0.07, R * 0.07);
-  clippedFill(p, dome, pits, QColor(110, 62, 26));
-  gloss(p, dome.boundingRect(), 1.2);
-  // Jaws and feelers, low at the front.
-  shaded(p, leafPath(abd + QPointF(-R * 0.8, R * 0.2), abd + QPointF(-R * 1.22, R * 0.38), R * 0.11),
-         shade(body, -0.25), Outline::Thin);
-  shaded(
-      p,
-      tube({abd + QPointF(-R * 0.78, R * 0.05), abd + QPointF(-R * 1.12, R * 0.02), abd + QPointF(-R * 1.3, R * 0.24)},
-           {R * 0.08, R * 0.07, R * 0.05}),
-      legC, Outline::Thin);
+  const QPainterPath oval = ellipsePath(abd, R * 0.9, R * 0.6);
+  shaded(p, oval, body);
+  // The gloss of the resin it lay in, on one smooth round back.
+  gloss(p, oval.boundingRect(), 1.4);
+  // Tiny jaws and a pair of short feelers at the front.
+  shaded(p, leafPath(abd + QPointF(-R * 0.85, R * 0.12), abd + QPointF(-R * 1.12, R * 0.24), R * 0.07),
+         shade(body, -0.3), Outline::Thin);
+  shaded(p,
+         tube({abd + QPointF(-R * 0.82, -R * 0.02), abd + QPointF(-R * 1.05, -R * 0.08),
+               abd + QPointF(-R * 1.16, R * 0.08)},
+              {R * 0.06, R * 0.05, R * 0.04}),
+         legC, Outline::Thin);
   // Two small eyes on the front of the body itself: a mite has no head apart.
   for (int i = 0; i < 2; ++i)
-    eye(p, abd + QPointF(-R * (0.62 - 0.2 * i), -R * (0.22 + 0.04 * i)), R * (0.1 - 0.015 * i), d.eyes, d.pal.iris,
+    eye(p, abd + QPointF(-R * (0.6 - 0.18 * i), -R * (0.12 + 0.04 * i)), R * (0.1 - 0.015 * i), d.eyes, d.pal.iris,
         {-0.3, 0});
-  drawTypeMotifs(p, d, abd + QPointF(R * 0.2, -R * 1.15), abd + QPointF(-R * 1.3, -R * 0.9), 11 + 5 * g);
+  drawTypeMotifs(p, d, abd + QPointF(R * 0.2, -R * 1.05), abd + QPointF(-R * 1.3, -R * 0.8), 11 + 5 * g);
   p.restore();
 }
 

@@ -67,18 +67,6 @@ void knappedClaw(QPainter& p, const Design& d, QPointF claw, double cw, double c
          withAlpha(inkFor(d.pal.second), 150), 1.0);
 }
 
-// An open pincer, k times a common one, notched between its fingers.
-void openPincer(QPainter& p, const Design& d, const CrabFrame& f, QPointF claw, double k) {
-  const double W = f.W, H = f.H;
-  QPainterPath pincer =
-      smoothClosed({claw + QPointF(-W * 0.13 * k, H * 0.2), claw + QPointF(-W * 0.15 * k, -H * 0.35 * k),
-                    claw + QPointF(-W * 0.02, -H * 0.75 * k), claw + QPointF(W * 0.05, -H * 0.2 * k),
-                    claw + QPointF(W * 0.14 * k, H * 0.2)});
-  QPainterPath notch =
-      hornPath(claw + QPointF(W * 0.02, H * 0.05), claw + QPointF(W * 0.03, -H * 0.6 * k), W * 0.04, 0);
-  shaded(p, pincer.subtracted(notch), d.pal.second);
-}
-
 // The rock the brass crab keeps watch from, the sea lapping at its foot.
 void watchRock(QPainter& p, double rw, double rh) {
   shaded(p,
@@ -275,14 +263,30 @@ void drawBrassCrab(QPainter& p, const Design& d) {
   p.save();
   p.translate(0, -rh * 0.85);
   crabLegs(p, f, 0.55, 1.35);
-  for (int s : {-1, 1}) {
-    const bool salute = s > 0;
-    QPointF shoulder = f.at(s * 0.42, -0.1);
-    QPointF elbow = salute ? f.at(0.82, -0.6) : f.at(-0.8, -0.7);
-    QPointF claw = salute ? f.at(0.5, -1.1) : elbow + QPointF(-W * 0.06, -H * 0.85);
-    shaded(p, tube({shoulder, elbow, claw}, {5.5, 5.0, 4.5}), f.legC, Outline::Thin);
-    // Its other claw is a great brass crusher held out in front.
-    if (!salute) openPincer(p, d, f, claw, 1.6);
+  // Both arms come from the front of the shell, jointed at the elbow: the
+  // saluting one up to the brim, the other out to the side at the height
+  // of its eyes, a great brass crusher held open.
+  const QPointF saluteClaw = f.at(0.5, -1.1);
+  shaded(p, tube({f.at(0.3, 0.05), f.at(0.8, -0.45), saluteClaw}, {5.5, 5.0, 4.5}), f.legC, Outline::Thin);
+  const QPointF elbow = f.at(-0.86, -0.2), wrist = f.at(-0.84, -0.62);
+  shaded(p, tube({f.at(-0.3, 0.05), elbow, wrist}, {6.0, 5.5, 5.5}), f.legC, Outline::Thin);
+  stroke(p, smoothOpen({elbow + QPointF(-4, 2), elbow + QPointF(4, 2)}), inkFor(f.legC), 1.0);
+  {
+    // A swollen palm along the forearm, its two thick fingers parted in a
+    // V at its tip like a pair of tongs.
+    const double k = 1.0 + 0.2 * g;
+    const QPointF u = QPointF(-0.1, -0.995), n(0.995, -0.1);
+    const double len = H * 1.0 * k, r = W * 0.095 * k;
+    const QPointF top = wrist + u * len * 0.62;
+    const QColor brass = d.pal.second;
+    shaded(p, hornPath(top - n * r * 0.45, top + u * len * 0.55 - n * r * 0.75, r * 0.5, -r * 0.35),
+           shade(brass, -0.08));
+    shaded(p, hornPath(top + n * r * 0.45, top + u * len * 0.5 + n * r * 0.85, r * 0.45, r * 0.35),
+           shade(brass, -0.16));
+    shaded(p, capsule(wrist + u * 3.0, top, r * 0.7, r), brass);
+    for (int i = 0; i < 3; ++i)
+      flat(p, ellipsePath(wrist + u * len * (0.2 + 0.14 * i) + n * r * 0.3, 1.4, 1.4), shade(brass, 0.4),
+           Outline::None);
   }
   // Points along the front rim of its shell.
   for (int s : {-1, 1})
@@ -309,13 +313,18 @@ void drawBrassCrab(QPainter& p, const Design& d) {
     inkedStroke(p, smoothOpen({root, top}), f.body, 2.2, 3.4);
     eye(p, top, H * 0.17 * eyeScale(d), d.eyes, d.pal.iris, {0, 0});
   }
-  // The saluting claw, closed, held to the brim.
-  const QPointF claw = f.at(0.5, -1.1);
+  // The saluting claw, closed, held to the brim: palm and fingers pressed
+  // together, the seam between them showing.
+  const QPointF claw = saluteClaw;
   shaded(p,
          smoothClosed({claw + QPointF(-W * 0.11, H * 0.08), claw + QPointF(-W * 0.03, -H * 0.2),
                        claw + QPointF(W * 0.13, -H * 0.14), claw + QPointF(W * 0.15, H * 0.08),
                        claw + QPointF(W * 0.02, H * 0.2)}),
          d.pal.second);
+  stroke(p,
+         smoothOpen({claw + QPointF(-W * 0.08, H * 0.02), claw + QPointF(W * 0.02, -H * 0.04),
+                     claw + QPointF(W * 0.1, -H * 0.1)}),
+         inkFor(d.pal.second), 1.1);
   // Above the eyes, clear of their stalks and of the helmet.
   drawTypeMotifs(p, d, f.at(0, -1.5), f.at(-0.15, 0.9) + QPointF(0, -H * 0.2), 11 + 5 * g);
   p.restore();

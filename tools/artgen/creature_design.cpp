@@ -79,7 +79,7 @@ void applyAnatomy(Design& d) {
       d.horns = young ? Horns::None : Horns::Antlers; if (young) d.marking = Marking::Spots; break;
     case A::Goat: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = young ? Horns::Stubs : Horns::Swept;
-      d.tilt = young ? 0 : 20;  // a kid stands square on its rock; a grown goat leaps
+      d.tilt = young ? 0 : 10;  // a kid stands square on its rock; a grown goat climbs its crag
       break;
     case A::Ram: d.ears = Ears::Floppy; d.snout = Snout::Long; d.feet = Feet::Hooves; d.tail = Tail::Stub;
       d.horns = Horns::Curled; d.back = Back::Wool; break;
@@ -96,7 +96,7 @@ void applyAnatomy(Design& d) {
       d.tail = Tail::Stub; break;
     // A boxing hare stands up on its hind feet to spar.
     case A::Hare: d.build = Build::Small; d.ears = Ears::Long; d.snout = Snout::Short; d.tail = Tail::Stub;
-      if (d.feature == Feature::Pads) d.tilt = young ? 24 : 50;  // the young one sits up to thump
+      if (d.feature == Feature::Pads && young) d.tilt = 24;  // the young one sits up to thump; the boxer is drawn upright
       break;
     case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
       d.tail = Tail::Club; d.horns = Horns::Swept; break;

@@ -15,6 +15,9 @@
 namespace artgen {
 
 void drawBiped(QPainter& p, const Design& d);
+// The acorn imp and the oak knight it grows into (plans_acorns.cpp).
+void drawAcornImp(QPainter& p, const Design& d);
+void drawOakKnight(QPainter& p, const Design& d);
 void drawTortoise(QPainter& p, const Design& d);
 void drawSeal(QPainter& p, const Design& d);
 

@@ -127,8 +127,8 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {97, drawBovine},       // Tumulox, Mound Ox
     {98, drawStormCloud},   // Nimbet, Storm Puff
     {99, drawStormCloud},   // Nimbulus, Cloudbank
-    {100, drawBiped},       // Acornell, Acorn Imp
-    {101, drawBiped},       // Acornhelm, Oak Knight
+    {100, drawAcornImp},    // Acornell, Acorn Imp
+    {101, drawOakKnight},   // Acornhelm, Oak Knight
     {102, drawMantisNymph}, // Mantikin, Mantis
     {103, drawZenMantis},   // Mantiprior, Zen Mantis
     {104, drawLoris},       // Lorrel, Dusk Loris

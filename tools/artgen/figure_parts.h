@@ -1,6 +1,6 @@
 #pragma once
 
-// The shared build of the upright figures (imps, knights, the oracle,
+// The shared build of the upright figures (the soot imps, the oracle,
 // the myth) and the things each kind holds or stands among, drawn
 // by plans_figures.cpp and figure_props.cpp.
 
@@ -10,10 +10,10 @@
 
 namespace artgen {
 
-// Three kinds of imp, each its own build: a slag imp squat and lumpy like
-// the brute it becomes, an acorn imp round with a spade for its digging, a
-// soot imp spindly, up its chimney when young or dancing in the embers.
-enum class ImpBuild { NotImp, Slag, Acorn, Chimney, Dancing };
+// Two kinds of imp, each its own build: a slag imp squat and lumpy like
+// the brute it becomes, a soot imp spindly, up its chimney when young or
+// dancing in the embers.
+enum class ImpBuild { NotImp, Slag, Chimney, Dancing };
 
 struct Figure {
   Anatomy kind = Anatomy::Imp;
@@ -45,7 +45,7 @@ void drawFigureScenery(QPainter& p, const Design& d, const Figure& f);
 // The brick stack a young soot imp is up to its waist in.
 void drawChimney(QPainter& p, const Figure& f);
 // What the hand on `side` (-1 far, 1 near) holds: a lamp of stolen warmth, a
-// staff and an orb, an oak leaf and a spade, a shield and a sword.
-void drawHeldThing(QPainter& p, const Design& d, const Figure& f, int side, QPointF hand);
+// seer's staff and its orb.
+void drawHeldThing(QPainter& p, const Figure& f, int side, QPointF hand);
 
 }  // namespace artgen

@@ -41,55 +41,6 @@ void seerOrb(QPainter& p, QPointF hand, double limb) {
   p.drawEllipse(hand + QPointF(0, -limb * 1.6), limb * 1.4, limb * 1.4);
 }
 
-// An oak leaf held up over an acorn imp's cap like a sunshade, lobed down
-// both edges as an oak's is.
-void oakSunshade(QPainter& p, const Figure& f, QPointF hand) {
-  const double R = f.R;
-  const QPointF stem = hand + QPointF(0, -f.limb * 0.5);
-  const QPointF leafAt = QPointF(hand.x() + f.W * 0.35, f.head.y() - R * 1.55);
-  stroke(p, smoothOpen({stem, leafAt + QPointF(-f.W * 0.05, R * 0.2)}), QColor(110, 80, 46), 2.2);
-  QPainterPath oak = leafPath(leafAt + QPointF(-R * 1.2, R * 0.1), leafAt + QPointF(R * 1.2, -R * 0.1), R * 0.32);
-  for (int i = 0; i < 3; ++i)
-    for (int e : {-1, 1})
-      oak = oak.united(ellipsePath(leafAt + QPointF(-R * 0.6 + R * 0.6 * i, e * R * 0.3), R * 0.24, R * 0.2));
-  shaded(p, oak, QColor(110, 160, 64));
-  stroke(p, smoothOpen({leafAt + QPointF(-R * 1.1, 0), leafAt + QPointF(R * 1.1, -R * 0.05)}), QColor(70, 110, 40),
-         1.2);
-}
-
-// The little spade an acorn imp buries its friends' names with: the blade
-// down in the earth beside it, a heap of soil by it.
-void diggingSpade(QPainter& p, const Figure& f, QPointF hand) {
-  const double W = f.W, H = f.H, limb = f.limb;
-  const QPointF grip = hand + QPointF(0, -limb * 0.2);
-  const QPointF blade(grip.x() + W * 0.28, -H * 0.12);
-  stroke(p, smoothOpen({grip + QPointF(-W * 0.08, -H * 0.2), blade}), QColor(130, 92, 54), 3.2);
-  shaded(p,
-         smoothClosed({blade + QPointF(-limb * 0.9, -limb * 0.2), blade + QPointF(limb * 0.9, -limb * 0.2),
-                       blade + QPointF(limb * 0.8, H * 0.1), blade + QPointF(0, H * 0.12),
-                       blade + QPointF(-limb * 0.8, H * 0.1)}),
-         QColor(170, 176, 186), Outline::Thin);
-  shaded(p,
-         smoothClosed({QPointF(blade.x() - W * 0.1, 0), QPointF(blade.x() + W * 0.1, -H * 0.16),
-                       QPointF(blade.x() + W * 0.3, -H * 0.05), QPointF(blade.x() + W * 0.34, 0)}),
-         QColor(130, 96, 64), Outline::Thin);
-}
-
-// A knight's round shield on the near arm.
-void roundShield(QPainter& p, const Design& d, const Figure& f, QPointF hand) {
-  QPainterPath shield = ellipsePath(hand + QPointF(f.W * 0.05, -f.H * 0.1), f.W * 0.3, f.H * 0.36);
-  shaded(p, shield, d.pal.horn);
-  stroke(p, ellipsePath(hand + QPointF(f.W * 0.05, -f.H * 0.1), f.W * 0.18, f.H * 0.22), inkFor(d.pal.horn), 1.2);
-}
-
-// A knight's sword, raised in the far hand.
-void raisedSword(QPainter& p, const Figure& f, QPointF hand) {
-  QPointF hilt = hand + QPointF(0, -f.limb);
-  stroke(p, smoothOpen({hilt, hilt + QPointF(-f.W * 0.15, -f.H * 1.1)}), QColor(70, 70, 80), 4.2);
-  stroke(p, smoothOpen({hilt, hilt + QPointF(-f.W * 0.15, -f.H * 1.1)}), QColor(220, 226, 236), 2.6);
-  stroke(p, smoothOpen({hilt + QPointF(-f.limb * 1.2, 0), hilt + QPointF(f.limb * 1.2, 0)}), QColor(160, 120, 50), 3.0);
-}
-
 }  // namespace
 
 void drawRisingSun(QPainter& p, const Figure& f) {
@@ -151,12 +102,10 @@ void drawChimney(QPainter& p, const Figure& f) {
          QColor(34, 28, 30), Outline::None);
 }
 
-void drawHeldThing(QPainter& p, const Design& d, const Figure& f, int side, QPointF hand) {
+void drawHeldThing(QPainter& p, const Figure& f, int side, QPointF hand) {
   const bool near = side > 0;
   if (f.imp == ImpBuild::Dancing && near) stolenWarmth(p, hand, f.limb);
   if (f.kind == Anatomy::Oracle && near) seerStaff(p, f, hand);
-  if (f.imp == ImpBuild::Acorn) near ? diggingSpade(p, f, hand) : oakSunshade(p, f, hand);
-  if (f.kind == Anatomy::Knight) near ? roundShield(p, d, f, hand) : raisedSword(p, f, hand);
   if (f.kind == Anatomy::Oracle && !near) seerOrb(p, hand, f.limb);
 }
 

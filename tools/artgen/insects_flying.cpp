@@ -1,35 +1,96 @@
 // Insects drawn on the wing: the moth, the bee and the wasp.
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "creature_plans.h"
 #include "insect_parts.h"
 #include "insects.h"
+#include "scenery.h"
 
 namespace artgen {
 
 namespace {
 
-// Broad fore and hind wings raised in a V, patterned like leaves.
-void mothWings(QPainter& p, const Design& d, const Hexapod& h) {
-  const double L = 58 + 22 * h.g;
-  for (Side side : {Side::Far, Side::Near}) {
-    double ang = side == Side::Far ? -78 : -48;
-    QPointF root = h.thorax + QPointF(2, -6);
-    auto w = [&](double u, double v) { return root + rotated(QPointF(u * L, v * L), ang); };
-    QPainterPath hind = smoothClosed({w(0, 0), w(0.25, 0.12), w(0.55, 0.5), w(0.3, 0.62), w(0.06, 0.3)});
-    QPainterPath fore = smoothClosed({w(0, 0), w(0.35, -0.28), w(0.95, -0.32), w(1.0, 0.05), w(0.55, 0.3)});
-    QColor wc = sided(mix(d.pal.second, h.body, 0.35), side);
-    shaded(p, hind, shade(wc, -0.15));
-    shaded(p, fore, wc);
-    // Eye spots and a pale band across the forewing.
-    clippedFill(p, fore, leafPath(w(0.45, -0.4), w(0.75, 0.4), L * 0.06), mix(d.pal.belly, QColor(255, 255, 255), 0.3));
-    clippedFill(p, fore, ellipsePath(w(0.78, -0.08), L * 0.11, L * 0.11), shade(h.body, -0.3));
-    clippedFill(p, fore, ellipsePath(w(0.78, -0.08), L * 0.05, L * 0.05), d.pal.belly);
-    clippedFill(p, hind, ellipsePath(w(0.35, 0.4), L * 0.07, L * 0.07), shade(h.body, -0.3));
-    for (double v : {-0.18, 0.0, 0.15})
-      stroke(p, smoothOpen({w(0.05, 0), w(0.5, v * 0.6), w(0.92, v)}), withAlpha(inkFor(wc), 110), 0.9);
+// One side of a resting moth's wings, spread flat to the right of its
+// body: a broad forewing and a rounder hind wing below it, both scalloped at
+// the edge, netted like lace and marked like the leaves it once chewed.
+void mothWingSide(QPainter& p, const Design& d, QPointF root, double W, const QColor& wc) {
+  auto at = [&](double u, double v) { return root + QPointF(u * W, v * W); };
+  auto scalloped = [&](const std::vector<QPointF>& rim, QPointF from, QPointF back) {
+    QPainterPath path(from);
+    path.quadTo((from + rim.front()) / 2 + QPointF(0, -W * 0.08), rim.front());
+    for (std::size_t i = 1; i < rim.size(); ++i) {
+      const QPointF a = rim[i - 1], b = rim[i];
+      const QPointF mid = (a + b) / 2, out = mid - root;
+      const double len = std::hypot(out.x(), out.y());
+      path.quadTo(mid + out / len * W * 0.05, b);
+    }
+    path.quadTo((rim.back() + back) / 2, back);
+    path.closeSubpath();
+    return path;
+  };
+  std::vector<QPointF> hindRim, foreRim;
+  for (int i = 0; i <= 5; ++i) {
+    const double a = 18 + 16 * i;
+    hindRim.push_back(root + rotated(QPointF(W * (0.66 - 0.03 * i), 0), a));
   }
+  for (int i = 0; i <= 6; ++i) foreRim.push_back(at(1.0 - 0.04 * i, -0.32 + 0.11 * i));
+  const QPainterPath hind = scalloped(hindRim, at(0.05, 0.05), at(0.04, 0.4));
+  const QPainterPath fore = scalloped(foreRim, at(0.0, -0.12), at(0.08, 0.18));
+  shaded(p, hind, shade(wc, -0.12));
+  shaded(p, fore, wc);
+  const QColor lace = withAlpha(shade(wc, -0.55), 190);
+  for (const auto& [wing, rim] : {std::pair{&fore, &foreRim}, std::pair{&hind, &hindRim}}) {
+    p.save();
+    p.setClipPath(*wing);
+    for (const QPointF& r : *rim) stroke(p, smoothOpen({root, r}), lace, 0.8);
+    for (double t : {0.5, 0.75}) {
+      QPainterPath net;
+      for (std::size_t i = 0; i < rim->size(); ++i) {
+        const QPointF on = root + ((*rim)[i] - root) * t;
+        if (i == 0)
+          net.moveTo(on);
+        else
+          net.quadTo((net.currentPosition() + on) / 2 + (((net.currentPosition() + on) / 2) - root) * -0.08, on);
+      }
+      stroke(p, net, lace, 0.8);
+    }
+    for (std::size_t i = 0; i + 1 < rim->size(); ++i) {
+      const QPointF on = root + (((*rim)[i] + (*rim)[i + 1]) / 2 - root) * 0.88;
+      flat(p, ellipsePath(on, W * 0.025, W * 0.025), mix(wc, QColor(255, 255, 255), 0.6), Outline::None);
+    }
+    p.restore();
+  }
+  // A leaf laid along the forewing, its midrib and side veins.
+  const QPointF la = at(0.18, -0.08), lb = at(0.78, -0.12);
+  clippedFill(p, fore, leafPath(la, lb, W * 0.1), mix(shade(wc, -0.22), d.pal.second, 0.35));
+  stroke(p, smoothOpen({la, lb}), lace, 0.9);
+  for (int i = 1; i <= 4; ++i) {
+    const QPointF on = la + (lb - la) * (0.18 * i);
+    stroke(p, smoothOpen({on, on + QPointF(W * 0.07, -W * 0.06)}), lace, 0.7);
+    stroke(p, smoothOpen({on, on + QPointF(W * 0.07, W * 0.06)}), lace, 0.7);
+  }
+  // An eye of soft colour on the hind wing.
+  clippedFill(p, hind, ellipsePath(root + rotated(QPointF(W * 0.38, 0), 65), W * 0.07, W * 0.07), shade(wc, -0.3));
+}
+
+// The broad leaf it rests on, behind it, veined.
+void restingLeaf(QPainter& p, const Design& d, QPointF from, QPointF to, double half) {
+  const SceneryLayer scenery(p, d);
+  const QColor leaf(112, 158, 84);
+  const QPainterPath blade = leafPath(from, to, half);
+  shaded(p, blade, leaf, Outline::Thin);
+  p.save();
+  p.setClipPath(blade);
+  stroke(p, smoothOpen({from, to}), shade(leaf, -0.3), 1.1);
+  for (int i = 1; i <= 5; ++i) {
+    const QPointF on = from + (to - from) * (i / 6.0);
+    for (int s : {-1, 1})
+      stroke(p, smoothOpen({on, on + QPointF(s * half * 0.6, -half * 0.4)}), shade(leaf, -0.25), 0.8);
+  }
+  p.restore();
 }
 
 void clearWings(QPainter& p, const Hexapod& h, double width) {
@@ -144,21 +205,45 @@ QPointF plainHead(const Hexapod& h) { return h.thorax + QPointF(-h.R * 1.5, -h.R
 }  // namespace
 
 void drawMoth(QPainter& p, const Design& d) {
+  // Resting on a leaf with its wings spread flat, as a moth rests, seen from
+  // above: a plump furry body between them, the head and its feathered
+  // feelers at the top.
   Hexapod h = hexapodOf(d, 9);
-  h.ax *= 0.8;
-  h.ay *= 0.7;
-  placeTrunk(h, d, h.legLen, 2, 1.0);
-  h.head = plainHead(h);
-  mothWings(p, d, h);
-  plainLegs(p, h, Side::Far, 1.0, 0.35, 2.6);
-  QPainterPath abd = plainAbdomen(h);
+  const double g = h.g;
+  const double W = 62 + 18 * g;
+  const QPointF thorax(0, -W * 0.9);
+  restingLeaf(p, d, QPointF(0, 0), QPointF(0, -W * 1.85), W * 0.75);
+  const QColor wc = mix(mix(d.pal.second, h.body, 0.5), QColor(236, 222, 190), 0.3);
+  for (int s : {-1, 1}) {
+    p.save();
+    p.translate(thorax);
+    p.scale(s, 1);
+    mothWingSide(p, d, QPointF(0, 0), W, s > 0 ? wc : shade(wc, -0.04));
+    // Short legs gripping the leaf beside the body.
+    for (int i = 0; i < 3; ++i)
+      jointedLeg(p, QPointF(W * 0.06, W * (-0.02 + 0.1 * i)), QPointF(W * 0.16, W * (0.02 + 0.14 * i)),
+                 QPointF(W * 0.2, W * (0.12 + 0.16 * i)), 2.2, h.legC);
+    p.restore();
+  }
+  // The plump abdomen, ringed, with soft fur along it.
+  const double bw = W * 0.15;
+  QPainterPath abd = ellipsePath(thorax + QPointF(0, W * 0.42), bw, W * 0.4);
   shaded(p, abd, h.body);
-  abdomenRings(p, d, h, abd);
-  plainChest(p, h);
-  plainLegs(p, h, Side::Near, 1.0, 0.35, 2.6);
+  QPainterPath rings;
+  for (int i = 0; i < 4; ++i)
+    rings.addPath(leafPath(thorax + QPointF(-bw * 1.2, W * (0.25 + 0.14 * i)),
+                           thorax + QPointF(bw * 1.2, W * (0.25 + 0.14 * i)), W * 0.025));
+  clippedFill(p, abd, rings, d.pal.second);
+  QPainterPath fluff = ellipsePath(thorax, bw * 1.3, bw * 1.4);
+  for (int i = 0; i < 12; ++i)
+    fluff = fluff.united(ellipsePath(thorax + rotated(QPointF(0, -bw * 1.3), 30.0 * i), bw * 0.35, bw * 0.35));
+  shaded(p, fluff, mix(h.body, QColor(250, 244, 226), 0.3));
+  // The head above, facing out of the picture.
+  h.R = (11 + 4 * d.headSize) * (1.2 - 0.2 * g);
+  h.head = thorax + QPointF(0, -bw * 1.3 - h.R * 0.7);
   roundHead(p, d, h, 1.9, Feelers::Feathered, h.body);
-  insectFace(p, d, h);
-  hexapodMotifs(p, d, h);
+  drawFace(p, d, h.head, h.R * 0.95);
+  drawTypeMotifs(p, d, thorax + QPointF(W * 0.9, -W * 0.75), h.head + QPointF(-W * 0.7, -h.R * 2.2), 11 + 5 * g);
 }
 
 void drawBee(QPainter& p, const Design& d) {

@@ -1,6 +1,8 @@
 // Insects drawn on the ground or a twig: beetles and scarabs, the young
 // mantis on its twig and the grown one on its ledge, and the stick bug.
 
+#include <QTransform>
+#include <cmath>
 #include <vector>
 
 #include "creature_plans.h"
@@ -112,66 +114,119 @@ void millWheel(QPainter& p, QPointF c, double r) {
   shaded(p, ellipsePath(c, r * 0.16, r * 0.16), shade(wood, -0.2), Outline::Thin);
 }
 
-void drawCogScarab(QPainter& p, const Design& d) {
-  // Grown, it guards an old mill wheel and keeps it turning: a great
-  // armoured scarab with a long curved horn on its head and a second from
-  // its shield, rearing to push the wheel round with its forelegs.
-  Hexapod h = hexapodOf(d, 9);
-  h.ax *= 1.5;
-  h.ay *= 1.35;
-  placeTrunk(h, d, h.legLen * 0.6, 2, 1.0);
-  const double R = h.R;
-  h.head = h.thorax + QPointF(-h.ax * 0.5 - R, -R * 0.1);
-  // The wheel it turns, behind its head.
-  const double wr = h.ay * 2.0;
-  const QPointF wc(h.head.x() - R * 2.0, -wr * 1.12);
-  // The mill race, running low: the wheel's lowest paddles only just dip in.
-  shaded(p,
-         roundedPolygon({QPointF(wc.x() - wr * 1.5, 0), QPointF(wc.x() - wr * 1.5, -wr * 0.2),
-                         QPointF(wc.x() + wr * 0.9, -wr * 0.2), QPointF(wc.x() + wr * 0.9, 0)},
-                        0.05),
-         QColor(130, 180, 214), Outline::Thin);
-  for (int i = 0; i < 3; ++i)
-    stroke(p,
-           smoothOpen({QPointF(wc.x() - wr * (1.3 - 0.7 * i), -wr * 0.1),
-                       QPointF(wc.x() - wr * (1.1 - 0.7 * i), -wr * 0.14),
-                       QPointF(wc.x() - wr * (0.9 - 0.7 * i), -wr * 0.1)}),
-           kWaterBlue, 1.4);
-  millWheel(p, wc, wr);
-  // It rears against the wheel, its back end planted.
-  const QPointF pivot(h.abdomen.x() + h.ax, 0);
-  p.save();
-  p.translate(pivot);
-  p.rotate(9);
-  p.translate(-pivot);
-  crouchingLegs(p, h, Side::Far);
-  QPainterPath cases = wingCases(h);
-  shaded(p, cases, h.body);
-  caseSeam(p, d, h, cases);
-  // Riveted plates across the shield.
-  for (int i = 0; i < 5; ++i)
-    flat(p, ellipsePath(h.thorax + QPointF(-h.ax * 0.3 + i * h.ax * 0.12, -h.ay * (0.7 - 0.04 * (i % 2))), 1.8, 1.8),
-         shade(d.pal.horn, 0.3), Outline::Thin);
-  crouchingLegs(p, h, Side::Near);
-  // The forelegs reaching up to the wheel's rim.
-  for (Side side : {Side::Far, Side::Near}) {
-    const double off = legOffset(side);
-    const QPointF root = h.thorax + QPointF(-h.ax * 0.3 + off, h.ay * 0.2);
-    const QPointF rimAt = h.head + QPointF(-R * 0.6, side == Side::Far ? -R * 2.2 : -R * 1.4);
-    jointedLeg(p, root, (root + rimAt) / 2 + QPointF(0, -R * 0.6), rimAt, 3.2, sided(h.legC, side));
+// A scarab's digging foreleg: a broad shin toothed along its outer edge.
+void toothedLeg(QPainter& p, QPointF root, QPointF knee, QPointF foot, double w, const QColor& c) {
+  shaded(p, tube({root, knee, foot}, {w, w * 1.05, w * 0.8}), c, Outline::Thin);
+  const QPointF along = foot - knee;
+  const double len = std::hypot(along.x(), along.y());
+  if (len < 1) return;
+  const QPointF u = along / len, n(u.y(), -u.x());
+  for (int i = 0; i < 3; ++i) {
+    const QPointF base = knee + along * (0.3 + 0.25 * i) + n * w * 0.6;
+    shaded(p, hornPath(base, base + n * w * 1.4 + u * w * 0.5, w * 0.45, 0), c, Outline::Thin);
   }
+}
+
+void drawCogScarab(QPainter& p, const Design& d) {
+  // Grown, it keeps the old mill wheel turning the way its kind rolls its
+  // ball: a great broad scarab head down on its toothed forelegs, its back
+  // end raised and its hind legs shoving the wheel's rim, a shield over its
+  // shoulders and a curved horn on its head.
+  Hexapod h = hexapodOf(d, 9);
+  h.ax *= 1.45;
+  h.ay *= 1.55;
+  placeTrunk(h, d, h.legLen * 0.9, 2, 1.4);
+  const double R = h.R;
+  h.head = h.thorax + QPointF(-h.ax * 0.5 - R * 0.75, h.ay * 0.2);
+  // Tipped forward on its head end, the tail raised.
+  const QPointF pivot(h.head.x(), h.head.y());
+  QTransform tilt;
+  tilt.translate(pivot.x(), pivot.y());
+  tilt.rotate(-18);
+  tilt.translate(-pivot.x(), -pivot.y());
+  auto on = [&](QPointF at) { return tilt.map(at); };
+  // The wheel behind it, and the mill race running low under it.
+  const double wr = h.ay * 1.15;
+  const QPointF tail = on(h.abdomen + QPointF(h.ax * 0.95, 0));
+  const QPointF wc(tail.x() + wr * 0.55, -wr * 1.12);
+  {
+    const SceneryLayer scenery(p, d);
+    shaded(p,
+           roundedPolygon({QPointF(wc.x() - wr * 0.9, 0), QPointF(wc.x() - wr * 0.9, -wr * 0.2),
+                           QPointF(wc.x() + wr * 1.3, -wr * 0.2), QPointF(wc.x() + wr * 1.3, 0)},
+                          0.05),
+           QColor(130, 180, 214), Outline::Thin);
+    for (int i = 0; i < 3; ++i)
+      stroke(p,
+             smoothOpen({QPointF(wc.x() - wr * (0.7 - 0.7 * i), -wr * 0.1),
+                         QPointF(wc.x() - wr * (0.5 - 0.7 * i), -wr * 0.14),
+                         QPointF(wc.x() - wr * (0.3 - 0.7 * i), -wr * 0.1)}),
+             kWaterBlue, 1.4);
+  }
+  millWheel(p, wc, wr);
+  // Legs drawn outside the tilt so that their feet stay on the ground: the
+  // hind pair up on the wheel's rim, the middle pair braced, the toothed
+  // front pair dug in ahead of its head.
+  auto legs = [&](Side side) {
+    const double off = legOffset(side);
+    const QColor c = sided(h.legC, side);
+    const double w = 3.6 + 0.6 * h.g;
+    const QPointF hindRoot = on(h.abdomen + QPointF(h.ax * 0.2 + off, h.ay * 0.55));
+    const QPointF rimAt = wc + rotated(QPointF(-wr * 1.02, 0), side == Side::Far ? -35 : -20);
+    jointedLeg(p, hindRoot, (hindRoot + rimAt) / 2 + QPointF(-h.legLen * 0.1, h.legLen * 0.75), rimAt, w, c);
+    const QPointF midRoot = on(h.thorax + QPointF(h.ax * 0.25 + off, h.ay * 0.6));
+    const QPointF midFoot(midRoot.x() + h.legLen * 0.5, -1);
+    jointedLeg(p, midRoot, midRoot + QPointF(h.legLen * 0.7, h.legLen * 0.15), midFoot, w, c);
+    const QPointF foreRoot = on(h.thorax + QPointF(-h.ax * 0.2 + off, h.ay * 0.55));
+    const QPointF foreFoot(h.head.x() - R * 1.3 - off, -1);
+    toothedLeg(p, foreRoot, foreRoot + QPointF(-h.legLen * 0.2, h.legLen * 0.45), foreFoot, w * 1.1, c);
+  };
+  legs(Side::Far);
+  p.save();
+  p.setTransform(tilt, true);
+  // Broad wing cases, square-shouldered and round behind, ribbed along
+  // their length, with the works of its gears at the seam.
+  const QPointF t = h.thorax, a = h.abdomen;
+  const double ax = h.ax, ay = h.ay;
+  // Its wings half open from under the cases as it heaves, ready to fly.
+  for (Side side : {Side::Far, Side::Near}) {
+    const QPointF root = t + QPointF(ax * 0.35, -ay * 0.95);
+    const double ang = side == Side::Far ? -28 : -10;
+    clearWing(p, root, root + rotated(QPointF(ax * 1.5, 0), ang), ay * 0.32, side);
+  }
+  QPainterPath cases = smoothClosed({t + QPointF(ax * 0.02, -ay * 1.0), a + QPointF(ax * 0.05, -ay * 1.2),
+                                     a + QPointF(ax * 0.85, -ay * 0.75), a + QPointF(ax * 1.0, ay * 0.1),
+                                     a + QPointF(ax * 0.2, ay * 0.72), t + QPointF(ax * 0.05, ay * 0.7)});
+  shaded(p, cases, h.body);
+  for (int i = 1; i <= 3; ++i) {
+    const double v = -0.85 + 0.38 * i;
+    stroke(p,
+           smoothOpen({t + QPointF(ax * 0.12, ay * v), a + QPointF(ax * 0.2, ay * (v - 0.1)),
+                       a + QPointF(ax * 0.8, ay * v * 0.6)}),
+           withAlpha(inkFor(h.body), 90), 0.9);
+  }
+  caseSeam(p, d, h, cases);
+  // The shield over its shoulders, riveted.
+  QPainterPath shield = smoothClosed({t + QPointF(-ax * 0.45, -ay * 0.15), t + QPointF(-ax * 0.3, -ay * 0.8),
+                                      t + QPointF(ax * 0.05, -ay * 0.98), t + QPointF(ax * 0.14, -ay * 0.2),
+                                      t + QPointF(ax * 0.05, ay * 0.55), t + QPointF(-ax * 0.35, ay * 0.45)});
+  shaded(p, shield, shade(h.body, 0.06));
+  for (int i = 0; i < 5; ++i)
+    flat(p, ellipsePath(t + QPointF(-ax * 0.32 + i * ax * 0.09, -ay * (0.6 - 0.04 * (i % 2))), 1.8, 1.8),
+         shade(d.pal.horn, 0.3), Outline::Thin);
   roundHead(p, d, h, 0.6, Feelers::Clubbed, h.body);
-  // The horn of the shield, and the great curved horn of the head.
-  shaded(p,
-         hornPath(h.thorax + QPointF(-h.ax * 0.25, -h.ay * 0.9), h.thorax + QPointF(-h.ax * 0.7, -h.ay * 1.5), R * 0.3,
-                  -R * 0.2),
+  // The rake of its head, toothed like its forelegs, and its curved horn.
+  for (int i = 0; i < 3; ++i)
+    shaded(p,
+           hornPath(h.head + QPointF(-R * 0.7, R * (0.1 + 0.28 * i)), h.head + QPointF(-R * 1.25, R * (0.05 + 0.3 * i)),
+                    R * 0.14, 0),
+           shade(h.body, -0.2), Outline::Thin);
+  shaded(p, hornPath(h.head + QPointF(-R * 0.2, -R * 0.6), h.head + QPointF(-R * 0.9, -R * 2.6), R * 0.45, R * 0.5),
          shade(h.body, -0.25));
-  shaded(p, hornPath(h.head + QPointF(-R * 0.4, -R * 0.5), h.head + QPointF(-R * 1.8, -R * 4.2), R * 0.7, R * 0.6),
-         shade(h.body, -0.25));
-  mandibles(p, d, h);
   insectFace(p, d, h);
   p.restore();
-  drawTypeMotifs(p, d, wc + QPointF(wr * 2.2, -wr * 0.6), wc + QPointF(-wr * 0.2, -wr * 1.5), 11 + 5 * h.g);
+  legs(Side::Near);
+  drawTypeMotifs(p, d, wc + QPointF(0, -wr * 1.9), on(h.head) + QPointF(-R * 0.4, -R * 3.4), 11 + 5 * h.g);
 }
 
 // A mantis's triangular head with its two great eyes and feelers.

@@ -74,9 +74,9 @@ void chargeLights(QPainter& p, const Spine& s, const QColor& spark) {
   }
 }
 
-// An eel's head along the line of its neck: a long, pointed snout, the
-// lower jaw a little ahead, the gill opening and the small fin behind it.
-void eelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
+// A young eel's head: short and blunt, rounded at the snout, a small
+// mouth, a big eye, the gill slit and a small fin behind it.
+void youngEelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
   const QPointF h = s.c.front();
   const double R = s.r[2] * 1.05;
   const QPointF neck = s.c[1] - s.c[0];
@@ -85,17 +85,19 @@ void eelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
   p.rotate(degrees(std::atan2(neck.y(), neck.x())));
   p.translate(-h);
   QPainterPath skull =
-      smoothClosed({h + QPointF(-R * 1.9, R * 0.15), h + QPointF(-R * 1.3, -R * 0.6), h + QPointF(-R * 0.1, -R * 0.95),
-                    h + QPointF(R * 1.2, -R * 0.85), h + QPointF(R * 1.4, R * 0.6), h + QPointF(-R * 0.2, R * 0.9),
-                    h + QPointF(-R * 1.95, R * 0.45)});
+      smoothClosed({h + QPointF(-R * 1.3, R * 0.1), h + QPointF(-R * 0.95, -R * 0.75), h + QPointF(R * 0.2, -R * 1.0),
+                    h + QPointF(R * 1.2, -R * 0.85), h + QPointF(R * 1.35, R * 0.6), h + QPointF(0, R * 0.95),
+                    h + QPointF(-R * 1.05, R * 0.65)});
   shaded(p, skull, d.pal.body);
+  clippedFill(p, skull, ellipsePath(h + QPointF(-R * 0.2, R * 0.85), R * 1.2, R * 0.45), d.pal.belly);
   stroke(p,
-         smoothOpen({h + QPointF(-R * 1.9, R * 0.3), h + QPointF(-R * 1.0, R * 0.35), h + QPointF(-R * 0.55, R * 0.2)}),
+         smoothOpen(
+             {h + QPointF(-R * 1.22, R * 0.32), h + QPointF(-R * 0.95, R * 0.45), h + QPointF(-R * 0.72, R * 0.38)}),
          inkFor(d.pal.body), 1.2);
   stroke(p, smoothOpen({h + QPointF(R * 0.7, -R * 0.3), h + QPointF(R * 0.85, R * 0.1), h + QPointF(R * 0.7, R * 0.5)}),
          withAlpha(inkFor(d.pal.body), 160), 1.1);
-  shaded(p, leafPath(h + QPointF(R * 0.95, R * 0.3), h + QPointF(R * 1.9, R * 0.95), R * 0.35), fin, Outline::Thin);
-  eye(p, h + QPointF(-R * 0.85, -R * 0.3), R * 0.3 * eyeScale(d), d.eyes, d.pal.iris, {-0.3, 0});
+  shaded(p, leafPath(h + QPointF(R * 0.95, R * 0.35), h + QPointF(R * 1.7, R * 0.9), R * 0.3), fin, Outline::Thin);
+  eye(p, h + QPointF(-R * 0.45, -R * 0.3), R * 0.4 * eyeScale(d), d.eyes, d.pal.iris, {-0.3, 0});
   p.restore();
 }
 
@@ -121,28 +123,58 @@ void eelInMud(QPainter& p, const Design& d) {
     s.c.push_back(QPointF(-len * 0.42 + len * 0.9 * t, -44 + 12 * std::sin(t * kPi * 2.2)));
     s.r.push_back((t < 0.12 ? 10.0 + 14 * t : 11.5 * (1.0 - 0.5 * t)) * thick);
   }
+  const double x0 = len * 0.08, surface = -118, x1 = len * 0.8, xl = -len * 0.62;
+  {
+    // The clear, shallow river it lies in, over a bed of mud and pebbles.
+    const SceneryLayer scenery(p, d);
+    QPainterPath water(QPointF(xl, surface));
+    for (int i = 0; i < 6; ++i) {
+      const double w = (x1 - xl) / 6, x = xl + w * i;
+      water.quadTo(QPointF(x + w * 0.25, surface - 4), QPointF(x + w * 0.5, surface));
+      water.quadTo(QPointF(x + w * 0.75, surface + 4), QPointF(x + w, surface));
+    }
+    QPainterPath surfaceLine = water;
+    water.lineTo(x1, 0);
+    water.lineTo(xl, 0);
+    water.closeSubpath();
+    QLinearGradient clear(0, surface, 0, 0);
+    clear.setColorAt(0, QColor(150, 200, 230, 150));
+    clear.setColorAt(1, QColor(190, 224, 240, 90));
+    p.setPen(Qt::NoPen);
+    p.setBrush(clear);
+    p.drawPath(water);
+    stroke(p, surfaceLine, kWaterBlue, 1.6);
+    shaded(p, roundedPolygon({QPointF(xl, 0), QPointF(xl, -8), QPointF(x0, -10), QPointF(x0, 0)}, 0.1),
+           QColor(150, 124, 92), Outline::Thin);
+    for (int i = 0; i < 5; ++i)
+      shaded(p, ellipsePath(QPointF(xl + 14 + 22 * i, -8 + 2 * (i % 2)), 5 - (i % 2), 3.2), QColor(160, 156, 146),
+             Outline::Thin);
+    for (int i = 0; i < 3; ++i)
+      shaded(p, ellipsePath(s.c.front() + QPointF(-14 - 4 * i, -18 - 14 * i), 2.2 + i, 2.2 + i),
+             QColor(236, 246, 252, 200), Outline::Thin);
+  }
   const QColor fin = withAlpha(shade(mix(d.pal.second, d.pal.body, 0.2), 0.3), 200);
   eelFins(p, s, thick, fin);
   eelBody(p, d, s);
   chargeLights(p, s, QColor(255, 240, 140));
-  eelHead(p, d, s, fin);
-  // The bank of mud, its hole round the eel's body, reeds along its top.
-  const double x0 = len * 0.08;
+  youngEelHead(p, d, s, fin);
+  // The bank of mud under the water, its hole round the eel's body, reeds
+  // rising from its top out of the river.
   {
     const SceneryLayer scenery(p, d);
-    QPainterPath bank = smoothClosed({QPointF(x0 - 10, 4), QPointF(x0, -40), QPointF(x0 + 12, -92),
-                                      QPointF(len * 0.35, -104), QPointF(len * 0.62, -98), QPointF(len * 0.66, 4)});
+    QPainterPath bank = smoothClosed({QPointF(x0 - 10, 4), QPointF(x0, -40), QPointF(x0 + 12, -84),
+                                      QPointF(len * 0.35, -96), QPointF(len * 0.62, -92), QPointF(len * 0.66, 4)});
     shaded(p, bank, QColor(120, 96, 70), Outline::Thin);
     flat(p, ellipsePath(QPointF(x0 + 2, s.c[9].y()), 7, s.r[9] * 1.15), QColor(60, 44, 34), Outline::None);
     for (int i = 0; i < 5; ++i) {
-      const QPointF root(x0 + 20 + len * 0.1 * i, -98 - 3 * (i % 2));
-      stroke(p, smoothOpen({root, root + QPointF(-3 + 2 * (i % 3), -34 - 8 * (i % 2))}), QColor(90, 130, 70), 2.2);
+      const QPointF root(x0 + 20 + len * 0.1 * i, -90 - 3 * (i % 2));
+      stroke(p, smoothOpen({root, root + QPointF(-3 + 2 * (i % 3), -44 - 8 * (i % 2))}), QColor(90, 130, 70), 2.2);
     }
     for (int i = 0; i < 4; ++i)
       flat(p, ellipsePath(QPointF(x0 + 24 + len * 0.1 * i, -20 - 18 * (i % 3)), 3, 1.6), QColor(90, 70, 52),
            Outline::None);
   }
-  drawTypeMotifs(p, d, s.c.front() + QPointF(-10, -40), QPointF(len * 0.55, -130), 12);
+  drawTypeMotifs(p, d, s.c.front() + QPointF(-10, -40), QPointF(len * 0.55, -140), 12);
 }
 
 // The wreck a storm eel haunts, settled on the sea floor below it: a hull

@@ -1,4 +1,4 @@
-// Upright figures: imps, knights, the oracle and the myth, all on one
+// Upright figures: the soot imps, the oracle and the myth, all on one
 // build (figureOf) with their legs, body, arms and head drawn here and what
 // they hold in figure_props.cpp; and the memory elf, drawn its own way.
 
@@ -22,11 +22,8 @@ Figure figureOf(const Design& d) {
   f.robed = a == Anatomy::Oracle || a == Anatomy::Myth;
   f.slim = a == Anatomy::Myth;
   if (a == Anatomy::Imp)
-    f.imp = d.feature == Feature::Embers     ? ImpBuild::Slag
-            : d.feature == Feature::AcornCap ? ImpBuild::Acorn
-            : d.growth < 0.5                 ? ImpBuild::Chimney
-                                             : ImpBuild::Dancing;
-  const bool slag = f.imp == ImpBuild::Slag, acorn = f.imp == ImpBuild::Acorn, soot = f.soot();
+    f.imp = d.feature == Feature::Embers ? ImpBuild::Slag : d.growth < 0.5 ? ImpBuild::Chimney : ImpBuild::Dancing;
+  const bool slag = f.imp == ImpBuild::Slag, soot = f.soot();
   const bool dancing = f.imp == ImpBuild::Dancing;
   f.legLen = f.robed ? 0
                      : (10 + 14 * d.legLength) * (0.75 + 0.4 * g) * (f.slim ? 1.5 : 1.0) *
@@ -34,12 +31,8 @@ Figure figureOf(const Design& d) {
                             : dancing ? 0.9
                             : soot    ? 1.3
                                       : 1.0);
-  f.W = (40 + 18 * d.bulk + 8 * g) * (f.slim ? 0.75 : 1.0) * (a == Anatomy::Knight ? 1.15 : 1.0) *
-        (slag    ? 1.45
-         : soot  ? 0.72
-         : acorn ? 1.15
-                 : 1.0);
-  f.H = (42 + 16 * d.stretch + 14 * g) * (f.robed ? 1.6 : 1.0) * (slag ? 0.9 : acorn ? 0.85 : 1.0);
+  f.W = (40 + 18 * d.bulk + 8 * g) * (f.slim ? 0.75 : 1.0) * (slag ? 1.45 : soot ? 0.72 : 1.0);
+  f.H = (42 + 16 * d.stretch + 14 * g) * (f.robed ? 1.6 : 1.0) * (slag ? 0.9 : 1.0);
   f.limb = (6 + 3 * d.bulk + 2 * g) * (f.slim ? 0.8 : 1.0) * (slag ? 1.6 : soot ? 0.75 : 1.0);
   f.bc = QPointF(0, -(f.legLen + f.H * 0.5));
   f.R = (20 + 7 * d.headSize) * (1.2 - 0.3 * g);
@@ -89,13 +82,9 @@ QPainterPath figureTorso(const Figure& f) {
   return slag ? roundedPolygon(pts, 0.3) : smoothClosed(pts);
 }
 
-// What the body wears: a breastplate's bands, a pale belly, a robe's fold,
-// soot smudges, slag cracks.
+// What the body wears: a pale belly, a robe's fold, soot smudges, slag cracks.
 void torsoDetails(QPainter& p, const Design& d, const Figure& f, const QPainterPath& torso, const QColor& cloth) {
-  if (f.kind == Anatomy::Knight) {
-    for (double y : {-0.15, 0.1, 0.32})
-      stroke(p, smoothOpen({f.at(-0.44, y), f.at(0, y + 0.06), f.at(0.44, y)}), shade(cloth, 0.35), 1.6);
-  } else if (!f.robed) {
+  if (!f.robed) {
     clippedFill(p, torso, ellipsePath(f.at(-0.05, 0.1), f.W * 0.32, f.H * 0.34), d.pal.belly);
   } else {
     stroke(p, smoothOpen({f.at(0, -0.45), f.at(0, 0.52)}), shade(cloth, 0.3), 1.5);
@@ -114,13 +103,12 @@ void torsoDetails(QPainter& p, const Design& d, const Figure& f, const QPainterP
 QPointF handAt(const Design& d, const Figure& f, int s) {
   const Anatomy a = f.kind;
   const ImpBuild imp = f.imp;
-  return a == Anatomy::Oracle && s > 0     ? f.at(0.62, -0.05)
-         : imp == ImpBuild::Dancing        ? (s > 0 ? f.at(0.55, -1.05) : f.at(-1.0, -0.55))
-         : imp == ImpBuild::Chimney        ? f.at(s * 0.75, 0.0)
-         : imp == ImpBuild::Slag           ? f.at(s * 0.7, 0.45)
-         : imp == ImpBuild::Acorn && s < 0 ? f.at(-0.7, -0.45)
-         : (s < 0 && d.variant % 2 == 1)   ? f.at(-0.72, -0.6)
-                                           : f.at(s * 0.62, 0.16);
+  return a == Anatomy::Oracle && s > 0   ? f.at(0.62, -0.05)
+         : imp == ImpBuild::Dancing      ? (s > 0 ? f.at(0.55, -1.05) : f.at(-1.0, -0.55))
+         : imp == ImpBuild::Chimney      ? f.at(s * 0.75, 0.0)
+         : imp == ImpBuild::Slag         ? f.at(s * 0.7, 0.45)
+         : (s < 0 && d.variant % 2 == 1) ? f.at(-0.72, -0.6)
+                                         : f.at(s * 0.62, 0.16);
 }
 
 // The head and its face; an oracle's great eyes sit in a dark mask.
@@ -146,7 +134,7 @@ void figureHead(QPainter& p, const Design& d, const Figure& f, const QColor& clo
   }
 }
 
-// Horns, sneezed sparks, caps, hoods and the myth's crown of rays.
+// Horns, sneezed sparks and the myth's crown of rays.
 void headwear(QPainter& p, const Design& d, const Figure& f) {
   const Anatomy a = f.kind;
   const QPointF head = f.head;
@@ -163,30 +151,6 @@ void headwear(QPainter& p, const Design& d, const Figure& f) {
       QPointF at = head + QPointF(-R * (1.2 + 0.3 * (i % 3)), R * (0.1 + 0.25 * (i / 3) - 0.2 * (i % 3)));
       flat(p, ellipsePath(at, 1.8 + (i % 2), 1.8 + (i % 2)), i % 2 ? QColor(255, 200, 60) : QColor(255, 140, 40),
            Outline::None);
-    }
-  }
-  if (d.feature == Feature::AcornCap || a == Anatomy::Knight) {
-    // A cap that sits low on the brow: an acorn's, or a helm with a plume.
-    QPainterPath cap = smoothClosed({head + QPointF(-R * 1.12, -R * 0.2), head + QPointF(-R * 0.8, -R * 0.95),
-                                     head + QPointF(0, -R * 1.15), head + QPointF(R * 0.8, -R * 0.95),
-                                     head + QPointF(R * 1.12, -R * 0.2)});
-    QColor capC = d.feature == Feature::AcornCap ? QColor(150, 104, 58) : d.pal.horn;
-    shaded(p, cap, capC);
-    if (d.feature == Feature::AcornCap) {
-      QPainterPath hatch;
-      for (int i = -3; i <= 3; ++i) {
-        hatch.moveTo(head + QPointF(i * R * 0.28 - R * 0.2, -R * 1.1));
-        hatch.lineTo(head + QPointF(i * R * 0.28 + R * 0.2, -R * 0.25));
-      }
-      p.save();
-      p.setClipPath(cap);
-      stroke(p, hatch, shade(capC, -0.35), 1.0);
-      p.restore();
-      stroke(p, smoothOpen({head + QPointF(0, -R * 1.1), head + QPointF(R * 0.1, -R * 1.45)}), QColor(110, 76, 40),
-             3.0);
-    } else {
-      shaded(p, leafPath(head + QPointF(0, -R * 1.1), head + QPointF(R * 1.0, -R * 1.9), R * 0.25),
-             QColor(200, 60, 60));
     }
   }
   if (a == Anatomy::Myth)
@@ -216,8 +180,7 @@ void drawBiped(QPainter& p, const Design& d) {
   drawFigureScenery(p, d, f);
   if (!f.robed) figureLegs(p, d, f);
   const QPainterPath torso = figureTorso(f);
-  const bool clothed = f.kind == Anatomy::Knight || f.robed;
-  const QColor cloth = clothed ? d.pal.second : d.pal.body;
+  const QColor cloth = f.robed ? d.pal.second : d.pal.body;
   shaded(p, torso, cloth);
   torsoDetails(p, d, f, torso, cloth);
   if (f.imp == ImpBuild::Chimney) drawChimney(p, f);
@@ -225,7 +188,7 @@ void drawBiped(QPainter& p, const Design& d) {
     const QPointF hand = handAt(d, f, s);
     shaded(p, capsule(f.at(s * 0.4, -0.3), hand, f.limb * 0.85, f.limb * 0.72), d.pal.body);
     shaded(p, ellipsePath(hand, f.limb * 0.9, f.limb * 0.85), mix(d.pal.body, d.pal.belly, 0.25));
-    drawHeldThing(p, d, f, s, hand);
+    drawHeldThing(p, f, s, hand);
   }
   figureHead(p, d, f, cloth);
   headwear(p, d, f);

@@ -9,6 +9,7 @@
 #include "drawing_constants.h"
 #include "plans_plants.h"
 #include "rng.h"
+#include "scenery.h"
 
 namespace artgen {
 
@@ -62,43 +63,79 @@ void buzzingFlies(QPainter& p, QPointF head, double R) {
 
 }  // namespace
 void drawFenBloom(QPainter& p, const Design& d) {
+  // A bloom standing in the fen: its head is the open flower, broad petals
+  // all round the face, on a stem with leaves; its nectar drips thick from
+  // the petals, and a bee is stuck fast in it.
   const QColor leaf = leafColour(d), petal = petalColour(d);
   const double g = d.growth;
-  const double R = 17 + 6 * d.headSize + 4 * g;
-  const QPointF hip(0, -(10 + 6 * g));
-  const QPointF top(R * 0.6, -(30 + 14 * g + R * 2.4));
-  const QPointF head = top + QPointF(-R * 1.2, R * 0.9);
-  // Boggy water at its foot.
-  stroke(p, ellipsePath(QPointF(0, -1), R * 1.7, R * 0.22), QColor(110, 140, 120, 200), 1.4);
+  const double R = 15 + 5 * d.headSize + 4 * g;
+  const QPointF hip(0, -R * 0.25);
+  const QPointF head(R * 0.35, -(R * 4.0 + 10 * g));
+  {
+    // The fen at its foot: dark mud under a skin of still water, reeds at its edge.
+    const SceneryLayer scenery(p, d);
+    flat(p, ellipsePath(QPointF(0, -2), R * 2.3, R * 0.3), QColor(150, 180, 170, 200), Outline::None);
+    stroke(p, ellipsePath(QPointF(0, -2), R * 2.3, R * 0.3), QColor(110, 140, 120, 200), 1.4);
+    for (int k = 0; k < 3; ++k) {
+      const QPointF root(-R * (1.7 - 0.25 * k), -3);
+      stroke(p, smoothOpen({root, root + QPointF(-R * 0.1 + R * 0.1 * k, -R * (1.1 + 0.35 * (k % 2)))}),
+             QColor(100, 130, 80), 2.0);
+    }
+  }
+  // The stem rising from the mud, bending a little under the heavy head.
+  const QPointF mid = hip + QPointF(R * 0.45, -R * 1.9);
+  inkedStroke(p, smoothOpen({hip, mid, head + QPointF(-R * 0.05, R * 0.6)}), leaf, 5.0, 6.8);
+  // Broad leaves low on the stem, one lifted, one lying on the water.
+  shaded(p, leafPath(hip + QPointF(R * 0.05, -R * 0.35), hip + QPointF(R * 1.6, -R * 0.95), R * 0.36), leaf);
+  shaded(p, leafPath(hip + QPointF(0, -R * 0.2), hip + QPointF(-R * 1.55, -R * 0.35), R * 0.32), shade(leaf, -0.12));
+  shaded(p, leafPath(mid + QPointF(R * 0.02, R * 0.2), mid + QPointF(-R * 1.1, -R * 0.5), R * 0.24), leaf);
+  // A closed bud on a side shoot, the next bloom to come.
+  const QPointF bud = mid + QPointF(-R * 1.75, -R * 2.0);
+  inkedStroke(p, smoothOpen({mid + QPointF(0, R * 0.3), mid + QPointF(-R * 1.2, -R * 0.6), bud + QPointF(0, R * 0.3)}),
+              leaf, 3.0, 4.4);
+  shaded(p, leafPath(bud + QPointF(0, R * 0.35), bud + QPointF(R * 0.05, -R * 0.55), R * 0.26),
+         mix(petal, QColor(196, 72, 122), 0.55));
   for (int s : {-1, 1})
-    shaded(p, leafPath(hip + QPointF(s * 3, 2), hip + QPointF(s * R * 1.5, -R * 0.2), R * 0.3),
-           s > 0 ? leaf : shade(leaf, -0.12));
-  inkedStroke(p, smoothOpen({hip, hip + QPointF(R * 0.6, -R * 1.6), top, head + QPointF(R * 0.4, -R * 0.8)}), leaf, 4.8,
-              6.5);
+    shaded(p, leafPath(bud + QPointF(0, R * 0.35), bud + QPointF(s * R * 0.22, -R * 0.15), R * 0.12), leaf,
+           Outline::Thin);
   const QColor nectar(236, 170, 50);
-  // The cup: broad round petals hanging round the face, tips down.
-  const int petals = 5;
-  for (int i = 0; i < petals; ++i) {
-    double a = 120 + 120.0 * i / (petals - 1);  // from lower right round the bottom to lower left
-    QPointF tip = head + rotated(QPointF(R * 1.65, 0), a);
-    shaded(p, leafPath(head, tip, R * 0.55), i % 2 ? petal : shade(petal, -0.1));
-    // Nectar gathers and hangs from each tip in a thick drop.
-    QPointF drop = tip + QPointF(0, R * (0.25 + 0.12 * (i % 2)));
+  // The petals, broad and round, all the way round the face, the rot of its
+  // line already blushing in them.
+  const QColor bloom = mix(petal, QColor(196, 72, 122), 0.55);
+  // It turns its face a little up and aside, the flower seen at a slant.
+  p.save();
+  p.translate(head);
+  p.rotate(-28);
+  p.scale(1.0, 0.78);
+  p.translate(-head);
+  constexpr int kPetals = 7;
+  for (int layer = 0; layer < 2; ++layer)
+    for (int i = 0; i < kPetals; ++i) {
+      const double a = 360.0 * i / kPetals + layer * 180.0 / kPetals + 10;
+      const double reach = R * (layer ? 1.2 : 1.4);
+      p.save();
+      p.translate(head);
+      p.rotate(a);
+      shaded(p, ellipsePath(QPointF(0, -reach * 0.62), R * (layer ? 0.46 : 0.6), reach * 0.5),
+             layer ? shade(bloom, 0.18) : (i % 2 ? bloom : shade(bloom, -0.08)));
+      p.restore();
+    }
+  // Nectar gathers and hangs from the lower petals in thick drops.
+  for (int i = 0; i < 3; ++i) {
+    const QPointF tip = head + rotated(QPointF(0, -R * 1.3), 135 + 45.0 * i);
+    const QPointF drop = tip + QPointF(0, R * (0.3 + 0.14 * (i % 2)));
     stroke(p, smoothOpen({tip, drop}), nectar, 2.6);
     shaded(p,
            smoothClosed({drop + QPointF(0, -R * 0.08), drop + QPointF(R * 0.12, R * 0.1), drop + QPointF(0, R * 0.22),
                          drop + QPointF(-R * 0.12, R * 0.1)}),
            nectar, Outline::Thin);
   }
-  for (int i = 0; i < 3; ++i) {
-    QPointF tip = head + rotated(QPointF(R * 1.35, 0), -150 + 60 * i);
-    shaded(p, leafPath(head, tip, R * 0.48), shade(petal, 0.15));
-  }
-  QPainterPath face = ellipsePath(head, R, R);
-  shaded(p, face, d.pal.body);
-  drawFace(p, d, head, R * 0.85);
-  stuckBee(p, head + rotated(QPointF(R * 1.5, 0), 160) + QPointF(0, R * 0.1), R, nectar);
-  drawTypeMotifs(p, d, hip + QPointF(-R * 1.6, -R * 0.6), top + QPointF(R * 1.0, -R * 0.2), 12 + 5 * g);
+  // The face at the flower's heart.
+  shaded(p, ellipsePath(head, R * 0.88, R * 0.88), d.pal.body);
+  drawFace(p, d, head, R * 0.78);
+  p.restore();
+  stuckBee(p, head + rotated(QPointF(0, -R * 1.3), -115), R * 0.85, nectar);
+  drawTypeMotifs(p, d, hip + QPointF(-R * 2.2, -R * 2.0), head + QPointF(R * 2.2, R * 0.6), 12 + 5 * g);
 }
 
 void drawStarBloom(QPainter& p, const Design& d) {

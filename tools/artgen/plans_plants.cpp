@@ -78,49 +78,64 @@ void carvedGrin(QPainter& p, QPointF c, double R, double g) {
 void drawPuffball(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double R = 22 + 8 * d.bulk + 8 * g;
-  // A puffball has no cap: one round sac, drifting a little off the ground, that breathes spores
-  // out through a pore at its top.
-  const QPointF c(0, -(R * 1.55));
-  // A short pinched base, with two root threads trailing beneath it as it floats.
+  // A puffball has no cap and no stalk: one squat, soft round ball sitting
+  // on the ground, that breathes spores out through a small hole in its top.
+  const double W = R * 1.18, H = R * 0.92;
+  const QPointF c(0, -(H + 2));
+  const QColor skin = mix(d.pal.body, QColor(232, 222, 190), 0.3);
+  // The few root threads at its foot, in the damp earth.
   for (int s : {-1, 1})
     stroke(p,
-           smoothOpen({c + QPointF(s * R * 0.12, R * 1.0), c + QPointF(s * R * 0.3, R * 1.22),
-                       c + QPointF(s * R * 0.2, R * 1.4)}),
-           shade(d.pal.belly, -0.25), 1.8);
-  const QPointF pore = c + QPointF(0, -R * 0.98);
-  // Broad at the top, drawn in below like a pear stood on its end.
+           smoothOpen({c + QPointF(s * W * 0.3, H * 0.95), c + QPointF(s * W * 0.55, H * 1.02),
+                       c + QPointF(s * W * 0.75, H * 0.98)}),
+           shade(skin, -0.35), 1.6);
+  const QPointF pore = c + QPointF(0, -H * 0.97);
+  // Round and squat, wider than tall, its base puckered where it meets the ground.
   QPainterPath sac =
-      smoothClosed({pore + QPointF(-R * 0.22, R * 0.05), c + QPointF(-R * 0.9, -R * 0.62),
-                    c + QPointF(-R * 1.08, R * 0.0), c + QPointF(-R * 0.62, R * 0.62), c + QPointF(-R * 0.26, R * 1.05),
-                    c + QPointF(R * 0.26, R * 1.05), c + QPointF(R * 0.62, R * 0.62), c + QPointF(R * 1.08, R * 0.0),
-                    c + QPointF(R * 0.9, -R * 0.62), pore + QPointF(R * 0.22, R * 0.05)});
-  shaded(p, sac, d.pal.body);
-  clippedFill(p, sac, ellipsePath(c + QPointF(0, R * 0.8), R * 0.5, R * 0.4), d.pal.belly);
-  // Soft warts on the skin, the same mold spots the grown form wears on its cloak.
+      smoothClosed({pore + QPointF(-W * 0.16, H * 0.02), c + QPointF(-W * 0.72, -H * 0.72), c + QPointF(-W, -H * 0.12),
+                    c + QPointF(-W * 0.8, H * 0.55), c + QPointF(-W * 0.4, H * 0.86), c + QPointF(-W * 0.36, H * 1.0),
+                    c + QPointF(W * 0.36, H * 1.0), c + QPointF(W * 0.4, H * 0.86), c + QPointF(W * 0.8, H * 0.55),
+                    c + QPointF(W, -H * 0.12), c + QPointF(W * 0.72, -H * 0.72), pore + QPointF(W * 0.16, H * 0.02)});
+  shaded(p, sac, skin);
+  clippedFill(p, sac, ellipsePath(c + QPointF(0, H * 0.95), W * 0.8, H * 0.3), shade(skin, -0.18));
+  // The folds of its base.
+  for (int k = -2; k <= 2; ++k)
+    stroke(p, smoothOpen({c + QPointF(W * 0.13 * k, H * 0.99), c + QPointF(W * 0.16 * k, H * 0.8)}),
+           withAlpha(shade(skin, -0.4), 140), 1.1);
+  // A dimpled skin: shallow pits, each with a pale rim above it.
   Rng rng(d.seed + 51);
-  QPainterPath warts;
-  for (int i = 0; i < 5 + static_cast<int>(3 * g); ++i) {
-    const double r = R * rng.range(0.06, 0.1);
-    warts.addEllipse(c + QPointF(R * rng.range(-0.75, 0.75), -R * rng.range(0.0, 0.7)), r, r * 0.8);
+  QPainterPath pits, rims;
+  // Spread over the dome and the flanks, clear of the face.
+  for (int i = 0; i < 12; ++i) {
+    const double a = radians(-165 + 150.0 * i / 11 + rng.range(-6, 6));
+    const double k = i % 2 ? 0.78 : 0.55;
+    const QPointF at = c + QPointF(std::cos(a) * W * k, std::sin(a) * H * k * 0.95 - H * 0.05);
+    const double r = R * rng.range(0.055, 0.085);
+    pits.addEllipse(at, r, r * 0.75);
+    rims.addEllipse(at + QPointF(0, -r * 0.5), r * 0.8, r * 0.35);
   }
-  clippedFill(p, sac, warts, shade(d.pal.body, -0.28));
+  clippedFill(p, sac, pits, shade(skin, -0.32));
+  clippedFill(p, sac, rims, shade(skin, 0.3));
   gloss(p, sac.boundingRect(), 0.8);
   // The pore: a puckered lip round a dark mouth.
-  shaded(p, ellipsePath(pore + QPointF(0, R * 0.02), R * 0.22, R * 0.1), shade(d.pal.body, -0.12), Outline::Thin);
-  flat(p, ellipsePath(pore + QPointF(0, R * 0.01), R * 0.12, R * 0.05), QColor(44, 40, 38), Outline::None);
-  // The grey cloud it sheds, rising and spreading as it drifts.
+  flat(p, ellipsePath(pore + QPointF(0, R * 0.04), R * 0.18, R * 0.08), shade(skin, -0.2), Outline::None);
+  flat(p, ellipsePath(pore + QPointF(0, R * 0.02), R * 0.11, R * 0.045), QColor(44, 40, 38), Outline::None);
+  // The grey spores it sheds, puffed up from the hole and spreading out in a
+  // fan of dust.
   const QColor spore(150, 148, 144);
-  for (int i = 0; i < 9; ++i) {
-    const double t = i / 8.0;
-    const double r = R * (0.16 + 0.34 * t);
-    const QPointF at = pore + QPointF(R * (0.5 * std::sin(i * 1.9) * t + 1.3 * t), -R * (0.25 + 1.2 * t));
-    flat(p, ellipsePath(at, r, r * 0.85), withAlpha(spore, 200 - 12 * i), Outline::None);
+  for (int i = 0; i < 7; ++i) {
+    const double a = -54 + 18.0 * i, t = 0.55 + 0.45 * ((i * 5) % 3) / 2.0;
+    const QPointF at = pore + rotated(QPointF(0, -R * 1.4 * t), a);
+    const double r = R * (0.22 + 0.2 * t);
+    flat(p, ellipsePath(at, r, r * 0.8), withAlpha(spore, 150 - 10 * (i % 3)), Outline::None);
   }
-  for (int i = 0; i < 9; ++i)
-    flat(p, ellipsePath(pore + QPointF(R * rng.range(-0.9, 1.0), -R * rng.range(0.3, 1.4)), 1.8, 1.8),
-         withAlpha(shade(spore, -0.3), 200), Outline::None);
-  drawFace(p, d, c + QPointF(0, R * 0.12), R * 0.62);
-  drawTypeMotifs(p, d, c + QPointF(-R * 1.3, -R * 0.9), c + QPointF(R * 1.35, -R * 0.6), 12 + 5 * g);
+  flat(p, ellipsePath(pore + QPointF(0, -R * 0.22), R * 0.2, R * 0.14), withAlpha(spore, 190), Outline::None);
+  for (int i = 0; i < 22; ++i) {
+    const QPointF at = pore + rotated(QPointF(0, -R * rng.range(0.3, 2.3)), rng.range(-75, 75));
+    flat(p, ellipsePath(at, 1.6, 1.6), withAlpha(shade(spore, -0.3), 210), Outline::None);
+  }
+  drawFace(p, d, c + QPointF(0, H * 0.12), R * 0.6);
+  drawTypeMotifs(p, d, c + QPointF(-W * 1.2, -H * 1.0), c + QPointF(W * 1.2, -H * 0.7), 12 + 5 * g);
 }
 
 void drawSprout(QPainter& p, const Design& d) {

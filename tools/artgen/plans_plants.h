@@ -1,7 +1,7 @@
 #pragma once
 
 // Plants, one drawing per kind, each with its face on the part a reader
-// looks at first: the stalk of a puffball, the seed of a sprout, the middle
+// looks at first: the ball of a puffball, the seed of a sprout, the middle
 // of a flower, the rind of a gourd, the bulb of a bud. Flowers and buds are
 // drawn in plans_flowers.cpp, the rest in plans_plants.cpp.
 
@@ -15,13 +15,13 @@ namespace artgen {
 QColor leafColour(const Design& d);
 QColor petalColour(const Design& d);
 
-// A broad spotted cap over a stubby stalk.
+// A squat dimpled ball on the ground, puffing spores from a hole in its top.
 void drawPuffball(QPainter& p, const Design& d);
 // A seed body with a stem and a bud; a rot sprout grows on a fallen log.
 void drawSprout(QPainter& p, const Design& d);
 // A ring of petals round the face; a fen bloom and a star bloom have their own.
 void drawBloom(QPainter& p, const Design& d);
-// A heavy cup nodding on a bowed stem, dripping nectar.
+// An open flower round the face, nodding on a leafy stem in fen water, dripping nectar.
 void drawFenBloom(QPainter& p, const Design& d);
 // The lamp bud grown: its bulb crowned with a great shining star of a flower.
 void drawStarBloom(QPainter& p, const Design& d);

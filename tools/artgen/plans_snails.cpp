@@ -241,6 +241,67 @@ void lightning(QPainter& p, QPointF from, QPointF to) {
   stroke(p, bolt, QColor(252, 222, 70), 3.0);
 }
 
+// A grown arc snail as it climbs, drawn along its foot with its head to the
+// left: a long, thick foot, the head raised with its eye stalks reaching
+// ahead and the feelers below them, and on its back a round coil of green
+// copper whose spiral winds in to the middle, raw copper along its groove.
+void climbingSnail(QPainter& p, const Design& d, double S) {
+  auto at = [&](double x, double y) { return QPointF(x * S, y * S); };
+  const QColor skin = d.pal.body;
+  QPainterPath foot = smoothClosed({at(-60, -2), at(-70, -20), at(-64, -40), at(-48, -44), at(-36, -22), at(30, -16),
+                                    at(68, -7), at(80, -1), at(0, 0)});
+  for (int s : {0, 1}) {
+    const QPointF root = at(-56 + s * 7, -40);
+    const QPointF tip = at(-88 + s * 10, -62 - s * 8);
+    shaded(p, tube({root, (root + tip) / 2 + at(0, -2), tip}, {3.8 * S, 3.2 * S, 2.6 * S}),
+           s == 0 ? shade(skin, -0.2) : skin, Outline::Thin);
+    eye(p, tip, 7.5 * S * eyeScale(d), d.eyes, d.pal.iris, {-0.3, 0});
+  }
+  // The short lower feelers, feeling the iron ahead.
+  shaded(p, tube({at(-66, -14), at(-80, -10)}, {2.6 * S, 1.8 * S}), shade(skin, -0.1), Outline::Thin);
+  shaded(p, foot, skin);
+  clippedFill(p, foot, ellipsePath(at(0, 0), 80 * S, 6 * S), d.pal.belly);
+  // The frilled edge of the foot gripping the girder.
+  for (int i = 0; i < 9; ++i)
+    stroke(p, smoothOpen({at(-30 + 11 * i, -2), at(-27 + 11 * i, -6)}), withAlpha(inkFor(skin), 110), 0.9);
+  drawMouth(p, at(-66, -16), 7 * S, Fang::None, MouthShape::Closed);
+  flat(p, ellipsePath(at(-56, -24), 3.5 * S, 2.2 * S), QColor(240, 110, 120, 70), Outline::None);
+  // The coil, round and flat-sided, its mouth over the foot.
+  const QColor copper = mix(QColor(70, 170, 130), d.pal.second, 0.3);
+  const QColor raw(222, 140, 72);
+  const double SR = 40 * S;
+  const QPointF c = at(10, -14) + QPointF(0, -SR * 0.95);
+  QPainterPath shell = ellipsePath(c, SR, SR * 0.95);
+  shaded(p, shell, copper);
+  QPainterPath spiral;
+  const int steps = 90;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const double a = kPi * 0.75 + t * kPi * 5.0;
+    const double rad = SR * 0.9 * (1 - t * 0.92);
+    const QPointF pt = c + QPointF(std::cos(a) * rad, std::sin(a) * rad * 0.95) + QPointF(SR * 0.12 * t, 0);
+    if (i == 0)
+      spiral.moveTo(pt);
+    else
+      spiral.lineTo(pt);
+  }
+  p.save();
+  p.setClipPath(shell, Qt::IntersectClip);
+  stroke(p, spiral, shade(copper, -0.45), 2.2);
+  stroke(p, spiral.translated(1.5, -1.5), withAlpha(raw, 230), 1.4);
+  p.restore();
+  gloss(p, shell.boundingRect(), 0.9);
+  // The lip of its mouth, where the coil meets the body.
+  stroke(p,
+         smoothOpen({c + QPointF(-SR * 0.95, SR * 0.3), c + QPointF(-SR * 0.6, SR * 0.85), c + QPointF(0, SR * 0.98)}),
+         shade(copper, 0.25), 2.4);
+  for (int i = 0; i < 2; ++i) {
+    const QPointF sp = c + QPointF(SR * (0.8 - 0.4 * i), -SR * (0.75 + 0.2 * i));
+    stroke(p, smoothOpen({sp, sp + QPointF(5, -3), sp + QPointF(3, 2), sp + QPointF(9, 0)}), QColor(250, 236, 120),
+           1.5);
+  }
+}
+
 }  // namespace
 
 void drawCopperSnail(QPainter& p, const Design& d) {
@@ -262,10 +323,11 @@ void drawCopperSnail(QPainter& p, const Design& d) {
     const SceneryLayer scenery(p, d);
     ironTower(p, -8, top, 44);
   }
+  // It climbs head up, its foot flat to the girders.
   p.save();
-  p.translate(6, -180);
-  p.rotate(90);
-  snailOnFoot(p, d, 0.8, 1.1);
+  p.translate(12, -162);
+  p.rotate(76);
+  climbingSnail(p, d, 1.1 * (1.0 + 0.25 * d.bulk + 0.2 * g));
   p.restore();
   {
     const SceneryLayer scenery(p, d);

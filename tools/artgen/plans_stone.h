@@ -11,8 +11,8 @@ namespace artgen {
 
 // plans_slag.cpp holds the slag imp, the young of the slag titans.
 
-// A rounded boulder on stubby feet: a lodestone holding filings and nails,
-// or a pebble in a jacket of moss.
+// A lodestone, an angular chunk holding filings and nails; or a rounded
+// pebble on stubby feet in a jacket of moss.
 void drawPebble(QPainter& p, const Design& d);
 // Stones stacked into a tower, the face on the top one.
 void drawCairn(QPainter& p, const Design& d);

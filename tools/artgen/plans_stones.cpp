@@ -1,6 +1,7 @@
 // Pebbles and cairns: the lodestone and moss lines, and the stacked cairn.
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "creature_parts.h"
@@ -75,21 +76,6 @@ void mossJacket(QPainter& p, const Design& d, const QPainterPath& rock, QPointF 
   gloss(p, rock.boundingRect(), 0.6);
 }
 
-// A lodestone's two ends, one red and one pale, where the filings gather,
-// and the nails it has picked up, stuck fast.
-void lodestoneEnds(QPainter& p, const QPainterPath& rock, QPointF c, double W, double H) {
-  for (int s : {-1, 1}) {
-    QPainterPath end = ellipsePath(c + QPointF(s * W * 0.44, -H * 0.08), W * 0.12, H * 0.3);
-    clippedFill(p, rock, end, s < 0 ? QColor(200, 60, 56) : QColor(214, 218, 228));
-    for (int i = 0; i < 6; ++i) {
-      QPointF at = c + QPointF(s * W * (0.5 + 0.02 * (i % 2)), -H * (0.3 - 0.1 * i));
-      stroke(p, smoothOpen({at, at + QPointF(s * W * 0.08, -H * 0.02 * (i - 2.5))}), QColor(70, 74, 86), 1.6);
-    }
-  }
-  drawNail(p, c + QPointF(W * 0.18, H * 0.35), c + QPointF(W * 0.42, H * 0.62), W * 0.025);
-  drawNail(p, c + QPointF(-W * 0.22, -H * 0.42), c + QPointF(-W * 0.38, -H * 0.78), W * 0.025);
-}
-
 // The ferns a grown pebble gathers as it rolls.
 void gatheredFerns(QPainter& p, const Design& d, QPointF c, double W, double H) {
   const QColor fern = mix(d.pal.second, kFernGreen, 0.5);
@@ -158,13 +144,69 @@ void rolledTrail(QPainter& p, QPointF c, double W, double H) {
   }
 }
 
+// A lodestone: a broken, angular chunk of magnet rock sitting on its flat
+// base, its facets and chips catching the light, iron filings bristling
+// from its two ends and arcing between them, the nails it has picked up
+// stuck fast.
+void lodestoneChunk(QPainter& p, const Design& d) {
+  const double g = d.growth;
+  const double W = 84 + 16 * d.bulk, H = 72 + 14 * d.stretch;
+  const QPointF b(0, -3);
+  const QColor stone = d.pal.body;
+  auto at = [&](double x, double y) { return b + QPointF(W * x, -H * y); };
+  const std::vector<QPointF> outline{at(-0.5, 0),   at(-0.57, 0.3), at(-0.46, 0.7), at(-0.2, 0.95), at(-0.08, 0.88),
+                                     at(0.16, 1.0), at(0.44, 0.78), at(0.56, 0.4),  at(0.5, 0)};
+  const QPainterPath rock = roundedPolygon(outline, 0.05);
+  // The field: filings strung in arcs over the top from one end to the other.
+  drawFieldLines(p, at(-0.56, 0.45), at(0.56, 0.45), H * (1.25 + 0.2 * g), 3, W * 0.06);
+  shaded(p, rock, stone);
+  // Its facets: a lit face on the top, a shadowed one down the right.
+  clippedFill(p, rock,
+              roundedPolygon(
+                  {at(-0.46, 0.7), at(-0.2, 0.95), at(0.16, 1.0), at(0.44, 0.78), at(0.1, 0.66), at(-0.2, 0.62)}, 0.02),
+              shade(stone, 0.16));
+  clippedFill(p, rock, roundedPolygon({at(0.44, 0.78), at(0.56, 0.4), at(0.5, 0), at(0.3, 0), at(0.28, 0.5)}, 0.02),
+              shade(stone, -0.22));
+  const QColor edge = withAlpha(inkFor(stone), 150);
+  stroke(p, smoothOpen({at(-0.2, 0.62), at(0.1, 0.66), at(0.44, 0.78)}), edge, 1.2);
+  stroke(p, smoothOpen({at(0.28, 0.5), at(0.3, 0.0)}), edge, 1.2);
+  stroke(p, smoothOpen({at(-0.2, 0.62), at(-0.34, 0.3), at(-0.3, 0.0)}), withAlpha(edge, 90), 1.0);
+  // Chips knocked out of its edges, pale where the fresh stone shows.
+  for (const auto& [x, y, s] : {std::tuple{-0.08, 0.86, 0.05}, {-0.52, 0.26, 0.04}, {0.5, 0.5, 0.035}}) {
+    const QPointF c = at(x, y);
+    flat(p,
+         roundedPolygon({c + QPointF(-W * s, 0), c + QPointF(0, -W * s * 0.7), c + QPointF(W * s * 0.8, W * s * 0.2),
+                         c + QPointF(0, W * s * 0.6)},
+                        0.05),
+         shade(stone, 0.45), Outline::Thin);
+  }
+  // Its two ends, one red and one pale, the filings standing on end there.
+  for (int s : {-1, 1}) {
+    const QPointF pole = at(s * 0.53, 0.42);
+    clippedFill(p, rock, ellipsePath(pole, W * 0.13, H * 0.26), s < 0 ? QColor(200, 60, 56) : QColor(214, 218, 228));
+    for (int i = 0; i < 7; ++i) {
+      const double a = s * (90 + (i - 3) * 17.0);
+      const QPointF root = pole + rotated(QPointF(0, -W * 0.05), a);
+      stroke(p, smoothOpen({root, root + rotated(QPointF(0, -W * (0.07 + 0.025 * (i % 2))), a)}), QColor(70, 74, 86),
+             1.7);
+    }
+  }
+  // Nails it has picked up: one stuck to its pale end, one hanging off its top.
+  drawNail(p, at(0.55, 0.22), at(0.78, 0.08), W * 0.022);
+  drawNail(p, at(-0.3, 0.84), at(-0.46, 1.08), W * 0.022);
+  drawNail(p, at(0.08, 0.02), at(0.26, -0.03), W * 0.02);
+  drawFace(p, d, at(-0.04, 0.36), H * 0.34);
+  drawTypeMotifs(p, d, at(-0.62, 1.1), at(0.66, 1.15), 13 + 5 * g);
+}
+
 }  // namespace
 
 void drawPebble(QPainter& p, const Design& d) {
   const double g = d.growth;
   const bool mossy = d.feature == Feature::Grove;
   const bool lodestone = !mossy && d.feature == Feature::Filings;
-  // A lodestone stands up as a rough block; a mossy pebble spreads into a hillock.
+  if (lodestone) return lodestoneChunk(p, d);
+  // A bare pebble stands up as a rough block; a mossy one spreads into a hillock.
   const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 0.9 + 0.35 * g : 0.78);
   const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.2 - 0.3 * g : 1.3);
   // A moss clod has grown into a low hillock, its feet lost under it.
@@ -178,16 +220,13 @@ void drawPebble(QPainter& p, const Design& d) {
   for (int i = 0; i < 9; ++i) {
     double a = 2 * kPi * i / 9;
     double r = 1.0 + rng.range(-0.08, 0.08);
-    // A lodestone is a rough, blocky chunk; a mossy pebble is worn smooth.
+    // A bare pebble is a rough, blocky chunk; a mossy one is worn smooth.
     if (!mossy && i % 3 == 0) r *= 1.1;
     const double below = hillock ? 0.62 : 0.9;
     pts.push_back(c + QPointF(std::cos(a) * W * 0.5 * r * (hillock ? 1.15 : 1.0),
                               std::sin(a) * H * 0.5 * r * (std::sin(a) > 0 ? below : 1.1)));
   }
   QPainterPath rock = roundedPolygon(pts, mossy ? 0.4 : 0.18);
-  if (lodestone)
-    drawFieldLines(p, c + QPointF(-W * 0.42, -H * 0.1), c + QPointF(W * 0.42, -H * 0.1), H * (0.95 + 0.2 * g), 3,
-                   W * 0.07);
   shaded(p, rock, stone);
   // Pits and cracks of a stone that has lain still for years.
   for (int i = 0; i < 4; ++i)
@@ -202,7 +241,6 @@ void drawPebble(QPainter& p, const Design& d) {
                {c + QPointF(-W * 0.2, -H * 0.5), c + QPointF(-W * 0.05, -H * 0.15), c + QPointF(W * 0.3, -H * 0.3)}),
            withAlpha(inkFor(stone), 120), 1.2);
   }
-  if (lodestone) lodestoneEnds(p, rock, c, W, H);
   if (g > 0.3)
     gatheredFerns(p, d, c, W, H);
   else if (mossy)

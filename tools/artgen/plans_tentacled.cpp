@@ -172,43 +172,63 @@ QPainterPath curlingArm(QPointF root, double dirDeg, double curlDeg, double len,
   return tube(c, r);
 }
 
-// A young polyp: a soft bud on a short stalk at the edge of a wide rock,
-// a few stubby tentacles waving stinging threads.
+// A young polyp: a small soft tube standing upright on a short stalk, its
+// foot fixed to the rock, its mouth at the top ringed by a crown of short
+// tentacles that wave stinging threads; its face is on the tube itself.
 void youngPolyp(QPainter& p, const Design& d) {
   const double R = 15 + 3 * d.bulk;
   tideRock(p, d, R * 2.3, R * 0.7);
-  const QPointF base(-R * 0.6, -R * 0.78);
-  // It leans out over the pool towards whatever swims past.
-  const QPointF bud = base + QPointF(-R * 0.75, -R * 1.3);
-  // The stalk, short and soft, flaring into a small foot where it holds the rock.
-  shaded(p,
-         tube({base + QPointF(0, -R * 0.3), base + QPointF(-R * 0.05, -R * 0.85), bud + QPointF(R * 0.35, R * 0.5)},
-              {R * 0.44, R * 0.36, R * 0.45}),
-         shade(d.pal.body, -0.08));
-  shaded(p, ellipsePath(base + QPointF(0, -R * 0.08), R * 0.62, R * 0.2), shade(d.pal.body, -0.12));
-  p.save();
-  p.translate(bud);
-  p.rotate(-32);
-  p.translate(-bud);
-  // Five stubby tentacles round the top, each tipped with a stinging thread.
-  for (int i = 0; i < 5; ++i) {
-    const double dir = -64 + 32.0 * i, curl = (i - 2) * 14.0;
-    const QPointF root = bud + QPointF(R * 0.22 * (i - 2), -R * 0.7);
-    const QPainterPath arm = curlingArm(root, dir, curl, R * 0.95, R * 0.2);
-    shaded(p, arm, i % 2 ? d.pal.second : shade(d.pal.second, 0.15), Outline::Thin);
-    const QPointF tip = root + rotated(QPointF(0, -R * 0.95), dir + curl * 0.6);
-    stroke(p, smoothOpen({tip, tip + rotated(QPointF(2, -R * 0.3), dir), tip + rotated(QPointF(-1, -R * 0.5), dir)}),
+  const QPointF foot(-R * 0.2, -R * 0.74);
+  const QPointF rim = foot + QPointF(0, -R * 3.0);
+  const double rimW = R * 0.66, rimH = R * 0.22;
+  constexpr int kArms = 11;
+  // Round the rim from the back (i = 0); each arm stands up and curls out a little.
+  auto arm = [&](int i) {
+    const double a = kPi * 2 * i / kArms;
+    const QPointF root = rim + QPointF(std::sin(a) * rimW * 0.9, -std::cos(a) * rimH * 0.8);
+    const double dir = std::sin(a) * 78, curl = std::sin(a) * 80 + (i % 2 ? 14 : -14);
+    return std::tuple{root, dir, curl, std::cos(a) < 0};
+  };
+  auto drawArm = [&](int i, bool front) {
+    const auto [root, dir, curl, isFront] = arm(i);
+    if (isFront != front) return;
+    const double len = R * (front ? 0.85 : 1.0);
+    shaded(p, curlingArm(root, dir, curl, len, R * 0.16),
+           front ? (i % 2 ? d.pal.second : shade(d.pal.second, 0.15)) : shade(d.pal.second, -0.12), Outline::Thin);
+    const QPointF tip = root + rotated(QPointF(0, -len), dir + curl * 0.6);
+    stroke(p,
+           smoothOpen({tip, tip + rotated(QPointF(1.5, -R * 0.25), dir + curl),
+                       tip + rotated(QPointF(-1, -R * 0.4), dir + curl)}),
            withAlpha(shade(d.pal.second, 0.4), 200), 0.9);
-  }
-  // The bud, round and soft, wider than its stalk.
-  const QPainterPath body =
-      smoothClosed({bud + QPointF(-R * 0.8, R * 0.2), bud + QPointF(-R * 0.7, -R * 0.55), bud + QPointF(0, -R * 0.85),
-                    bud + QPointF(R * 0.7, -R * 0.55), bud + QPointF(R * 0.8, R * 0.2), bud + QPointF(0, R * 0.75)});
+  };
+  for (int i = 0; i < kArms; ++i) drawArm(i, false);
+  // The foot, a small flat disc gripping the rock.
+  shaded(p, ellipsePath(foot + QPointF(0, -R * 0.05), R * 0.7, R * 0.2), shade(d.pal.body, -0.12));
+  // The tube: a short thin stalk swelling into a soft body, a little narrower at the mouth.
+  const QPainterPath body = smoothClosed(
+      {foot + QPointF(-R * 0.46, -R * 0.02), foot + QPointF(-R * 0.4, -R * 0.5), foot + QPointF(-R * 0.72, -R * 1.35),
+       foot + QPointF(-R * 0.74, -R * 2.3), rim + QPointF(-rimW, R * 0.05), rim + QPointF(0, -rimH * 0.6),
+       rim + QPointF(rimW, R * 0.05), foot + QPointF(R * 0.74, -R * 2.3), foot + QPointF(R * 0.72, -R * 1.35),
+       foot + QPointF(R * 0.4, -R * 0.5), foot + QPointF(R * 0.46, -R * 0.02)});
   shaded(p, body, d.pal.body);
-  clippedFill(p, body, ellipsePath(bud + QPointF(R * 0.25, R * 0.3), R * 0.3, R * 0.4), d.pal.belly);
-  drawFace(p, d, bud + QPointF(0, -R * 0.05), R * 0.72);
+  clippedFill(p, body, ellipsePath(foot + QPointF(0, -R * 1.15), R * 0.42, R * 0.3), d.pal.belly);
+  // Soft rings round the tube, as on a stalk that can draw itself in.
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  for (int k = 0; k < 3; ++k) {
+    const QPointF at = foot + QPointF(0, -R * (0.35 + 0.22 * k));
+    QPainterPath ring;
+    ring.moveTo(at + QPointF(-R * 0.8, 0));
+    ring.quadTo(at + QPointF(0, R * 0.12), at + QPointF(R * 0.8, 0));
+    stroke(p, ring, withAlpha(shade(d.pal.body, -0.3), 130), 1.0);
+  }
   p.restore();
-  drawTypeMotifs(p, d, bud + QPointF(-R * 1.6, -R * 1.9), bud + QPointF(R * 3.0, -R * 1.2), 10);
+  // The mouth, open at the top of the tube, seen a little from above.
+  shaded(p, ellipsePath(rim, rimW, rimH), mix(d.pal.body, d.pal.belly, 0.4), Outline::Thin);
+  flat(p, ellipsePath(rim, rimW * 0.42, rimH * 0.45), shade(d.pal.body, -0.45), Outline::None);
+  for (int i = 0; i < kArms; ++i) drawArm(i, true);
+  drawFace(p, d, foot + QPointF(0, -R * 1.75), R * 0.62);
+  drawTypeMotifs(p, d, rim + QPointF(-R * 2.0, -R * 0.6), rim + QPointF(R * 2.0, -R * 0.4), 10);
 }
 
 // A grown anemone: a thick column holding its rock, topped by a wide flat

@@ -10,7 +10,7 @@ namespace artgen {
 
 // A small bell jelly ringing among others, or a veil jelly trailing its glowing veil.
 void drawJelly(QPainter& p, const Design& d);
-// A young polyp: a soft bud on a short stalk, clinging to a rock.
+// A young polyp: a soft upright tube on a rock, its mouth ringed by short tentacles.
 void drawPolypStalk(QPainter& p, const Design& d);
 // An anemone: a thick column under a wide disc crowned with long tentacles.
 void drawAnemone(QPainter& p, const Design& d);

@@ -138,7 +138,7 @@ void drawStormCloud(QPainter& p, const Design& d) {
   const double g = d.growth;
   // A cloudbank rolls in from the sea and sits over a town for days.
   const bool bank = d.stage > 1;
-  const double W = bank ? 130 + 14 * d.bulk : 62 + 14 * d.bulk;
+  const double W = bank ? 180 + 14 * d.bulk : 62 + 14 * d.bulk;
   const double H = 46 + 10 * d.stretch + 8 * g;
   const QPointF c(0, -(46 + H * 0.9));
   if (bank) {
@@ -156,19 +156,19 @@ void drawStormCloud(QPainter& p, const Design& d) {
   lightningBolt(p, c + QPointF(W * 0.12, H * 0.35), H);
   QPainterPath cloud;
   if (bank) {
-    // Grown into a thunderhead: a heaped base, a tall boiling tower over it,
-    // and its top spread flat into an anvil by the winds aloft.
-    for (int i = 0; i < 5; ++i) {
-      const double t = i / 4.0;
-      const double r = H * (0.38 + 0.08 * std::sin(t * 7.0));
-      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.7, 0), r, r * 0.8));
+    // Grown into a bank: a broad, low heap of cloud far wider than it is
+    // tall, rolled up in humps along its top like surf coming in.
+    for (int i = 0; i < 7; ++i) {
+      const double t = i / 6.0;
+      const double r = H * (0.36 + 0.07 * std::sin(t * 9.0 + 1.0));
+      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.84, 0), r * 1.15, r * 0.8));
     }
-    for (int i = 0; i < 4; ++i)
-      cloud = cloud.united(ellipsePath(c + QPointF(W * (0.05 * (i % 2 ? 1 : -1)), -H * (0.5 + 0.42 * i)),
-                                       W * (0.3 - 0.025 * i), H * 0.36));
-    cloud = cloud.united(smoothClosed({c + QPointF(-W * 0.55, -H * 1.95), c + QPointF(-W * 0.2, -H * 2.25),
-                                       c + QPointF(W * 0.3, -H * 2.3), c + QPointF(W * 0.62, -H * 2.05),
-                                       c + QPointF(W * 0.2, -H * 1.8), c + QPointF(-W * 0.2, -H * 1.75)}));
+    for (int i = 0; i < 4; ++i) {
+      const double t = i / 3.0;
+      const double r = H * (0.34 + 0.08 * (i % 2));
+      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.58, -H * (0.42 + 0.06 * (i % 2))), r * 1.2, r));
+    }
+    cloud = cloud.united(ellipsePath(c + QPointF(-W * 0.04, -H * 0.78), H * 0.42, H * 0.34));
   } else {
     for (int i = 0; i < 3; ++i) {
       double t = i / 2.0;
@@ -184,7 +184,7 @@ void drawStormCloud(QPainter& p, const Design& d) {
   // The dark, heavy belly of a rain cloud.
   clippedFill(p, cloud, ellipsePath(c + QPointF(0, H * 0.42), W * 0.75, H * 0.3), shade(d.pal.body, -0.3));
   gloss(p, cloud.boundingRect(), 0.7);
-  scowl(p, d, c + QPointF(-W * (bank ? 0.0 : 0.08), -H * (bank ? 0.7 : 0.12)), H * (bank ? 0.36 : 0.42));
+  scowl(p, d, c + QPointF(-W * (bank ? 0.02 : 0.08), -H * (bank ? 0.3 : 0.12)), H * (bank ? 0.4 : 0.42));
   drawTypeMotifs(p, d, c + QPointF(-W * 0.45, -H * 0.75), c + QPointF(W * 0.5, -H * 0.45), 12 + 4 * g);
 }
 
@@ -250,17 +250,43 @@ void drawMote(QPainter& p, const Design& d) {
     flat(p, ellipsePath(at, r, r), withAlpha(light, static_cast<int>(230 - 150 * t)), Outline::None);
   }
   softGlow(p, c, R * 1.9, QColor(255, 252, 220, 200), light, 0.5, 110);
-  // A flickering flame of light, tongues licking up from a round bead.
-  QPainterPath flame =
-      smoothClosed({c + QPointF(-R, R * 0.15), c + QPointF(-R * 0.85, -R * 0.6), c + QPointF(-R * 0.55, -R * 1.5),
-                    c + QPointF(-R * 0.2, -R * 0.95), c + QPointF(R * 0.1, -R * 2.3), c + QPointF(R * 0.45, -R * 1.0),
-                    c + QPointF(R * 0.8, -R * 1.45), c + QPointF(R * 0.95, -R * 0.4), c + QPointF(R * 0.9, R * 0.45),
-                    c + QPointF(0, R * 0.95)});
-  shaded(p, flame, d.pal.body, Outline::Thin);
-  QPainterPath core =
-      smoothClosed({c + QPointF(-R * 0.65, R * 0.2), c + QPointF(-R * 0.35, -R * 0.7), c + QPointF(R * 0.05, -R * 1.4),
-                    c + QPointF(R * 0.4, -R * 0.6), c + QPointF(R * 0.6, R * 0.25), c + QPointF(0, R * 0.7)});
-  flat(p, core, QColor(255, 253, 236, 235), Outline::None);
+  {
+    // The marsh it drifts over: still water and reeds standing taller than it is.
+    const SceneryLayer scenery(p, d);
+    flat(p, ellipsePath(QPointF(0, -2), R * 2.4, R * 0.22), QColor(120, 150, 140, 170), Outline::None);
+    for (int i = 0; i < 6; ++i) {
+      const double x = R * (-2.0 + 0.8 * i) + (i % 2 ? R * 0.15 : 0);
+      const double h = R * (1.2 + 0.4 * ((i * 7) % 3));
+      stroke(p,
+             smoothOpen({QPointF(x, -2), QPointF(x + R * 0.08, -h * 0.5), QPointF(x + R * 0.2 * (i % 2 ? 1 : -1), -h)}),
+             QColor(96, 124, 74), 2.2);
+      if (i % 2 == 0)
+        shaded(p, capsule(QPointF(x + R * 0.05, -h * 0.78), QPointF(x + R * 0.1, -h * 0.6), R * 0.09, R * 0.09),
+               QColor(120, 86, 56), Outline::Thin);
+    }
+  }
+  // A small round speck of light, brightest at its heart.
+  QPainterPath orb = ellipsePath(c, R, R);
+  shaded(p, orb, d.pal.body, Outline::None);
+  QRadialGradient heart(c + QPointF(-R * 0.15, -R * 0.2), R * 0.95);
+  heart.setColorAt(0, QColor(255, 254, 242, 250));
+  heart.setColorAt(0.55, QColor(255, 252, 226, 190));
+  heart.setColorAt(1, withAlpha(light, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(heart);
+  p.drawPath(orb);
+  // Tiny glints floating round it.
+  for (int i = 0; i < 4; ++i) {
+    const QPointF at = c + rotated(QPointF(0, -R * (1.4 + 0.2 * (i % 2))), -60 + 52.0 * i);
+    const double k = R * (0.2 + 0.06 * (i % 2));
+    QPainterPath glint;
+    glint.moveTo(at + QPointF(0, -k));
+    glint.quadTo(at, at + QPointF(k, 0));
+    glint.quadTo(at, at + QPointF(0, k));
+    glint.quadTo(at, at + QPointF(-k, 0));
+    glint.quadTo(at, at + QPointF(0, -k));
+    flat(p, glint, QColor(250, 214, 96), Outline::None);
+  }
   for (int s : {-1, 1})
     eye(p, c + QPointF(s * R * 0.3 - R * 0.05, R * 0.05), R * 0.17, EyeLook::Round, d.pal.iris, {-0.1, 0.1});
   flat(p, ellipsePath(c + QPointF(-R * 0.05, R * 0.42), R * 0.07, R * 0.08), QColor(150, 80, 60), Outline::None);

@@ -8,7 +8,7 @@
 
 namespace artgen {
 
-// A drifting bead of marsh light trailing sparks.
+// A small round orb of marsh light floating over the reeds, trailing sparks.
 void drawMote(QPainter& p, const Design& d);
 // A scowling heap of storm cloud with rain and a bolt.
 void drawStormCloud(QPainter& p, const Design& d);

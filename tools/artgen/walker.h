@@ -89,6 +89,8 @@ void drawThump(QPainter& p, const Walker& w);
 void drawShaggySkirt(QPainter& p, const Walker& w);
 // The edge of a shadow on the ground, the side a shade cat keeps to.
 void drawShadowEdge(QPainter& p, const Walker& w);
+// The cliff ledge a crag goat stands on.
+void drawCrag(QPainter& p, const Walker& w);
 // The glacier's snow a wolverine digs its den in, and its freezing breath.
 void drawGlacierDen(QPainter& p, const Walker& w);
 void drawFrozenBreath(QPainter& p, const Walker& w);
@@ -110,8 +112,8 @@ void drawHoundLevelTail(QPainter& p, const Walker& w);
 void drawHoundDockedTail(QPainter& p, const Walker& w);
 // Iron plates over the war hound's shoulders and back.
 void drawHoundArmour(QPainter& p, const Walker& w);
-// Its plated jaw, spiked collar and the broken chain trailing from it.
-void drawWarHoundIron(QPainter& p, const Walker& w);
+// A goat's short tail flicked up over its rump.
+void drawGoatTail(QPainter& p, const Walker& w);
 // A hare's short fluffy scut, white beneath.
 void drawScutTail(QPainter& p, const Walker& w);
 
@@ -133,6 +135,8 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso);
 void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size);
 
 void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own);
+// The grown boxer hare reared up to spar, drawn on its own.
+void drawBoxerHare(QPainter& p, const Design& d);
 // A newt larva's feathery gills.
 void drawGills(QPainter& p, const Walker& w);
 // The war hound's jaw plated with iron scales, and its studded collar.

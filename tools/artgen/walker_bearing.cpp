@@ -140,7 +140,8 @@ Scales kindScales(const Design& d) {
       if (d.feature == Feature::StoneCairns) return {1, 1.1, 1.15, 1.05, 1};  // a massive elk
       return {1.1, 1, 0.82, 0.72, 1};
     case Anatomy::Goat:
-      return young ? Scales{1.15, 0.8, 0.85, 0.8, 1} : Scales{1, 1, 0.85, 0.8, 1};
+      // A grown crag goat is stocky and deep-bodied on short, sturdy legs.
+      return young ? Scales{1.15, 0.8, 0.85, 0.8, 1} : Scales{0.72, 1.0, 1.12, 1.05, 1.05};
     // A cat walks lithe and leggy, its head carried level.
     case Anatomy::Cat:
       return {1.0, 1.0, 0.8, 0.72, 0.95};
@@ -183,8 +184,10 @@ QPointF headCentre(const Walker& w) {
   }
   // The scar hound holds its head high, watching over the pups.
   if (a == Anatomy::Hound && w.g > 0.3) return QPointF(bc.x() - W * 0.48 - R * 0.2, bc.y() - H * 0.6 - R * 1.1);
+  // A goat's neck is short and thick beside a deer's.
   if (w.neckUp)
-    return QPointF(bc.x() - W * 0.52 - R * 0.1, bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : 1.35));
+    return QPointF(bc.x() - W * 0.52 - R * (a == Anatomy::Goat ? 0.3 : 0.1),
+                   bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : a == Anatomy::Goat ? 0.9 : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
 }
 

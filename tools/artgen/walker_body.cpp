@@ -141,19 +141,20 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
   const Anatomy a = w.a;
   auto at = [&](double x, double y) { return w.at(x, y); };
   if (a == Anatomy::Badger) drawBadgerFringe(p, w);
-  if (a == Anatomy::Wolverine)
-    // The frost white band along each side, shoulder to rump and over the
-    // hips: the stoat's white it grew from.
-    clippedFill(p, torso, leafPath(at(-0.5, -0.12), at(0.66, -0.42), w.H * 0.2), kRimeLineWhite);
   if (a == Anatomy::Wolverine) {
-    // Rime frosts the long guard hairs along its back.
-    std::vector<QPointF> frost;
-    for (int i = 0; i <= 16; ++i) {
-      const double t = i / 16.0;
-      frost.push_back(at(-0.42 + 0.9 * t, -0.5 - 0.16 * std::sin(t * kPi) - (i % 2 ? 0.1 : 0.03)));
+    // The frost white band low along each flank, from behind the shoulder
+    // back and up over the hip, the dark back above it: the stoat's white
+    // it grew from.
+    std::vector<QPointF> band;
+    for (int i = 0; i <= 10; ++i) {
+      const double t = i / 10.0;
+      band.push_back(at(-0.34 + 0.84 * t, -0.02 - 0.4 * t - 0.06 * std::sin(t * kPi)));
     }
-    for (int i = 16; i >= 0; --i) frost.push_back(at(-0.42 + 0.9 * i / 16.0, -0.3 - 0.16 * std::sin(i / 16.0 * kPi)));
-    shaded(p, smoothClosed(frost), QColor(214, 236, 248), Outline::Thin);
+    for (int i = 10; i >= 0; --i) {
+      const double t = i / 10.0;
+      band.push_back(at(-0.34 + 0.84 * t, 0.14 - 0.44 * t + 0.04 * std::sin(t * kPi)));
+    }
+    clippedFill(p, torso, smoothClosed(band), kRimeLineWhite);
   }
   if (d.feature == Feature::Scars)
     for (int i = 0; i < 3; ++i)

@@ -342,11 +342,15 @@ void drawFieldHog(QPainter& p, const Design& d) {
   shaded(p, ellipsePath(grown ? pt(30, -31) : pt(19, -32), 10 * k, 11 * k), coat, Outline::Thin);
   // The long head, carried low: the young one's snout down in the soil,
   // the grown one's pushed out level through it.
-  const QPointF h = grown ? pt(-36, -40) : pt(-27, -36);  // the back of the skull
-  const double dip = grown ? 12 : 24, reach = grown ? 30 : 20;
+  // A hog's snout runs straight from the brow to its flat disc; the young
+  // one's is short, angled down into the soil.
+  const QPointF h = grown ? pt(-36, -40) : pt(-27, -33);  // the back of the skull
+  const double dip = grown ? 12 : 11, reach = grown ? 30 : 15;
   const QPointF tip = h + QPointF(-reach * k, dip * k);
-  QPainterPath head = smoothClosed({h + pt(8, -10), h + pt(-2, -12), h + pt(-12, -6), tip + pt(1, -6), tip + pt(1, 5),
-                                    tip + pt(8, 7), h + pt(-4, 12), h + pt(8, 10)});
+  const QPointF brow = h + pt(-2, -12), muzzleTop = tip + pt(0, -6);
+  QPainterPath head = smoothClosed({h + pt(8, -10), brow, grown ? h + pt(-12, -6) : brow + (muzzleTop - brow) * 0.5,
+                                    grown ? tip + pt(1, -6) : muzzleTop, tip + pt(grown ? 1 : 0, 5),
+                                    tip + pt(grown ? 8 : 6, 7), h + pt(-4, 12), h + pt(8, 10)});
   shaded(p, head, coat);
   stroke(p, smoothOpen({tip + pt(3, 4), tip + pt(9, 5.5), tip + pt(14, 4)}), inkFor(coat), 1.0);
   if (grown)

@@ -35,8 +35,9 @@ void drawCurledKit(QPainter& p, const Design& d) {
   shaded(p, brush, body);
   if (d.feature == Feature::RingedTail) {
     QPainterPath rings;
-    for (double x : {14.0, -4.0}) rings.addEllipse(pt(x, 0), 3 * k, 12 * k);
-    clippedFill(p, brush, rings, shade(d.pal.second, -0.1));
+    // Two faint, soft rings on the kit's brush too.
+    for (double x : {14.0, -4.0}) rings.addEllipse(pt(x, 0), 4 * k, 12 * k);
+    clippedFill(p, brush, rings, mix(body, d.pal.second, 0.3));
   }
   clippedFill(p, brush, ellipsePath(pt(-40, -12), 10 * k, 10 * k), white);
   Design asleep = d;

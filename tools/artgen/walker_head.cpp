@@ -9,8 +9,8 @@ namespace artgen {
 
 namespace {
 
-// The ears' size and lean: a hound's long ones, a hare's laid back at rest
-// or standing straight up however far a boxing hare rears.
+// The ears' size and lean: a hound's long ones, a snow hare's standing up
+// as it bounds, a boxing hare's laid back for the fight.
 struct EarSet {
   double scale = 1, tilt = 0;
 };
@@ -27,7 +27,9 @@ EarSet earSet(const Walker& w) {
                                         : 1.0;
   const bool thumpingHare = w.a == Anatomy::Hare && d.feature == Feature::Pads && w.g < 0.3;
   if (thumpingHare) e.scale = 1.5;
-  e.tilt = restingHare ? 62 : boxingHare ? -48 : thumpingHare ? -2 : d.ears == Ears::Long ? 10 : 0;
+  // The snow hare's long ears stand up as it bounds, leaning back a little.
+  if (restingHare) e.scale = 1.65;
+  e.tilt = restingHare ? 24 : boxingHare ? 55 : thumpingHare ? -2 : d.ears == Ears::Long ? 10 : 0;
   return e;
 }
 

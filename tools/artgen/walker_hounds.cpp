@@ -1,7 +1,6 @@
 // The hounds' own parts: the scar hound's tail held out level as it stands
 // guard, and the war hound's iron plates and docked tail.
 
-#include <QTransform>
 #include <cmath>
 
 #include "drawing_constants.h"
@@ -51,33 +50,6 @@ void drawHoundArmour(QPainter& p, const Walker& w) {
   for (int i = 0; i < 3; ++i)
     flat(p, ellipsePath(s + QPointF(-W * 0.05 + W * 0.05 * i, -H * 0.1), W * 0.012, W * 0.014), QColor(230, 232, 240),
          Outline::None);
-}
-
-}  // namespace artgen
-
-namespace artgen {
-
-// The war hound has snapped the chain it was staked with: the broken end
-// trails from its collar to the ground, the stake torn out beside it.
-void drawWarHoundIron(QPainter& p, const Walker& w) {
-  const QPointF from = w.head + QPointF(w.R * 1.05, w.R * 0.7);
-  const QPointF stake(w.head.x() - w.R * 1.6, 0);
-  const QColor iron(128, 132, 146);
-  const int n = 9;
-  for (int i = 0; i < n; ++i) {
-    const double t = (i + 0.5) / n;
-    // The chain sags from the collar down to the ground ahead.
-    const QPointF c = from + (stake - from) * t + QPointF(0, w.R * 0.9 * std::sin(t * kPi) * (1 - t));
-    const double a = std::atan2(stake.y() - from.y(), stake.x() - from.x()) * 180 / kPi;
-    QPainterPath link = ellipsePath(QPointF(), w.R * 0.2, i % 2 ? w.R * 0.06 : w.R * 0.12);
-    link = QTransform().translate(c.x(), c.y()).rotate(a).map(link);
-    stroke(p, link, shade(iron, -0.45), 3.2);
-    stroke(p, link, iron, 1.6);
-  }
-  // The torn-out stake lies on its side.
-  shaded(p, hornPath(stake + QPointF(w.R * 0.1, -w.R * 0.15), stake + QPointF(-w.R * 1.1, -w.R * 0.3), w.R * 0.14, 0),
-         QColor(110, 84, 60), Outline::Thin);
-  drawIronJaw(p, w);
 }
 
 }  // namespace artgen

@@ -50,7 +50,10 @@ void drawHound(QPainter& p, const Design& d) {
 // A cat walks along the edge of a shadow, its tail held high.
 void drawCat(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawShadowEdge, .tail = drawRaisedTail}); }
 void drawDeer(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
-void drawGoat(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
+// A crag goat stands square on its ledge, short tail flicked up.
+void drawGoat(QPainter& p, const Design& d) {
+  drawWith(p, d, {.behind = drawCrag, .tail = drawGoatTail, .head = drawDeerHead});
+}
 void drawSheep(QPainter& p, const Design& d) { drawWith(p, d, {.head = drawDeerHead}); }
 
 // A ram stands by the smith's anvil.
@@ -68,9 +71,13 @@ void drawBovine(QPainter& p, const Design& d) {
 }
 
 void drawPorcupine(QPainter& p, const Design& d) { drawWith(p, d, {}); }
-// A young brawl hare sits up and thumps the ground; the boxer stands up to
-// spar; the snow hare rests in a loaf.
+// A young brawl hare sits up and thumps the ground; the boxer rears up to
+// spar (walker_hares.cpp); the snow hare bounds across the snow.
 void drawHare(QPainter& p, const Design& d) {
+  if (d.feature == Feature::Pads && d.growth >= 0.3) {
+    drawBoxerHare(p, d);
+    return;
+  }
   WalkerParts parts;
   if (d.feature == Feature::Pads) parts.tail = drawScutTail;
   if (d.feature == Feature::Pads && d.growth < 0.3) parts.above = drawThump;

@@ -92,7 +92,7 @@ void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb which
   if (a == Anatomy::Hound && w.g > 0.7) lope = hind ? w.W * 0.06 : -w.W * 0.12;
   QPointF top(x, w.bc.y() + w.H * (w.ram ? 0.5 : 0.1)), foot(x - 1 + splay + reach + lope, -limb * 0.6 + drop + lift);
   double footR = d.feet == Feet::Hooves ? limb * 0.9 : limb * 1.15;
-  if (a == Anatomy::Hare && hind) footR *= 1.8;
+  if (a == Anatomy::Hare && hind) footR *= bounding ? 2.5 : 1.8;  // a snow hare's long snowshoes
   QPainterPath limbPath = capsule(top, foot, limb * (hind ? 1.15 : 1.0), limb * 0.78);
   if (a == Anatomy::Badger) c = sided(QColor(50, 46, 52), side);  // a badger's legs are black
   shaded(p, limbPath, c);

@@ -43,7 +43,7 @@ void drawStoatSaddle(QPainter& p, const Walker& w) {
   const QPainterPath torso = walkerTorso(w);
   const QColor brown = mix(kRimeLineBrown, w.d.pal.body, 0.15);
   clippedFill(p, torso, leafPath(at(-0.66, -0.5), at(0.62, -0.45), w.H * 0.3), brown);
-  // Rime on its guard hairs, as on the wolverine's back.
+  // Rime on the guard hairs of its saddle.
   std::vector<QPointF> frost;
   for (int i = 0; i <= 12; ++i) {
     const double t = i / 12.0;

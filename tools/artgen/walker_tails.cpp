@@ -13,18 +13,25 @@ namespace {
 
 // A broad brush of a tail held out behind, tipped white.
 void drawBrush(QPainter& p, const Design& d, QPointF root, double size) {
-  std::vector<QPointF> c{root, root + QPointF(size * 0.45, size * 0.18), root + QPointF(size * 0.95, size * 0.12),
-                         root + QPointF(size * 1.35, -size * 0.12), root + QPointF(size * 1.55, -size * 0.3)};
-  QPainterPath brush = tube(c, {size * 0.1, size * 0.26, size * 0.3, size * 0.22, size * 0.08});
+  // A fox's brush: full and soft, carried out behind and curving up at
+  // the end, fat in the middle and tipped white.
+  std::vector<QPointF> c{root, root + QPointF(size * 0.45, size * 0.16), root + QPointF(size * 0.92, size * 0.0),
+                         root + QPointF(size * 1.26, -size * 0.3), root + QPointF(size * 1.4, -size * 0.56)};
+  QPainterPath brush = tube(c, {size * 0.12, size * 0.34, size * 0.42, size * 0.36, size * 0.14});
   shaded(p, brush, d.pal.body);
   if (d.feature == Feature::RingedTail) {
+    // Two faint, soft rings, so the brush still reads as a fox's.
     QPainterPath rings;
-    for (double t : {0.55, 0.85, 1.15})
-      rings.addEllipse(root + QPointF(size * t, size * (0.16 - 0.2 * (t - 0.5))), size * 0.08, size * 0.4);
-    clippedFill(p, brush, rings, shade(d.pal.second, -0.1));
+    for (double t : {0.7, 1.08})
+      rings.addEllipse(root + QPointF(size * t, size * (0.2 - 0.55 * (t - 0.5))), size * 0.14, size * 0.5);
+    clippedFill(p, brush, rings, mix(d.pal.body, d.pal.second, 0.25));
   }
-  clippedFill(p, brush, ellipsePath(root + QPointF(size * 1.52, -size * 0.28), size * 0.3, size * 0.3),
+  clippedFill(p, brush, ellipsePath(root + QPointF(size * 1.4, -size * 0.56), size * 0.34, size * 0.34),
               QColor(250, 247, 240));
+  // The long guard hairs along its top.
+  stroke(p, smoothOpen({root + QPointF(size * 0.5, -size * 0.02), root + QPointF(size * 0.92, -size * 0.2),
+                        root + QPointF(size * 1.18, -size * 0.48)}),
+         withAlpha(inkFor(d.pal.body), 80), 1.0);
 }
 
 }  // namespace
@@ -100,8 +107,8 @@ void drawStoatTail(QPainter& p, const Walker& w) {
 
 void drawLevelTail(QPainter& p, const Walker& w) { drawTail(p, w.d, w.tailRoot, w.tailSize, 20); }
 
-// A wolverine's tail: short, thick and shaggy, raised in threat, its tip
-// black as the stoat's was.
+// A wolverine's tail: short, thick and shaggy, carried low behind it, its
+// tip black as the stoat's was.
 void drawShaggyTail(QPainter& p, const Walker& w) {
   const double H = w.H;
   const QPointF r = w.tailRoot;
@@ -114,13 +121,14 @@ void drawShaggyTail(QPainter& p, const Walker& w) {
     const double t = i / 12.0;
     pts.push_back(r + QPointF(H * (0.1 + 1.1 * t), H * 0.18 + H * 0.1 * std::sin(t * kPi) + H * 0.25 * t));
   }
-  for (QPointF& q : pts) q = r + rotated(q - r, -55);
+  const double droop = 12;
+  for (QPointF& q : pts) q = r + rotated(q - r, droop);
   const QPainterPath tail = smoothClosed(pts);
   shaded(p, tail, shade(w.d.pal.body, -0.1));
-  clippedFill(p, tail, ellipsePath(r + rotated(QPointF(H * 1.2, 0), -55), H * 0.45, H * 0.45), kRimeLineTip);
+  clippedFill(p, tail, ellipsePath(r + rotated(QPointF(H * 1.2, 0), droop), H * 0.45, H * 0.45), kRimeLineTip);
 }
 
-void drawBrushTail(QPainter& p, const Walker& w) { drawBrush(p, w.d, w.at(0.44, -0.2), w.tailSize * 1.2); }
+void drawBrushTail(QPainter& p, const Walker& w) { drawBrush(p, w.d, w.at(0.44, -0.2), w.tailSize * 1.25); }
 
 // A rearing animal's tail stays along the ground behind it.
 void drawPlainTail(QPainter& p, const Walker& w) {
