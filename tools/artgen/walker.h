@@ -96,8 +96,6 @@ void drawGlacierDen(QPainter& p, const Walker& w);
 void drawFrozenBreath(QPainter& p, const Walker& w);
 
 // Tails of their own.
-void drawNewtTail(QPainter& p, const Walker& w);
-void drawNewtBelly(QPainter& p, const Walker& w);
 void drawDuneTail(QPainter& p, const Walker& w);
 void drawCurledTail(QPainter& p, const Walker& w);
 void drawTuftedTail(QPainter& p, const Walker& w);

@@ -43,9 +43,9 @@ void drawHoundArmour(QPainter& p, const Walker& w) {
   }
   // A heavy plate over the near shoulder.
   const QPointF s = w.at(-0.34, -0.3);
-  const QPainterPath pauldron = smoothClosed({s + QPointF(-W * 0.11, H * 0.02), s + QPointF(-W * 0.07, -H * 0.2),
-                                              s + QPointF(W * 0.07, -H * 0.22), s + QPointF(W * 0.1, 0),
-                                              s + QPointF(0, H * 0.18)});
+  const QPainterPath pauldron =
+      smoothClosed({s + QPointF(-W * 0.11, H * 0.02), s + QPointF(-W * 0.07, -H * 0.2),
+                    s + QPointF(W * 0.07, -H * 0.22), s + QPointF(W * 0.1, 0), s + QPointF(0, H * 0.18)});
   shaded(p, pauldron, iron, Outline::Normal);
   for (int i = 0; i < 3; ++i)
     flat(p, ellipsePath(s + QPointF(-W * 0.05 + W * 0.05 * i, -H * 0.1), W * 0.012, W * 0.014), QColor(230, 232, 240),

@@ -84,12 +84,15 @@ void drawFinnedTail(QPainter& p, const Design& d, const NewtShape& s, QPointF ro
 void drawNewtHead(QPainter& p, const Design& d, const NewtShape& s, QPointF neck, bool larva) {
   const double L = s.headL, h = s.headH;
   const QPointF snout = neck + QPointF(-L, h * 0.15);
-  const QPainterPath head = smoothClosed({neck + QPointF(L * 0.1, -h * 0.85), neck + QPointF(-L * 0.45, -h * 1.0),
-                                          snout + QPointF(L * 0.08, -h * 0.55), snout, snout + QPointF(L * 0.12, h * 0.6),
-                                          neck + QPointF(-L * 0.4, h * 0.95), neck + QPointF(L * 0.15, h * 0.85)});
+  const QPainterPath head =
+      smoothClosed({neck + QPointF(L * 0.1, -h * 0.85), neck + QPointF(-L * 0.45, -h * 1.0),
+                    snout + QPointF(L * 0.08, -h * 0.55), snout, snout + QPointF(L * 0.12, h * 0.6),
+                    neck + QPointF(-L * 0.4, h * 0.95), neck + QPointF(L * 0.15, h * 0.85)});
   shaded(p, head, d.pal.body);
   clippedFill(p, head, ellipsePath(neck + QPointF(-L * 0.45, h * 0.9), L * 0.55, h * 0.4), d.pal.belly);
-  stroke(p, smoothOpen({snout + QPointF(L * 0.06, h * 0.2), neck + QPointF(-L * 0.5, h * 0.38), neck + QPointF(-L * 0.2, h * 0.3)}),
+  stroke(p,
+         smoothOpen({snout + QPointF(L * 0.06, h * 0.2), neck + QPointF(-L * 0.5, h * 0.38),
+                     neck + QPointF(-L * 0.2, h * 0.3)}),
          inkFor(d.pal.body), 1.1);
   flat(p, ellipsePath(snout + QPointF(L * 0.1, -h * 0.3), 0.9, 0.7), kNoseInk, Outline::None);
   const double er = larva ? h * 0.36 : h * 0.3;
@@ -103,7 +106,7 @@ void drawSpineClover(QPainter& p, const Design& d, QPointF at, double size) { dr
 // ready to lash out.
 void drawCoilingVines(QPainter& p, const Design& d, QPointF at, double size) {
   const QColor leaf = mix(QColor(84, 170, 62), d.pal.second, 0.25), stem = shade(leaf, -0.35);
-  for (auto [dx, reach, up] : {std::tuple{-0.3, -1.1, 1.0}, {0.3, 1.2, 0.8}, {0.0, 0.2, 1.35}}) {
+  for (auto [dx, reach, up] : {std::tuple{-0.3, -0.45, 1.2}, {0.3, 1.35, 0.6}, {0.0, 0.5, 1.25}}) {
     const QPointF base = at + QPointF(dx * size, 0);
     const QPointF tip = base + QPointF(reach * size, -up * size);
     std::vector<QPointF> v{base, base + QPointF(reach * size * 0.2, -up * size * 0.55), tip};

@@ -36,33 +36,6 @@ void drawBrush(QPainter& p, const Design& d, QPointF root, double size) {
 
 }  // namespace
 
-// A newt's flat tail lies along the ground behind it, finned above.
-void drawNewtTail(QPainter& p, const Walker& w) {
-  const double H = w.H;
-  auto at = [&](double x, double y) { return w.at(x, y); };
-  // The grove newt's tail runs out long and low behind it, a tall flat fin
-  // along it, lifted in display.
-  if (w.g >= 0.8) {
-    std::vector<QPointF> c{at(0.4, -0.05), at(0.66, 0.1), at(0.9, 0.0), at(1.1, -0.5), at(1.16, -1.5)};
-    shaded(p, leafPath(at(0.56, 0.0), at(1.18, -1.56), H * 0.4), shade(w.d.pal.second, 0.1), Outline::Thin);
-    shaded(p, tube(c, {H * 0.3, H * 0.24, H * 0.17, H * 0.1, H * 0.04}), w.d.pal.body);
-    return;
-  }
-  std::vector<QPointF> c{at(0.38, 0.0), at(0.66, 0.3), at(0.9, 0.2), at(1.04, -0.6), at(0.98, -1.6)};
-  shaded(p, leafPath(at(0.62, 0.1), at(1.02, -1.64), H * 0.18), shade(w.d.pal.second, 0.1), Outline::Thin);
-  shaded(p, tube(c, {H * 0.3, H * 0.22, H * 0.16, H * 0.1, H * 0.04}), w.d.pal.body);
-}
-
-// A grown newt's bright belly shows below its flank, spotted dark.
-void drawNewtBelly(QPainter& p, const Walker& w) {
-  const QPainterPath torso = walkerTorso(w);
-  const QColor belly = mix(QColor(240, 150, 60), w.d.pal.body, 0.2);
-  clippedFill(p, torso, leafPath(w.at(-0.62, 0.42), w.at(0.5, 0.42), w.H * 0.2), belly);
-  for (int i = 0; i < 5; ++i)
-    clippedFill(p, torso, ellipsePath(w.at(-0.36 + 0.17 * i, 0.4 - 0.04 * (i % 2)), w.H * 0.05, w.H * 0.05),
-                shade(w.d.pal.body, -0.35));
-}
-
 // A sand gecko's thick tail trails down the dune behind it.
 void drawDuneTail(QPainter& p, const Walker& w) {
   const double H = w.H;
