@@ -87,6 +87,8 @@ void drawThump(QPainter& p, const Walker& w);
 // The long hair that hangs to the ground round a sleeping ox, and the turf
 // growing on its back.
 void drawShaggySkirt(QPainter& p, const Walker& w);
+void drawMoundHorns(QPainter& p, const Walker& w);
+void drawMoundTail(QPainter& p, const Walker& w);
 // The edge of a shadow on the ground, the side a shade cat keeps to.
 void drawShadowEdge(QPainter& p, const Walker& w);
 // The cliff ledge a crag goat stands on.

@@ -36,11 +36,12 @@ void wearOwnCoat(Design& d) {
       break;  // horns aglow like iron from the forge
     // A grown bull's hide is solid and dark, with no dairy patches.
     case Anatomy::Bovine:
-      if (d.growth > 0.5) d.pal.body = mix(d.pal.body, QColor(58, 34, 30), 0.55);
-      // The mound ox sleeps, shaggy, under wide horns.
+      // The mound ox keeps the ochre of the loam it sleeps in.
+      if (d.growth > 0.5 && d.feature != Feature::Mound) d.pal.body = mix(d.pal.body, QColor(58, 34, 30), 0.55);
+      // The mound ox sleeps; its wide horns are its own (drawMoundHorns).
       if (d.feature == Feature::Mound) {
         d.eyes = EyeLook::Sleepy;
-        d.horns = Horns::Swept;
+        d.horns = Horns::None;
       }
       break;
     case Anatomy::Guardian:
@@ -86,7 +87,8 @@ Scales buildScales(const Design& d) {
       break;
   }
   if (d.feet == Feet::Hooves) k = k * Scales{d.back == Back::Wool ? 0.85 : 1.45, 1, 1, 0.75, 1};
-  if (d.feature == Feature::Mound) k.leg *= 0.35;  // lying down
+  // Lying down, the mound ox is a deep, massive barrel of a body.
+  if (d.feature == Feature::Mound) k.leg *= 0.35, k.h *= 1.35, k.w *= 0.92;
   if (d.anatomy == Anatomy::Hare) k.w *= 0.9;
   return k;
 }
@@ -168,8 +170,8 @@ QPointF headCentre(const Walker& w) {
   const Anatomy a = w.a;
   const QPointF bc = w.bc;
   const double W = w.W, H = w.H, R = w.R;
-  // The mound ox rests its chin on the ground as it sleeps.
-  if (w.d.feature == Feature::Mound) return QPointF(bc.x() - W * 0.56 - R * 0.75, -R * 0.8);
+  // The mound ox dozes lying down, its head up between its wide horns.
+  if (w.d.feature == Feature::Mound) return QPointF(bc.x() - W * 0.56 - R * 0.55, bc.y() - H * 0.2 - R * 0.2);
   // The storm ward lies couched on its crag as gate lions do, its head
   // held high and watchful over its mane.
   if (isStormWard(w.d)) return QPointF(bc.x() - W * 0.46 - R * 0.3, bc.y() - H * 0.55 - R * 1.0);

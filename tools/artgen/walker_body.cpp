@@ -164,33 +164,90 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
     clippedFill(p, torso, leafPath(at(-0.5, -0.6), at(0.2, 0.7), w.W * 0.07), QColor(150, 190, 70));
 }
 
-void drawShaggySkirt(QPainter& p, const Walker& w) {
-  const QColor hair = shade(w.d.pal.body, -0.12);
-  std::vector<QPointF> skirt{w.at(-0.58, -0.1)};
-  for (int i = 0; i <= 18; ++i) {
-    const double t = i / 18.0;
-    skirt.push_back(QPointF(w.at(-0.6 + 1.2 * t, 0).x() + (i % 2 ? w.W * 0.02 : 0.0), i % 2 ? -w.H * 0.14 : 0.0));
+// The mound ox's horns spread out level to either side, their tips
+// turned up.
+void drawMoundHorns(QPainter& p, const Walker& w) {
+  const double R = w.R;
+  const QColor horn = w.d.pal.horn;
+  const QPointF top = w.head + QPointF(R * 0.1, -R * 0.7);
+  for (int s : {1, -1}) {
+    const QPointF base = top + QPointF(s * R * 0.3, 0);
+    const QPointF tip = base + QPointF(s * R * 1.8, -R * 1.1);
+    shaded(p, hornPath(base, tip, R * 0.3, s * R * 0.45), s > 0 ? shade(horn, -0.18) : horn);
   }
-  skirt.push_back(w.at(0.6, -0.1));
-  skirt.push_back(w.at(0.0, 0.1));
-  shaded(p, roundedPolygon(skirt, 0.05), hair, Outline::Thin);
-  for (int i = 0; i < 9; ++i)
-    stroke(p, smoothOpen({w.at(-0.5 + 0.12 * i, 0.05), QPointF(w.at(-0.52 + 0.12 * i, 0).x(), -w.H * 0.08)}),
-           withAlpha(inkFor(hair), 110), 1.0);
-  // The hill it sleeps under is of its own making: turf grown over its
-  // back, a lone tree rooted on top.
+}
+
+// Its tail lies along the ground behind it, ending in a shaggy tuft.
+void drawMoundTail(QPainter& p, const Walker& w) {
   const double W = w.W, H = w.H;
-  QPainterPath turf = smoothClosed({w.at(-0.5, -0.35), w.at(-0.3, -0.95), w.at(0.1, -1.25), w.at(0.45, -0.9),
-                                    w.at(0.62, -0.2), w.at(0.3, -0.36), w.at(-0.1, -0.42)});
-  shaded(p, turf, QColor(104, 150, 70), Outline::Thin);
-  for (int i = 0; i < 6; ++i)
-    stroke(p,
-           smoothOpen({w.at(-0.3 + 0.15 * i, -0.7 - 0.3 * std::sin(i * 0.6)),
-                       w.at(-0.28 + 0.15 * i, -0.84 - 0.3 * std::sin(i * 0.6))}),
-           QColor(70, 110, 50), 1.2);
-  const QPointF crown = w.at(0.1, -1.2);
-  stroke(p, smoothOpen({crown, crown + QPointF(W * 0.02, -H * 0.6)}), QColor(96, 70, 46), 3.0);
-  shaded(p, ellipsePath(crown + QPointF(W * 0.02, -H * 0.85), W * 0.14, H * 0.34), QColor(84, 140, 62));
+  const QPointF root = w.at(0.5, 0.05);
+  const QPointF end = QPointF(root.x() + W * 0.3, -w.limb * 0.6);
+  inkedStroke(p, smoothOpen({root, root + QPointF(W * 0.12, H * 0.2), end}), w.d.pal.body, 2.4, 4.2);
+  for (int i = 0; i < 4; ++i)
+    shaded(p, leafPath(end - QPointF(W * 0.02, 0), end + QPointF(W * 0.14, H * (-0.14 + 0.09 * i)), H * 0.06),
+           shade(w.d.pal.body, -0.25), Outline::Thin);
+}
+
+void drawShaggySkirt(QPainter& p, const Walker& w) {
+  const double W = w.W, H = w.H;
+  const QColor hair = shade(w.d.pal.body, -0.15);
+  const QColor hoof(58, 46, 40);
+  // Lying down, the near foreleg is folded under the chest, its hoof
+  // tucked forward on the ground; the hind hoof shows behind the haunch.
+  const QPointF knee = QPointF(w.at(-0.36, 0).x(), -w.limb * 0.9);
+  const QPointF fetlock = knee + QPointF(-W * 0.2, w.limb * 0.15);
+  shaded(p, capsule(knee, fetlock, w.limb * 0.8, w.limb * 0.7), sided(w.d.pal.body, Side::Near), Outline::Thin);
+  shaded(p, ellipsePath(fetlock + QPointF(-w.limb * 0.5, w.limb * 0.05), w.limb * 0.75, w.limb * 0.6), hoof,
+         Outline::Thin);
+  const QPointF hock = QPointF(w.at(0.45, 0).x(), -w.limb * 0.7);
+  shaded(p, capsule(hock, hock + QPointF(W * 0.1, w.limb * 0.1), w.limb * 0.7, w.limb * 0.6),
+         sided(w.d.pal.body, Side::Near), Outline::Thin);
+  shaded(p, ellipsePath(hock + QPointF(W * 0.1 + w.limb * 0.4, w.limb * 0.15), w.limb * 0.65, w.limb * 0.55), hoof,
+         Outline::Thin);
+  // A shaggy fringe hangs from the belly and flanks.
+  for (int i = 0; i < 11; ++i) {
+    const double x = -0.5 + 0.1 * i;
+    const QPointF root = w.at(x, 0.18 + 0.1 * std::sin(i * 1.3));
+    stroke(p, smoothOpen({root, root + QPointF(-W * 0.02, H * 0.22)}), hair, 2.6);
+  }
+  for (int i = 0; i < 5; ++i) {
+    const QPointF root = w.at(-0.3 + 0.15 * i, -0.2 + 0.05 * std::cos(i * 1.7));
+    stroke(p, smoothOpen({root, root + QPointF(-W * 0.04, H * 0.2), root + QPointF(-W * 0.02, H * 0.36)}),
+           withAlpha(inkFor(w.coat), 90), 1.1);
+  }
+  // The hill it sleeps under is of its own making: a thick layer of turf
+  // grown along its back and shoulders, grass and flowers on top.
+  std::vector<QPointF> turf;
+  for (int i = 0; i <= 12; ++i) {
+    const double t = i / 12.0;
+    turf.push_back(w.at(-0.52 + 1.04 * t, -0.5 - 0.3 * std::sin(t * kPi) + 0.04 * std::sin(t * 17)));
+  }
+  for (int i = 12; i >= 0; --i) {
+    const double t = i / 12.0;
+    turf.push_back(w.at(-0.5 + 1.0 * t, -0.26 - 0.12 * std::sin(t * kPi) + (i % 2 ? 0.07 : 0.0)));
+  }
+  shaded(p, smoothClosed(turf), QColor(96, 150, 64), Outline::Thin);
+  const QColor blade(62, 112, 46);
+  for (int i = 0; i < 10; ++i) {
+    const double t = 0.06 + 0.088 * i;
+    const QPointF root = w.at(-0.52 + 1.04 * t, -0.5 - 0.3 * std::sin(t * kPi) + 0.04);
+    stroke(p, smoothOpen({root, root + QPointF(-W * 0.03, -H * 0.3)}), blade, 1.6);
+    stroke(p, smoothOpen({root, root + QPointF(W * 0.04, -H * 0.22)}), blade, 1.3);
+  }
+  // A sapling has taken root on the ridge of its back.
+  const QPointF root = w.at(-0.1, -0.76);
+  stroke(p, smoothOpen({root, root + QPointF(W * 0.03, -H * 0.45), root + QPointF(W * 0.01, -H * 0.75)}),
+         QColor(96, 70, 46), 2.6);
+  for (int i = 0; i < 3; ++i)
+    shaded(p, ellipsePath(root + QPointF(W * (-0.05 + 0.07 * i), -H * (0.8 + 0.12 * (i % 2))), W * 0.08, H * 0.2),
+           i % 2 ? QColor(84, 140, 62) : QColor(70, 124, 52), Outline::Thin);
+  const QColor petals[] = {QColor(250, 246, 236), QColor(246, 206, 64), QColor(232, 120, 170)};
+  for (int i = 0; i < 6; ++i) {
+    const double t = 0.12 + 0.15 * i;
+    const QPointF c = w.at(-0.52 + 1.04 * t, -0.5 - 0.3 * std::sin(t * kPi) - 0.02 + (i % 2 ? 0.12 : 0.0));
+    flat(p, ellipsePath(c, W * 0.022, W * 0.022), petals[i % 3], Outline::Thin);
+    flat(p, ellipsePath(c, W * 0.008, W * 0.008), QColor(200, 140, 40), Outline::None);
+  }
 }
 
 }  // namespace artgen
