@@ -22,9 +22,6 @@ void drawWalker(QPainter& p, const Walker& w, const WalkerParts& parts) {
   drawCoat(p, w, torso);
   drawBackCrest(p, w);
   drawFlankMarks(p, w, torso);
-  // The vine newt's vines lash out wide over its back.
-  if (d.feature == Feature::Clover)
-    drawBackGrowth(p, d, at(-0.02, -0.52), w.H * (w.g >= 0.8 ? 1.3 : w.g > 0.3 ? 0.95 : 0.5));
   if (w.a != Anatomy::Mole) drawWalkerLeg(p, w, at(-0.34, 0).x(), Side::Near, Limb::Fore);
   drawWalkerLeg(p, w, at(0.26, 0).x(), Side::Near, Limb::Hind);
   // The near haunch; a ram's is lost in its fleece.

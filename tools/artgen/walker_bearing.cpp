@@ -24,10 +24,6 @@ void wearOwnCoat(Design& d) {
       d.pal.body = mix(d.pal.body, kRimeLineBrown, 0.86);
       d.feet = Feet::Spades;
       break;
-    // A grove newt sprawls, its short legs splayed out to the sides.
-    case Anatomy::Newt:
-      if (d.growth >= 0.8) d.feet = Feet::Splayed;
-      break;
     case Anatomy::Sheep:
       d.eyes = EyeLook::Sleepy;
       break;  // the dozing flock grazes half asleep
@@ -99,12 +95,6 @@ Scales kindScales(const Design& d) {
   switch (d.anatomy) {
     case Anatomy::Boar:
       return {0.9, 1, 1.05, 1, 1};
-    // A seed newt is a big-headed larva on stubby legs, a vine newt a lean
-    // adult standing up, a grove newt long and low under its trees, its
-    // broad head near the ground on short splayed legs.
-    case Anatomy::Newt:
-      if (young) return {0.7, 0.82, 1.35, 1.0, 1.5};
-      return d.growth < 0.8 ? Scales{1.2, 0.95, 1.1, 0.9, 1.05} : Scales{0.9, 1.2, 0.95, 1.05, 1.3};
     // A sand gecko stands tall on the hot sand, head up.
     case Anatomy::Lizard:
       return d.feature == Feature::Dune ? Scales{1.4, 1, 1.3, 1, 1.15} : Scales{};
@@ -209,7 +199,7 @@ Walker walkerFor(const Design& design) {
   w.limb = (6 + 3 * d.bulk + 1.5 * g) * k.limb;
   w.bc = QPointF(6, -(w.legLen + w.H * 0.45));
   w.R = (15 + 5 * d.headSize) * (1.25 - 0.3 * g) * k.head;
-  w.low = d.build == Build::Low || (a == Anatomy::Newt && g >= 0.8);
+  w.low = d.build == Build::Low;
   // A ewe grazes in her sleep.
   w.grazing = a == Anatomy::Sheep && g > 0.3;
   // A grown bull charges head down; the elk carries its heavy antlers

@@ -74,7 +74,6 @@ void drawWalkerLeg(QPainter& p, const Walker& w, double x, Side side, Limb which
   const bool hind = which == Limb::Hind;
   QColor c = sided(d.pal.body, side);
   double splay = d.feet == Feet::Splayed ? (hind ? limb * 1.2 : -limb * 1.2) : 0;
-  if (a == Anatomy::Newt && w.g >= 0.8) splay *= 2.2;  // the grove newt sprawls
   // A bowing pup is drawn tilted; its feet reach down to where the ground
   // falls once the tilt is applied.
   const bool plantFeet = a == Anatomy::Hound && d.tilt != 0;
