@@ -96,7 +96,8 @@ void applyAnatomy(Design& d) {
       d.tail = Tail::Stub; break;
     // A boxing hare stands up on its hind feet to spar.
     case A::Hare: d.build = Build::Small; d.ears = Ears::Long; d.snout = Snout::Short; d.tail = Tail::Stub;
-      if (d.feature == Feature::Pads && young) d.tilt = 24;  // the young one sits up to thump; the boxer is drawn upright
+      // The young one sits up to thump; the boxer is drawn upright.
+      if (d.feature == Feature::Pads && young) d.tilt = 24;
       break;
     case A::Guardian: d.build = Build::Heavy; d.ears = Ears::Pointed; d.snout = Snout::Broad; d.back = Back::Mane;
       d.tail = Tail::Club; d.horns = Horns::Swept; break;

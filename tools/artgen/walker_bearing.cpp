@@ -41,7 +41,7 @@ void wearOwnCoat(Design& d) {
       }
       break;
     case Anatomy::Guardian:
-      d.snout = Snout::Short;  // a lion's muzzle, not a hog's disc
+      d.snout = Snout::Short;                       // a lion's muzzle, not a hog's disc
       if (isStormWard(d)) d.eyes = EyeLook::Sharp;  // awake on its watch
       break;
     // A porcupine: a dusky rodent with a blunt nose, hidden under its quills.
@@ -178,8 +178,10 @@ QPointF headCentre(const Walker& w) {
   if (a == Anatomy::Hound && w.g > 0.3) return QPointF(bc.x() - W * 0.48 - R * 0.2, bc.y() - H * 0.6 - R * 1.1);
   // A goat's neck is short and thick beside a deer's.
   if (w.neckUp)
-    return QPointF(bc.x() - W * 0.52 - R * (a == Anatomy::Goat ? 0.3 : 0.1),
-                   bc.y() - H * 0.55 - R * (a == Anatomy::Stoat ? 1.55 : a == Anatomy::Goat ? 0.9 : 1.35));
+    return QPointF(bc.x() - W * 0.52 - R * (a == Anatomy::Goat ? 0.3 : 0.1), bc.y() - H * 0.55 -
+                                                                                 R * (a == Anatomy::Stoat  ? 1.55
+                                                                                      : a == Anatomy::Goat ? 0.9
+                                                                                                           : 1.35));
   return QPointF(bc.x() - W * 0.46 - R * 0.2, bc.y() - H * 0.45 - R * 0.65);
 }
 

@@ -92,7 +92,7 @@ QPainterPath walkerTorso(const Walker& w) {
              at(0.58, -0.05), at(0.46, 0.42),   at(0.0, 0.5),  at(-0.42, 0.45)};
       break;
     case Anatomy::Hound:  // a grown hound's deep chest and tucked waist
-      if (w.g > 0.7)  // the war hound's chest is deeper still
+      if (w.g > 0.7)      // the war hound's chest is deeper still
         pts = {at(-0.56, 0.05), at(-0.46, -0.62), at(-0.05, -0.56), at(0.4, -0.44),
                at(0.52, -0.14), at(0.38, 0.18),   at(0.0, 0.2),     at(-0.36, 0.66)};
       else if (w.g > 0.3)

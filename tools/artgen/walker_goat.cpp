@@ -23,22 +23,25 @@ void drawCrag(QPainter& p, const Walker& w) {
   auto toLocal = [&](QPointF world) { return pivot + rotated(world - pivot, -w.d.tilt); };
   const QPointF footL = toWorld(QPointF(l - W * 0.1, 0)), footR = toWorld(QPointF(r + W * 0.42, 0));
   const double ground = std::max(footL.y(), footR.y());
-  const QPainterPath crag = roundedPolygon({toLocal(QPointF(footL.x(), ground)), QPointF(l + W * 0.05, -H * 0.95),
-                                            QPointF(l + W * 0.3, -H * 1.02), QPointF(r - W * 0.1, -H * 1.0),
-                                            QPointF(r + W * 0.12, -H * 0.8), QPointF(r + W * 0.3, -H * 0.35),
-                                            toLocal(QPointF(footR.x(), ground))},
-                                           0.08);
+  const QPainterPath crag =
+      roundedPolygon({toLocal(QPointF(footL.x(), ground)), QPointF(l + W * 0.05, -H * 0.95),
+                      QPointF(l + W * 0.3, -H * 1.02), QPointF(r - W * 0.1, -H * 1.0), QPointF(r + W * 0.12, -H * 0.8),
+                      QPointF(r + W * 0.3, -H * 0.35), toLocal(QPointF(footR.x(), ground))},
+                     0.08);
   shaded(p, crag, rock, Outline::Thin);
   // Cracks down its face and a darker shelf under the lip.
   const QColor crack = shade(rock, -0.35);
-  stroke(p, smoothOpen({QPointF(l + W * 0.25, -H * 0.98), QPointF(l + W * 0.3, -H * 0.6), QPointF(l + W * 0.2, -H * 0.3)}),
+  stroke(p,
+         smoothOpen({QPointF(l + W * 0.25, -H * 0.98), QPointF(l + W * 0.3, -H * 0.6), QPointF(l + W * 0.2, -H * 0.3)}),
          crack, 1.1);
-  stroke(p, smoothOpen({QPointF(r - W * 0.05, -H * 0.95), QPointF(r + W * 0.05, -H * 0.5), QPointF(r + W * 0.2, -H * 0.2)}),
-         crack, 1.1);
-  clippedFill(p, crag, roundedPolygon({QPointF(l, -H * 0.9), QPointF(r, -H * 0.9), QPointF(r, -H * 0.84),
-                                       QPointF(l, -H * 0.84)},
-                                      0.2),
-              shade(rock, -0.2));
+  stroke(
+      p,
+      smoothOpen({QPointF(r - W * 0.05, -H * 0.95), QPointF(r + W * 0.05, -H * 0.5), QPointF(r + W * 0.2, -H * 0.2)}),
+      crack, 1.1);
+  clippedFill(
+      p, crag,
+      roundedPolygon({QPointF(l, -H * 0.9), QPointF(r, -H * 0.9), QPointF(r, -H * 0.84), QPointF(l, -H * 0.84)}, 0.2),
+      shade(rock, -0.2));
   p.translate(0, -H * 0.98);
 }
 

@@ -19,8 +19,9 @@ void drawPaddedFist(QPainter& p, QPointF at, double r, double deg, Side side) {
   shaded(p, fist, pad);
   for (int i = -1; i <= 1; ++i) {
     const QPointF c = at + rotated(QPointF(r * 0.32 * i, 0), deg);
-    stroke(p, smoothOpen({c + rotated(QPointF(0, -r * 0.8), deg), c + rotated(QPointF(r * 0.1, 0), deg),
-                          c + rotated(QPointF(0, r * 0.8), deg)}),
+    stroke(p,
+           smoothOpen({c + rotated(QPointF(0, -r * 0.8), deg), c + rotated(QPointF(r * 0.1, 0), deg),
+                       c + rotated(QPointF(0, r * 0.8), deg)}),
            withAlpha(inkFor(pad), 90), 0.9);
   }
 }

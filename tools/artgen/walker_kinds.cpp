@@ -64,7 +64,8 @@ void drawRam(QPainter& p, const Design& d) { drawWith(p, d, {.behind = drawAnvil
 void drawBovine(QPainter& p, const Design& d) {
   const Walker w = walkerFor(d);
   WalkerParts parts;
-  if (d.feature == Feature::Mound) parts.tail = drawMoundTail, parts.front = drawShaggySkirt, parts.above = drawMoundHorns;
+  if (d.feature == Feature::Mound)
+    parts.tail = drawMoundTail, parts.front = drawShaggySkirt, parts.above = drawMoundHorns;
   if (d.growth < 0.3) parts.behind = drawHaystack;
   if (w.charging) parts.underfoot = drawDust, parts.tail = drawLashingTail;
   drawWalker(p, w, parts);

@@ -29,8 +29,9 @@ void drawBrush(QPainter& p, const Design& d, QPointF root, double size) {
   clippedFill(p, brush, ellipsePath(root + QPointF(size * 1.4, -size * 0.56), size * 0.34, size * 0.34),
               QColor(250, 247, 240));
   // The long guard hairs along its top.
-  stroke(p, smoothOpen({root + QPointF(size * 0.5, -size * 0.02), root + QPointF(size * 0.92, -size * 0.2),
-                        root + QPointF(size * 1.18, -size * 0.48)}),
+  stroke(p,
+         smoothOpen({root + QPointF(size * 0.5, -size * 0.02), root + QPointF(size * 0.92, -size * 0.2),
+                     root + QPointF(size * 1.18, -size * 0.48)}),
          withAlpha(inkFor(d.pal.body), 80), 1.0);
 }
 
