@@ -74,16 +74,22 @@ void chargeLights(QPainter& p, const Spine& s, const QColor& spark) {
   }
 }
 
+// Saves the painter and turns it about the head so that the head's x axis
+// runs back along the neck; the caller restores it.
+void turnAlongNeck(QPainter& p, const Spine& s) {
+  const QPointF h = s.c.front(), neck = s.c[1] - s.c[0];
+  p.save();
+  p.translate(h);
+  p.rotate(degrees(std::atan2(neck.y(), neck.x())));
+  p.translate(-h);
+}
+
 // A young eel's head: short and blunt, rounded at the snout, a small
 // mouth, a big eye, the gill slit and a small fin behind it.
 void youngEelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
   const QPointF h = s.c.front();
   const double R = s.r[2] * 1.05;
-  const QPointF neck = s.c[1] - s.c[0];
-  p.save();
-  p.translate(h);
-  p.rotate(degrees(std::atan2(neck.y(), neck.x())));
-  p.translate(-h);
+  turnAlongNeck(p, s);
   QPainterPath skull =
       smoothClosed({h + QPointF(-R * 1.3, R * 0.1), h + QPointF(-R * 0.95, -R * 0.75), h + QPointF(R * 0.2, -R * 1.0),
                     h + QPointF(R * 1.2, -R * 0.85), h + QPointF(R * 1.35, R * 0.6), h + QPointF(0, R * 0.95),
@@ -238,11 +244,7 @@ void stormSea(QPainter& p, double top, double x0, double x1) {
 void bluntEelHead(QPainter& p, const Design& d, const Spine& s, const QColor& fin) {
   const QPointF h = s.c.front();
   const double R = s.r[2] * 1.1;
-  const QPointF neck = s.c[1] - s.c[0];
-  p.save();
-  p.translate(h);
-  p.rotate(degrees(std::atan2(neck.y(), neck.x())));
-  p.translate(-h);
+  turnAlongNeck(p, s);
   QPainterPath skull =
       smoothClosed({h + QPointF(-R * 1.55, -R * 0.05), h + QPointF(-R * 1.2, -R * 0.75),
                     h + QPointF(-R * 0.1, -R * 1.0), h + QPointF(R * 1.3, -R * 0.9), h + QPointF(R * 1.4, R * 0.8),
