@@ -1,4 +1,4 @@
-// Foxes. The kit sleeps curled on a pillow, its brush wrapped round it; the
+// Foxes. The kit sleeps curled on moss, its brush round it; the
 // dream fox stands and yawns; the trance fox sits upright and still, eyes
 // half shut, its great brush swung out like a clock's pendulum.
 
@@ -11,39 +11,51 @@ namespace artgen {
 
 namespace {
 
-void drawPillow(QPainter& p, double k) {
+// A bed of moss to curl up on.
+void drawMossBed(QPainter& p, double k) {
   auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
-  const QColor cloth(214, 200, 236);
-  QPainterPath pillow = roundedPolygon({pt(-60, 2), pt(-70, -24), pt(0, -20), pt(70, -24), pt(60, 2), pt(0, 6)}, 0.18);
-  shaded(p, pillow, cloth, Outline::Thin);
-  for (int s : {-1, 1}) stroke(p, smoothOpen({pt(s * 40, -16), pt(s * 46, -8)}), shade(cloth, -0.2), 1.0);
+  const QColor moss(112, 150, 82);
+  QPainterPath bed = smoothClosed({pt(-66, 4), pt(-62, -10), pt(-30, -20), pt(20, -20), pt(62, -12), pt(68, 4)});
+  shaded(p, bed, moss, Outline::Thin);
+  for (int i = 0; i < 9; ++i) {
+    const double x = -54 + 13.5 * i;
+    stroke(p, smoothOpen({pt(x, -8 - (i % 3) * 2), pt(x + 3, -14 - (i % 2) * 3)}), shade(moss, -0.25), 1.0);
+  }
 }
 
-// A kit curled into a ball, its head on its tail.
+// A kit curled into a ball asleep on moss, its white-tipped brush laid
+// over its nose.
 void drawCurledKit(QPainter& p, const Design& d) {
-  const double k = 1.0;
+  const double k = 1.3;
   auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
   const QColor body = d.pal.body, white(250, 247, 240);
-  drawPillow(p, k);
+  drawMossBed(p, k);
   p.translate(0, -16 * k);
-  QPainterPath ball = ellipsePath(pt(8, -24), 34 * k, 24 * k);
+  QPainterPath ball = ellipsePath(pt(8, -22), 32 * k, 22 * k);
   shaded(p, ball, body);
-  clippedFill(p, ball, ellipsePath(pt(20, -40), 20 * k, 8 * k), shade(body, -0.1));
-  // The brush wrapped round the front, its white tip under the chin.
-  const std::vector<QPointF> c{pt(40, -10), pt(24, 0), pt(-6, 2), pt(-30, -4), pt(-42, -14)};
-  const QPainterPath brush = tube(c, {7 * k, 10 * k, 11 * k, 9 * k, 5 * k});
+  // The white chest, tucked in under the head.
+  clippedFill(p, ball, ellipsePath(pt(-18, -12), 14 * k, 14 * k), white);
+  // The brush wrapped round the front, one faint ring on it (the family's
+  // rings to come), its white tip laid over the nose.
+  const std::vector<QPointF> c{pt(38, -8), pt(22, 2), pt(-6, 4), pt(-30, -2), pt(-46, -12)};
+  const QPainterPath brush = tube(c, {7 * k, 10 * k, 12 * k, 10 * k, 6 * k});
   shaded(p, brush, body);
-  if (d.feature == Feature::RingedTail) {
-    QPainterPath rings;
-    // Two faint, soft rings on the kit's brush too.
-    for (double x : {14.0, -4.0}) rings.addEllipse(pt(x, 0), 4 * k, 12 * k);
-    clippedFill(p, brush, rings, mix(body, d.pal.second, 0.3));
-  }
-  clippedFill(p, brush, ellipsePath(pt(-40, -12), 10 * k, 10 * k), white);
+  if (d.feature == Feature::RingedTail)
+    clippedFill(p, brush, ellipsePath(pt(10, 2), 4 * k, 13 * k), mix(body, d.pal.second, 0.2));
   Design asleep = d;
   asleep.eyes = EyeLook::Sleepy;
-  drawFoxHead(p, asleep, pt(-14, -24), 14 * k);
-  drawTypeMotifs(p, d, pt(36, -56), pt(-6, -62), 12);
+  const QPointF h = pt(-12, -26);
+  const double R = 16 * k;
+  drawFoxHead(p, asleep, h, R);
+  // A cub's ears, big for its head.
+  const QColor dark(52, 36, 40);
+  drawEar(p, d, h + QPointF(-0.1 * R, -0.5 * R), R * 0.9, -16, Side::Far);
+  const QPointF earBase = h + QPointF(0.36 * R, -0.5 * R), earTip = earBase + rotated(QPointF(0, -R * 1.2), 12);
+  drawEar(p, d, earBase, R * 0.96, 12, Side::Near);
+  clippedFill(p, hornPath(earBase, earTip, R * 0.48, R * 0.1), ellipsePath(earTip, R * 0.34, R * 0.3), dark);
+  QPainterPath tip = smoothClosed({pt(-30, -4), pt(-40, -12), pt(-52, -16), pt(-56, -10), pt(-48, -2), pt(-36, 2)});
+  shaded(p, tip, white, Outline::Thin);
+  drawTypeMotifs(p, d, pt(36, -56), pt(-6, -64), 12);
 }
 
 // The trance fox sits tall and still on its haunches, a ruff round its
