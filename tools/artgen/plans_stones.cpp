@@ -219,8 +219,9 @@ void drawPebble(QPainter& p, const Design& d) {
   if (clod) {
     // Far legs darker, behind the heap.
     for (int s : {-1, 1})
-      shaded(p, capsule(c + QPointF(s * W * 0.2 + W * 0.08, H * 0.2), QPointF(s * W * 0.2 + W * 0.1, -4), W * 0.075,
-                        W * 0.07),
+      shaded(p,
+             capsule(c + QPointF(s * W * 0.2 + W * 0.08, H * 0.2), QPointF(s * W * 0.2 + W * 0.1, -4), W * 0.075,
+                     W * 0.07),
              shade(earth, -0.25));
     // The near legs: short earthen stumps under its front.
     for (int s : {-1, 1}) {
@@ -282,7 +283,9 @@ void drawPebble(QPainter& p, const Design& d) {
     // A tuft of new grass sprouting from its crown.
     const QPointF crown = c + QPointF(-W * 0.22, -H * 0.52);
     for (int i = 0; i < 5; ++i)
-      shaded(p, leafPath(crown + QPointF((i - 2) * 2.5, 0), crown + QPointF((i - 2) * 6.0, -H * (0.26 + 0.06 * (i % 2))), 2.2),
+      shaded(p,
+             leafPath(crown + QPointF((i - 2) * 2.5, 0), crown + QPointF((i - 2) * 6.0, -H * (0.26 + 0.06 * (i % 2))),
+                      2.2),
              QColor(120, 186, 84), Outline::Thin);
   }
   {

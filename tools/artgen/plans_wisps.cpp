@@ -185,12 +185,12 @@ void drawStormCloud(QPainter& p, const Design& d) {
     }
     // The tower, and the anvil it spreads into at the top.
     for (int i = 0; i < 3; ++i)
-      cloud = cloud.united(ellipsePath(c + QPointF(W * (-0.09 + 0.09 * i), -H * (0.5 + 0.22 * (i % 2))),
-                                       H * 0.5, H * 0.5));
-    cloud = cloud.united(roundedPolygon({c + QPointF(-W * 0.34, -H * 1.22), c + QPointF(-W * 0.14, -H * 1.46),
-                                         c + QPointF(W * 0.24, -H * 1.48), c + QPointF(W * 0.44, -H * 1.3),
-                                         c + QPointF(W * 0.12, -H * 1.04), c + QPointF(-W * 0.12, -H * 1.04)},
-                                        0.3));
+      cloud =
+          cloud.united(ellipsePath(c + QPointF(W * (-0.09 + 0.09 * i), -H * (0.5 + 0.22 * (i % 2))), H * 0.5, H * 0.5));
+    cloud = cloud.united(roundedPolygon(
+        {c + QPointF(-W * 0.34, -H * 1.22), c + QPointF(-W * 0.14, -H * 1.46), c + QPointF(W * 0.24, -H * 1.48),
+         c + QPointF(W * 0.44, -H * 1.3), c + QPointF(W * 0.12, -H * 1.04), c + QPointF(-W * 0.12, -H * 1.04)},
+        0.3));
   } else {
     for (int i = 0; i < 3; ++i) {
       double t = i / 2.0;
@@ -206,7 +206,8 @@ void drawStormCloud(QPainter& p, const Design& d) {
   // The dark, heavy belly of a rain cloud; a bank's hangs low and black.
   clippedFill(p, cloud, ellipsePath(c + QPointF(0, H * (bank ? 0.5 : 0.42)), W * 0.75, H * (bank ? 0.42 : 0.3)),
               shade(d.pal.body, bank ? -0.45 : -0.3));
-  if (bank) clippedFill(p, cloud, ellipsePath(c + QPointF(W * 0.05, -H * 1.4), W * 0.4, H * 0.14), shade(d.pal.body, 0.2));
+  if (bank)
+    clippedFill(p, cloud, ellipsePath(c + QPointF(W * 0.05, -H * 1.4), W * 0.4, H * 0.14), shade(d.pal.body, 0.2));
   gloss(p, cloud.boundingRect(), 0.7);
   // A bank's face looms large out of its tower.
   scowl(p, d, c + QPointF(-W * (bank ? 0.0 : 0.08), -H * (bank ? 0.5 : 0.12)), H * (bank ? 0.62 : 0.42));
