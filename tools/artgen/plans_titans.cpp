@@ -273,6 +273,88 @@ void drawTitan(QPainter& p, const Design& d) {
   drawTypeMotifs(p, d, bc + QPointF(-W * 0.45, -H * 0.75), bc + QPointF(W * 0.5, -H * 0.7), 13 + 5 * g);
 }
 
+void drawSlagBrute(QPainter& p, const Design& d) {
+  // The grown imp: a hulking upright brute, its small horned head sunk
+  // between massive shoulders, long thick arms ending in heavy fists,
+  // lava from its bath still dripping off it; black footprints cool behind.
+  const double g = d.growth;
+  const QColor stone = d.pal.body, dark = shade(stone, -0.14);
+  const double W = 44 + 10 * d.bulk;  // half the span of its shoulders
+  const double legH = 20;
+  const double hipY = -legH, shoulderY = -legH - 78;
+  {
+    const SceneryLayer scenery(p, d);
+    blackFootprints(p, W * 1.2);
+  }
+  // Short thick legs, planted wide, on broad flat feet.
+  for (int s : {-1, 1}) {
+    shaded(p, capsule(QPointF(s * W * 0.34, hipY - 6), QPointF(s * W * 0.4, -6), W * 0.22, W * 0.2), dark);
+    shaded(p, roundedPolygon({QPointF(s * W * 0.4 - W * 0.26, 0), QPointF(s * W * 0.4 - W * 0.2, -W * 0.2),
+                              QPointF(s * W * 0.4 + W * 0.22, -W * 0.2), QPointF(s * W * 0.4 + W * 0.3, 0)},
+                             0.3),
+           shade(stone, -0.2));
+  }
+  // Far arm behind the body, hanging long.
+  auto arm = [&](int s, const QColor& col) {
+    // One fist hangs by its feet; the other is raised, shaken at whoever comes near.
+    const bool raised = s < 0;
+    const QPointF shoulder(s * W * 0.86, shoulderY + 12);
+    const QPointF elbow = raised ? QPointF(s * W * 1.3, shoulderY - 6) : QPointF(s * W * 1.12, shoulderY + 46);
+    const QPointF fist = raised ? QPointF(s * W * 1.05, shoulderY - 50) : QPointF(s * W * 1.08, -W * 0.3);
+    shaded(p, tube({shoulder, elbow, fist}, {W * 0.26, W * 0.22, W * 0.2}), col);
+    QPainterPath knuckles =
+        roundedPolygon({fist + QPointF(-W * 0.3, -W * 0.12), fist + QPointF(-W * 0.18, -W * 0.32),
+                        fist + QPointF(W * 0.2, -W * 0.32), fist + QPointF(W * 0.32, -W * 0.08),
+                        fist + QPointF(W * 0.22, W * 0.26), fist + QPointF(-W * 0.22, W * 0.26)},
+                       0.3);
+    shaded(p, knuckles, shade(stone, 0.05));
+    drawEmberCracks(p, knuckles, fist, W * 0.5, W * 0.5, d.seed + 11 + s);
+    for (int k = 0; k < 2 && !raised; ++k) {
+      const QPointF drip = fist + QPointF(s * W * (0.05 + 0.12 * k), W * 0.2);
+      stroke(p, smoothOpen({drip, drip + QPointF(0, W * (0.12 + 0.08 * k))}), QColor(255, 160, 50), 2.6);
+    }
+  };
+  // A broad chest tapering to the hips, of slag lumps with glowing seams.
+  QPainterPath torso = roundedPolygon({QPointF(-W * 0.95, shoulderY + 4), QPointF(-W * 0.5, shoulderY - 10),
+                                       QPointF(W * 0.5, shoulderY - 10), QPointF(W * 0.95, shoulderY + 4),
+                                       QPointF(W * 0.7, shoulderY + 44), QPointF(W * 0.45, hipY + 2),
+                                       QPointF(-W * 0.45, hipY + 2), QPointF(-W * 0.7, shoulderY + 44)},
+                                      0.25);
+  shaded(p, torso, stone);
+  clippedFill(p, torso, ellipsePath(QPointF(0, shoulderY + 40), W * 0.5, W * 0.42), mix(stone, d.pal.second, 0.3));
+  QPainterPath seams;
+  seams.moveTo(0, shoulderY + 4);
+  seams.lineTo(W * 0.04, shoulderY + 30);
+  seams.moveTo(-W * 0.55, shoulderY + 26);
+  seams.lineTo(W * 0.55, shoulderY + 26);
+  seams.moveTo(-W * 0.42, hipY - 14);
+  seams.lineTo(W * 0.42, hipY - 14);
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  stroke(p, seams, QColor(255, 150, 40, 120), 4.5);
+  stroke(p, seams, QColor(255, 206, 90), 1.6);
+  p.restore();
+  drawEmberCracks(p, torso, QPointF(0, shoulderY + 40), W * 1.2, W * 1.1, d.seed);
+  arm(-1, shade(stone, -0.08));
+  arm(1, shade(stone, -0.04));
+  // Massive shoulders, humped up on either side of the head.
+  for (int s : {-1, 1}) {
+    QPainterPath hump = ellipsePath(QPointF(s * W * 0.72, shoulderY + 2), W * 0.4, W * 0.32);
+    shaded(p, hump, shade(stone, 0.04));
+    drawEmberCracks(p, hump, QPointF(s * W * 0.72, shoulderY), W * 0.6, W * 0.4, d.seed + 21 + s);
+  }
+  // A small head sunk low between them, with the imp's horns grown thick.
+  const double headR = W * 0.3;
+  const QPointF head(0, shoulderY - headR * 0.35);
+  for (int s : {-1, 1})
+    shaded(p,
+           hornPath(head + QPointF(s * headR * 0.5, -headR * 0.6), head + QPointF(s * headR * 1.2, -headR * 1.5),
+                    headR * 0.26, -s * headR * 0.2),
+           QColor(58, 44, 42), Outline::Thin);
+  titanHead(p, d, head, headR, stone);
+  drawTypeMotifs(p, d, QPointF(-W * 1.3, shoulderY - 20), QPointF(W * 1.35, shoulderY - 14), 13 + 5 * g);
+}
+
 void drawMossTitan(QPainter& p, const Design& d) {
   const double g = d.growth;
   const double W = 72 + 12 * d.bulk;
