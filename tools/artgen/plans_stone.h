@@ -26,7 +26,7 @@ void drawMossTitan(QPainter& p, const Design& d);
 void drawTitan(QPainter& p, const Design& d);
 // A hulking slag brute, small head sunk between huge shoulders, long arms.
 void drawSlagBrute(QPainter& p, const Design& d);
-// A wiry young imp squatting on a heap of slag, a lump of it at its mouth.
+// A wiry young imp standing on a heap of slag, a lump of it at its mouth.
 void drawSlagImp(QPainter& p, const Design& d);
 
 }  // namespace artgen
