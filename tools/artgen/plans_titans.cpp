@@ -1,7 +1,6 @@
 // Titans: the blocky figures of rock and metal (the slag line's brute and
 // titan among them) and the moss titan, and the dispatch for all stone.
 
-#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -71,26 +70,18 @@ void lavaRivers(QPainter& p, const QPainterPath& hide, QPointF bc, double W, dou
 // heavier in later stages, and each family holds them its own way: hanging,
 // raised, or one of each.
 void boulderArms(QPainter& p, const Design& d, QPointF bc, double W, double H, const QColor& stone) {
-  // A bathing brute raises both fists high, lava running from them.
-  const bool bathing = d.feature == Feature::Embers && d.stage < d.stages;
   const double g = d.growth;
   for (int s : {-1, 1}) {
     QPointF shoulder = bc + QPointF(s * W * 0.5, -H * 0.22);
-    const bool raised = bathing || d.variant == 1 || (d.variant == 2 && s < 0);
-    QPointF fist = bathing  ? bc + QPointF(s * W * 0.8, -H * 1.18)
-                   : raised ? bc + QPointF(s * W * 0.75, -H * (0.75 + 0.2 * g))
-                            : bc + QPointF(s * W * (0.62 + 0.14 * g), H * (0.05 + 0.35 * g));
+    const bool raised = d.variant == 1 || (d.variant == 2 && s < 0);
+    QPointF fist = raised ? bc + QPointF(s * W * 0.75, -H * (0.75 + 0.2 * g))
+                          : bc + QPointF(s * W * (0.62 + 0.14 * g), H * (0.05 + 0.35 * g));
     shaded(p, capsule(shoulder, fist, W * 0.13, W * 0.1), shade(stone, -0.08));
     shaded(p,
            smoothClosed({fist + QPointF(-W * 0.13, -W * 0.08), fist + QPointF(0, -W * 0.15),
                          fist + QPointF(W * 0.14, -W * 0.05), fist + QPointF(W * 0.1, W * 0.12),
                          fist + QPointF(-W * 0.1, W * 0.12)}),
            shade(stone, 0.05));
-    if (bathing)
-      for (int k = 0; k < 3; ++k) {
-        const QPointF drip = fist + QPointF(-s * W * (0.04 + 0.05 * k), W * 0.1);
-        stroke(p, smoothOpen({drip, drip + QPointF(-s * W * 0.06, H * (0.3 + 0.12 * k))}), QColor(255, 160, 50), 3.0);
-      }
   }
 }
 
@@ -159,67 +150,14 @@ void blackFootprints(QPainter& p, double W) {
   }
 }
 
-enum class PoolSide { Far, Near };
-
-// A pool of lava in a basin of rock, W wide: the molten surface and its glow
-// behind the bather, the jagged rim of the basin in front of its legs.
-void lavaPool(QPainter& p, double W, PoolSide side) {
-  const double rx = W * 0.8, top = -W * 0.3;
-  if (side == PoolSide::Far) {
-    QRadialGradient heat(QPointF(0, top), rx);
-    heat.setColorAt(0, QColor(255, 236, 140, 200));
-    heat.setColorAt(1, QColor(255, 150, 50, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(heat);
-    p.drawEllipse(QPointF(0, top), rx, rx * 0.6);
-    QPainterPath surface = roundedPolygon(
-        {QPointF(-rx, top * 0.4), QPointF(-rx * 0.9, top), QPointF(rx * 0.9, top), QPointF(rx, top * 0.4)}, 0.3);
-    flat(p, surface, QColor(252, 150, 46), Outline::Thin);
-    return;
-  }
-  // The near edge of the pool: a crust of cooling lava, cracked and glowing.
-  std::vector<QPointF> crust{QPointF(-rx * 1.1, 0)};
-  for (int i = 0; i <= 10; ++i) {
-    const double t = i / 10.0;
-    crust.push_back(
-        QPointF(-rx + 2 * rx * t, top * (0.55 + 0.25 * std::sin(t * 17.0)) * (1 - 0.5 * std::abs(t - 0.5))));
-  }
-  crust.push_back(QPointF(rx * 1.1, 0));
-  QPainterPath edge = roundedPolygon(crust, 0.25);
-  shaded(p, edge, QColor(66, 56, 54), Outline::Thin);
-  QPainterPath cracks;
-  for (int i = 0; i < 5; ++i) {
-    const double x = -rx * 0.8 + rx * 0.4 * i;
-    cracks.moveTo(x, top * 0.3);
-    cracks.lineTo(x + rx * 0.06, top * 0.12);
-    cracks.lineTo(x - rx * 0.02, 0);
-  }
-  p.save();
-  p.setClipPath(edge);
-  stroke(p, cracks, QColor(255, 160, 50), 1.8);
-  p.restore();
-  for (int i = 0; i < 3; ++i) {
-    const QPointF at(-rx * 0.5 + rx * 0.5 * i, top * 0.55);
-    stroke(p, smoothOpen({at, at + QPointF(3, 4), at + QPointF(1, 8)}), QColor(255, 180, 60), 1.6);
-  }
-}
-
 }  // namespace
 
 void drawTitan(QPainter& p, const Design& d) {
   const double g = d.growth;
-  // A slag brute, not yet grown, sits in a bath of lava to keep its hide
-  // soft, its black footprints cooling on the ground behind it.
-  const bool bathing = d.feature == Feature::Embers && d.stage < d.stages;
   const double W = 52 + 30 * d.bulk + 16 * g;
   const double H = (44 + 22 * d.stretch) * (0.85 + 0.4 * g);
-  const double legH = bathing ? H * 0.12 : (8 + 12 * d.legLength) * (0.7 + 0.6 * g);
+  const double legH = (8 + 12 * d.legLength) * (0.7 + 0.6 * g);
   const QPointF bc(0, -(legH + H * 0.5));
-  if (bathing) {
-    const SceneryLayer scenery(p, d);
-    blackFootprints(p, W);
-    lavaPool(p, W, PoolSide::Far);
-  }
   Rng rng(d.seed + 41);
   auto jitter = [&](double x, double y) {
     return bc + QPointF((x + rng.range(-0.04, 0.04)) * W, (y + rng.range(-0.04, 0.04)) * H);
@@ -255,20 +193,9 @@ void drawTitan(QPainter& p, const Design& d) {
     drawEmberCracks(p, rounded, bc, W, H, d.seed);
     if (g > 0.9) lavaRivers(p, rounded, bc, W, H);
   }
-  if (bathing) {
-    const SceneryLayer scenery(p, d);
-    lavaPool(p, W, PoolSide::Near);
-  }
   boulderArms(p, d, bc, W, H, stone);
   const QPointF head = bc + QPointF(-W * 0.02, -H * 0.52);
   const double headR = W * 0.28 * (1.25 - 0.4 * g);
-  if (bathing)
-    // The horns it had as an imp, grown thick and blunt.
-    for (int s : {-1, 1})
-      shaded(p,
-             hornPath(head + QPointF(s * headR * 0.5, -headR * 0.6), head + QPointF(s * headR * 1.25, -headR * 1.45),
-                      headR * 0.24, -s * headR * 0.2),
-             QColor(58, 44, 42), Outline::Thin);
   titanHead(p, d, head, headR, stone);
   drawTypeMotifs(p, d, bc + QPointF(-W * 0.45, -H * 0.75), bc + QPointF(W * 0.5, -H * 0.7), 13 + 5 * g);
 }
