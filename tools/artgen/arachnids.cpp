@@ -102,86 +102,113 @@ void drawOrbWeaver(QPainter& p, const Design& d) {
 }
 
 void drawNightLoom(QPainter& p, const Design& d) {
-  // Face on, the spider is the loom: its first legs stand as the two posts,
-  // its second pair held out level as the beam the warp hangs from, its
-  // third pair holding the cloth beam below, the last pair braced on the
-  // ground as feet. Between them it weaves the black silk of its tent, the
-  // night in it pricked with stars, fed from the spinnerets under its body.
+  // Face on, the spider is the loom. Its first legs run out from its body
+  // as the top beam and bend at the corners into the two uprights, standing
+  // on their feet; between them hangs the warp and the cloth it weaves, the
+  // black silk of its tent with the night in it. The body is only the head
+  // piece of the frame, the cloth is most of the picture.
   const double g = d.growth;
   const QColor body = d.pal.body;
   const QColor legC = shade(body, -0.12);
-  const double R = 16 + 6 * d.bulk + 4 * g;
-  const QPointF ceph(0, -R * 8.6);
-  const QPointF abd = ceph + QPointF(0, -R * 1.05);
-  const double post = R * 3.2, beamY = ceph.y() + R * 1.3, clothY = -R * 1.5;
-  const double lw = R * 0.2;
-  // The warp from the leg beam to the cloth beam, and the cloth woven into it.
-  const double x0 = -post * 0.9, x1 = post * 0.9, top = beamY + R * 0.1;
-  const double wovenTop = top + (clothY - top) * 0.28;
-  const QColor night(20, 18, 34), silk(190, 188, 215, 210);
-  for (int i = 0; i <= 12; ++i) {
-    const double x = x0 + (x1 - x0) * i / 12;
-    stroke(p, smoothOpen({QPointF(x, top), QPointF(x, clothY)}), silk, 0.9);
+  const double R = 11 + 3 * d.bulk + 2 * g;
+  const double W = R * 5.2, T = -R * 12.2, B = -R * 1.9;
+  const QPointF ceph(0, T + R * 0.05);
+  const QPointF abd = ceph + QPointF(0, -R * 1.0);
+  const double lw = R * 0.42;
+  const QColor night(22, 22, 52), silk(196, 194, 222, 220);
+  // The warp, many threads from the top beam down to the cloth beam.
+  const double x0 = -W + R * 0.7, x1 = W - R * 0.7;
+  const double warpTop = T + R * 0.4, wovenTop = T + R * 2.4;
+  const int threads = 22;
+  for (int i = 0; i <= threads; ++i) {
+    const double x = x0 + (x1 - x0) * i / threads;
+    stroke(p, smoothOpen({QPointF(x, warpTop), QPointF(x, B)}), silk, 0.8);
   }
+  // The cloth: a night sky woven into the warp, filling the frame.
   QPainterPath cloth;
-  cloth.addRect(QRectF(x0, wovenTop, x1 - x0, clothY - wovenTop));
+  cloth.addRect(QRectF(x0, wovenTop, x1 - x0, B - wovenTop));
   flat(p, cloth, night, Outline::Thin);
-  // The weft, over and under the warp row by row.
-  for (int row = 0; row < 10; ++row) {
-    const double y = wovenTop + R * 0.3 + (clothY - wovenTop - R * 0.5) * row / 9.0;
-    for (int i = 0; i < 12; ++i) {
+  // The weft, over and under the warp row by row, faint on the dark.
+  p.save();
+  p.setClipPath(cloth, Qt::IntersectClip);
+  for (int row = 0; row < 16; ++row) {
+    const double y = wovenTop + R * 0.25 + (B - wovenTop - R * 0.5) * row / 15.0;
+    for (int i = 0; i < threads; ++i) {
       if ((i + row) % 2) continue;
-      const double xa = x0 + (x1 - x0) * i / 12, xb = x0 + (x1 - x0) * (i + 1) / 12;
-      stroke(p, smoothOpen({QPointF(xa, y), QPointF(xb, y)}), QColor(72, 68, 116), 1.5);
+      const double xa = x0 + (x1 - x0) * i / threads, xb = x0 + (x1 - x0) * (i + 1) / threads;
+      stroke(p, smoothOpen({QPointF(xa, y), QPointF(xb, y)}), QColor(58, 58, 104), 1.1);
     }
   }
-  // Stars caught in the night it weaves.
-  for (int i = 0; i < 9; ++i) {
-    const QPointF at(x0 + (x1 - x0) * (0.08 + 0.105 * i),
-                     wovenTop + (clothY - wovenTop) * (0.12 + 0.72 * ((i * 5) % 9) / 8.0));
-    flat(p, ellipsePath(at, 1.3 + (i % 3) * 0.5, 1.3 + (i % 3) * 0.5), QColor(236, 232, 255), Outline::None);
+  p.restore();
+  // A crescent moon and the stars caught in the night it weaves.
+  const QColor star(240, 236, 200);
+  const QPointF moon(x0 + (x1 - x0) * 0.72, wovenTop + (B - wovenTop) * 0.26);
+  QPainterPath crescent =
+      ellipsePath(moon, R * 1.5, R * 1.5).subtracted(ellipsePath(moon + QPointF(R * 0.7, -R * 0.35), R * 1.3, R * 1.3));
+  flat(p, crescent, star, Outline::None);
+  const double sx[11] = {0.1, 0.28, 0.45, 0.2, 0.55, 0.9, 0.38, 0.7, 0.12, 0.85, 0.5};
+  const double sy[11] = {0.12, 0.3, 0.1, 0.55, 0.45, 0.6, 0.75, 0.82, 0.88, 0.2, 0.62};
+  for (int i = 0; i < 11; ++i) {
+    const QPointF at(x0 + (x1 - x0) * sx[i], wovenTop + (B - wovenTop) * sy[i]);
+    const double r = R * (i % 3 == 0 ? 0.42 : 0.22);
+    if (i % 3 == 0) {
+      // The bright ones as four-pointed sparks.
+      QPainterPath spark;
+      spark.moveTo(at + QPointF(0, -r));
+      spark.quadTo(at, at + QPointF(r, 0));
+      spark.quadTo(at, at + QPointF(0, r));
+      spark.quadTo(at, at + QPointF(-r, 0));
+      spark.quadTo(at, at + QPointF(0, -r));
+      flat(p, spark, star, Outline::None);
+    } else {
+      flat(p, ellipsePath(at, r * 0.6, r * 0.6), QColor(230, 228, 250), Outline::None);
+    }
   }
-  // The weft thread running down from the spinnerets to the edge of the weave.
-  stroke(p,
-         smoothOpen({ceph + QPointF(R * 0.2, R * 0.5), QPointF(R * 0.9, wovenTop - R * 1.2),
-                     QPointF(R * 1.6, wovenTop - R * 0.2)}),
-         QColor(220, 218, 240), 1.2);
-  // Fresh warp drawn down from the spinnerets to the shed rod.
-  for (int i = 0; i < 5; ++i)
-    stroke(p, smoothOpen({ceph + QPointF(0, R * 0.55), QPointF(x0 + (x1 - x0) * (0.1 + 0.2 * i), wovenTop - R * 0.7)}),
-           QColor(200, 198, 228, 170), 0.8);
-  // The shed rod across the warp, and the shuttle at the end of the weft.
-  stroke(p, smoothOpen({QPointF(x0, wovenTop - R * 0.7), QPointF(x1, wovenTop - R * 0.7)}), QColor(210, 208, 232), 1.8);
-  shaded(p, leafPath(QPointF(R * 0.9, wovenTop - R * 0.2), QPointF(R * 2.3, wovenTop - R * 0.2), R * 0.22),
+  // The shed rod across the open warp, and the shuttle lying in the shed
+  // with the weft thread running back to the spinnerets.
+  stroke(p, smoothOpen({QPointF(x0, wovenTop - R * 0.9), QPointF(x1, wovenTop - R * 0.9)}), QColor(210, 208, 232), 1.8);
+  stroke(
+      p,
+      smoothOpen({abd + QPointF(0, R * 0.6), QPointF(-R * 1.4, T + R * 1.2), QPointF(-W * 0.35, wovenTop - R * 0.35)}),
+      QColor(150, 148, 190), 1.1);
+  shaded(p, leafPath(QPointF(-W * 0.62, wovenTop - R * 0.35), QPointF(-W * 0.15, wovenTop - R * 0.35), R * 0.42),
          QColor(226, 222, 240), Outline::Thin);
+  // The cloth beam across the bottom, a roll of the finished night.
+  shaded(p, capsule(QPointF(-W, B), QPointF(W, B), R * 0.55, R * 0.55), shade(night, 0.15));
+  stroke(p, smoothOpen({QPointF(-W + R * 0.6, B - R * 0.2), QPointF(W - R * 0.6, B - R * 0.2)}), QColor(90, 88, 140),
+         1.0);
   // Legs: far side first, a little darker, then the near side.
   for (Side side : {Side::Far, Side::Near}) {
     const double s = side == Side::Far ? 1 : -1;
     const QColor c = sided(legC, side);
-    const QPointF root = ceph + QPointF(s * R * 0.45, 0);
-    // The braces: the back two legs bowed out and down to the ground.
-    jointedLeg(p, root + QPointF(0, R * 0.3), QPointF(s * (post + R * 2.3), ceph.y() + R * 2.4),
-               QPointF(s * (post + R * 2.6), -1), lw * 1.1, c);
-    jointedLeg(p, root + QPointF(0, R * 0.15), QPointF(s * (post + R * 1.3), ceph.y() - R * 0.3),
-               QPointF(s * (post + R * 1.0), -1), lw * 1.15, c);
-    // The posts: up to a high knee, then straight down to the ground.
-    jointedLeg(p, root + QPointF(0, -R * 0.2), QPointF(s * post, ceph.y() - R * 1.3), QPointF(s * post, -1), lw * 1.4,
-               c);
-    // The warp beam, held out level.
-    jointedLeg(p, root + QPointF(0, R * 0.1), QPointF(s * post * 0.55, beamY - R * 0.2), QPointF(s * post, beamY), lw,
-               c);
+    const QPointF root = ceph + QPointF(s * R * 0.45, R * 0.1);
+    const QPointF corner(s * W, T + R * 0.25), ankle(s * W, -R * 0.5);
+    // The back legs short, knees up, gripping the beam beside the body.
+    for (int k = 0; k < 2; ++k)
+      jointedLeg(p, root + QPointF(0, -R * 0.15 * k), QPointF(s * R * (1.5 + 1.1 * k), T - R * (1.2 + 0.3 * k)),
+                 QPointF(s * R * (2.4 + 1.3 * k), T - R * 0.2), lw * 0.5, shade(c, -0.08));
+    // The second legs along the beam, their tips curled over the corners.
+    jointedLeg(p, root + QPointF(0, -R * 0.25), QPointF(s * W * 0.55, T - R * 0.45),
+               QPointF(s * (W + R * 0.5), T - R * 0.9), lw * 0.55, c);
+    // The first legs: out as the beam, down as the uprights, out as the feet.
+    shaded(p, tube({root, QPointF(s * W * 0.5, T + R * 0.2), corner}, {lw * 0.9, lw, lw}), c, Outline::Thin);
+    shaded(p, tube({corner, QPointF(s * W, T * 0.5), ankle}, {lw * 1.05, lw * 1.1, lw}), c, Outline::Thin);
+    shaded(p,
+           tube({ankle, ankle + QPointF(s * R * 0.5, R * 0.35), QPointF(s * (W + R * 1.4), -1)},
+                {lw * 0.9, lw * 0.7, lw * 0.4}),
+           c, Outline::Thin);
+    // The joints, so the frame still reads as legs.
+    for (const QPointF& j : {corner, QPointF(s * W, T * 0.5), ankle, QPointF(s * W * 0.5, T + R * 0.2)})
+      shaded(p, ellipsePath(j, lw * 1.05, lw * 1.05), shade(c, 0.06), Outline::Thin);
   }
-  // The cloth beam across the posts, a roll of the finished night.
-  shaded(p, capsule(QPointF(-post - R * 0.2, clothY), QPointF(post + R * 0.2, clothY), R * 0.34, R * 0.34), night);
-  stroke(p, smoothOpen({QPointF(-post, clothY - R * 0.12), QPointF(post, clothY - R * 0.12)}), QColor(90, 86, 130),
-         1.0);
-  // The body on top of the loom, the abdomen behind with its mark.
-  QPainterPath abdomen = ellipsePath(abd, R * 1.2, R * 1.05);
+  // The body at the middle of the top beam, the loom's head piece, the
+  // abdomen behind with its mark.
+  QPainterPath abdomen = ellipsePath(abd, R * 1.15, R * 1.0);
   shaded(p, abdomen, body);
-  clippedFill(p, abdomen, leafPath(abd + QPointF(0, -R * 0.9), abd + QPointF(0, R * 0.5), R * 0.3), d.pal.second);
-  shaded(p, ellipsePath(ceph, R * 0.72, R * 0.6), shade(body, 0.08));
-  arachnidFace(p, d, ceph + QPointF(R * 0.06, -R * 0.05), R * 0.55, 4);
-  drawTypeMotifs(p, d, abd + QPointF(-R * 3.4, -R * 0.6), abd + QPointF(R * 3.4, -R * 0.4), 11 + 5 * g);
+  clippedFill(p, abdomen, leafPath(abd + QPointF(0, -R * 0.85), abd + QPointF(0, R * 0.5), R * 0.3), d.pal.second);
+  shaded(p, ellipsePath(ceph, R * 0.75, R * 0.62), shade(body, 0.08));
+  arachnidFace(p, d, ceph + QPointF(R * 0.06, -R * 0.05), R * 0.58, 4);
+  drawTypeMotifs(p, d, QPointF(-W * 0.8, T - R * 2.6), QPointF(W * 0.8, T - R * 2.4), 11 + 5 * g);
 }
 
 void drawDuskMite(QPainter& p, const Design& d) {

@@ -144,7 +144,7 @@ constexpr std::array<CreatureRow, 151> kRows{{
     {114, drawFieldHog},    // Ironsnout, Root Hog
     {115, drawFieldHog},    // Ironrooter, Furrow Hog
     {116, drawSlagImp},     // Slagling, Slag Imp
-    {117, drawTitan},       // Slagbrute, Slag Brute
+    {117, drawSlagBrute},   // Slagbrute, Slag Brute
     {118, drawTitan},       // Slagcolossus, Slag Titan
     {119, drawVultureOnBranch},// Vultch, Vulture
     {120, drawRotCondor},   // Vultchmaw, Rot Condor

@@ -236,64 +236,73 @@ void drawBloom(QPainter& p, const Design& d) {
 }
 
 void drawLily(QPainter& p, const Design& d) {
-  // One huge flower that opens once a year, low among broad leaves: a
-  // frilled bowl the colour of old meat, dark inside, a tall spike rising
-  // from its throat, the stench rising off it and the valley's flies come.
+  // One huge flower that opens once a year, nodding at the top of a tall
+  // stem over long strap leaves: six pointed petals the colour of old meat,
+  // spotted and drooping at the tips as they rot, the face in its dark
+  // throat, the stench rising off it and the valley's flies come.
   const QColor leaf = leafColour(d);
   const double g = d.growth;
   const double R = 30 + 8 * d.headSize + 6 * g;
-  const QPointF base(0, -R * 0.35);
+  const QPointF bloom(R * 0.08, -R * 2.7);
+  // Long strap leaves arching out from its foot.
   for (int s : {-1, 1})
-    for (int k = 0; k < 2; ++k)
-      shaded(p, leafPath(QPointF(s * R * 0.3, -2), QPointF(s * R * (1.85 - 0.45 * k), -R * (1.45 + 0.6 * k)), R * 0.3),
+    for (int k = 0; k < 2; ++k) {
+      const QPointF root(s * R * 0.1, -2);
+      const double reach = R * (1.3 - 0.3 * k), lift = R * (0.85 + 0.4 * k);
+      shaded(p,
+             tube({root, root + QPointF(s * reach * 0.4, -lift * 0.75), root + QPointF(s * reach, -lift),
+                   root + QPointF(s * reach * 1.3, -lift * 0.8)},
+                  {R * 0.13, R * 0.12, R * 0.08, R * 0.02}),
              k ? leaf : shade(leaf, -0.12));
-  const QPointF rim = base + QPointF(0, -R * 1.05);
-  const double rw = R * 1.3, rh = R * 0.38;
-  // Broad petals flaring out from the rim all round, curled back at the tips.
+    }
+  // The tall stem, bending a little under the weight of the flower.
+  shaded(p,
+         tube({QPointF(0, -2), QPointF(-R * 0.1, -R * 1.2), QPointF(R * 0.02, -R * 2.1), bloom},
+              {R * 0.1, R * 0.09, R * 0.08, R * 0.07}),
+         shade(leaf, -0.05));
+  // Six pointed petals, star-wise, their tips curling down and over.
   const QColor flesh = mix(QColor(150, 58, 78), d.pal.body, 0.25);
-  for (int i = 0; i < 5; ++i) {
-    const double a = -70 + 35.0 * i;
-    const QPointF from = rim + QPointF(rw * 0.8 * std::sin(radians(a)), 0);
-    shaded(p, leafPath(from, from + rotated(QPointF(0, -R * 0.95), a * 1.2), R * 0.34), shade(flesh, -0.12));
-  }
-  // The far side of the bowl, its dark inside, and the spike standing in it.
-  flat(p, ellipsePath(rim, rw, rh), QColor(70, 30, 40), Outline::Thin);
-  const QPointF spikeTip = rim + QPointF(R * 0.1, -R * 2.7);
-  shaded(p, hornPath(rim + QPointF(0, R * 0.2), spikeTip, R * 0.36, R * 0.08),
-         mix(kFlowerHeart, QColor(150, 96, 50), 0.5));
-  // The near side: a frilled wall of petal, spotted, the rim curling out.
-  std::vector<QPointF> wall{rim + QPointF(-rw, 0)};
-  for (int i = 0; i <= 8; ++i) {
-    const double t = i / 8.0;
-    wall.push_back(rim + QPointF(-rw + 2 * rw * t, rh * std::sin(t * kPi) * 0.9 + (i % 2 ? -R * 0.12 : R * 0.05)));
-  }
-  wall.push_back(rim + QPointF(rw, 0));
-  wall.push_back(base + QPointF(R * 0.9, R * 0.1));
-  wall.push_back(base + QPointF(0, R * 0.3));
-  wall.push_back(base + QPointF(-R * 0.9, R * 0.1));
-  QPainterPath cup = smoothClosed(wall);
-  shaded(p, cup, flesh);
   Rng rng(d.seed + 45);
-  QPainterPath spots;
-  for (int i = 0; i < 9; ++i)
-    spots.addEllipse(base + QPointF(R * rng.range(-1.2, 1.2), -R * rng.range(0.1, 0.85)), R * 0.07, R * 0.05);
-  clippedFill(p, cup, spots, shade(flesh, 0.35));
-  for (int i = 0; i < 5; ++i) {
-    const double x = -0.9 + 0.45 * i;
-    stroke(p, smoothOpen({base + QPointF(R * x * 1.1, -R * 0.9), base + QPointF(R * x * 0.6, R * 0.1)}),
-           withAlpha(inkFor(flesh), 90), 1.0);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = pass; i < 6; i += 2) {
+      const double a = radians(30.0 + 60.0 * i);
+      const QPointF dir(std::sin(a), -std::cos(a)), side(-dir.y(), dir.x());
+      const double L = R * (1.4 + 0.1 * (i % 3 == 1)), w = R * 0.36;
+      const QPointF mid = bloom + dir * (L * 0.55);
+      const QPointF tip = bloom + dir * (L * 0.9) + QPointF(0, L * 0.32);
+      QPainterPath petal = smoothClosed({bloom + side * (w * 0.35), mid + side * w, tip + QPointF(0, L * 0.05),
+                                         mid - side * (w * 0.9), bloom - side * (w * 0.35)});
+      const QColor c = pass ? flesh : shade(flesh, -0.14);
+      shaded(p, petal, c);
+      // The rot: pale blotches, a dark midrib, a browned tip.
+      QPainterPath spots;
+      for (int k = 0; k < 3; ++k)
+        spots.addEllipse(bloom + dir * (L * rng.range(0.3, 0.75)) + side * (w * rng.range(-0.45, 0.45)), R * 0.06,
+                         R * 0.045);
+      clippedFill(p, petal, spots, shade(c, 0.35));
+      clippedFill(p, petal, ellipsePath(tip, L * 0.2, L * 0.18), QColor(92, 60, 40));
+      stroke(p, smoothOpen({bloom + dir * (L * 0.25), mid, tip}), withAlpha(inkFor(c), 110), 1.0);
+    }
+  // The dark throat, long stamens hanging out of it, and the face within.
+  flat(p, ellipsePath(bloom, R * 0.6, R * 0.58), QColor(70, 30, 40), Outline::Thin);
+  for (int k = -2; k <= 2; ++k) {
+    const QPointF from = bloom + QPointF(k * R * 0.14, R * 0.35);
+    const QPointF to = from + QPointF(k * R * 0.16, R * (0.55 + 0.1 * (2 - std::abs(k))));
+    stroke(p, smoothOpen({from, from + QPointF(k * R * 0.06, R * 0.3), to}), QColor(200, 170, 90), 1.4);
+    flat(p, ellipsePath(to, R * 0.06, R * 0.09), mix(kFlowerHeart, QColor(150, 96, 50), 0.5), Outline::Thin);
   }
-  drawFace(p, d, base + QPointF(0, -R * 0.38), R * 0.55);
+  shaded(p, ellipsePath(bloom, R * 0.46, R * 0.44), mix(d.pal.body, flesh, 0.25));
+  drawFace(p, d, bloom, R * 0.42);
   // The stench, in wisps, and the flies it draws.
   for (int s : {-1, 1}) {
-    const QPointF at = rim + QPointF(s * R * 0.8, -R * 0.3);
+    const QPointF at = bloom + QPointF(s * R * 0.9, -R * 0.7);
     stroke(p,
            smoothOpen({at, at + QPointF(s * R * 0.15, -R * 0.4), at + QPointF(-s * R * 0.05, -R * 0.8),
-                       at + QPointF(s * R * 0.1, -R * 1.2)}),
+                       at + QPointF(s * R * 0.1, -R * 1.1)}),
            QColor(150, 170, 90, 170), 2.0);
   }
-  buzzingFlies(p, rim + QPointF(0, -R * 0.5), R * 0.8);
-  drawTypeMotifs(p, d, QPointF(-R * 2.1, -R * 1.2), QPointF(R * 2.1, -R * 1.3), 12 + 5 * g);
+  buzzingFlies(p, bloom + QPointF(0, -R * 0.6), R * 0.9);
+  drawTypeMotifs(p, d, QPointF(-R * 1.9, -R * 1.0), QPointF(R * 1.9, -R * 1.1), 12 + 5 * g);
 }
 
 void drawBud(QPainter& p, const Design& d) {

@@ -1,4 +1,4 @@
-// The slag line's young: the slag imp, squatting on a heap of slag.
+// The slag line's young: the slag imp, standing on a heap of slag.
 
 #include <cmath>
 #include <vector>
@@ -68,61 +68,66 @@ void drawSlagImp(QPainter& p, const Design& d) {
     slagHeap(p, d, heapW);
   }
   const double top = -heapW * 0.3;  // where its feet grip the heap
-  // Far limbs first: a leg crouched, an arm reaching for the slag.
-  wiryLimb(p, far, QPointF(6, top - 30), QPointF(22, top - 40), QPointF(16, top - 2), 4.2);
-  wiryLimb(p, far, QPointF(-4, top - 46), QPointF(-20, top - 34), QPointF(-30, top - 48), 3.6);
-  whipTail(p, d, QPointF(16, top - 26), 46);
-  // A lean body hunched forward over its meal.
-  const QPointF bc(2, top - 38);
-  QPainterPath torso = smoothClosed({bc + QPointF(-14, -14), bc + QPointF(-2, -20), bc + QPointF(14, -8),
-                                     bc + QPointF(16, 8), bc + QPointF(4, 14), bc + QPointF(-12, 6)});
+  // It stands up on two wiry legs, knees a little bent, tail whipping behind.
+  whipTail(p, d, QPointF(6, top - 34), 44);
+  wiryLimb(p, far, QPointF(5, top - 34), QPointF(12, top - 18), QPointF(8, top - 1), 4.4);
+  const QPointF bc(0, top - 46);
+  // A lean chest, narrow at the waist.
+  QPainterPath torso = smoothClosed({bc + QPointF(-11, -14), bc + QPointF(0, -17), bc + QPointF(11, -14),
+                                     bc + QPointF(9, 2), bc + QPointF(7, 14), bc + QPointF(-7, 14),
+                                     bc + QPointF(-9, 2)});
   shaded(p, torso, body);
-  clippedFill(p, torso, ellipsePath(bc + QPointF(-6, 4), 8, 9), mix(body, d.pal.belly, 0.4));
-  drawEmberCracks(p, torso, bc, 30, 30, d.seed);
-  // Near leg: a knee up by its ribs, long toes gripping the slag.
-  wiryLimb(p, body, QPointF(10, top - 28), QPointF(26, top - 44), QPointF(24, top - 1), 4.6);
-  // The big head of a young one, thrust forward.
-  const QPointF head(-20, top - 66);
-  const double R = 20 + 3 * (1 - g);
-  for (int s : {-1, 1}) {
-    // Pointed ears swept out sideways.
-    shaded(p,
-           hornPath(head + QPointF(s * R * 0.8, -R * 0.1), head + QPointF(s * R * 1.65, -R * 0.45), R * 0.22, s * -2.0),
+  clippedFill(p, torso, ellipsePath(bc + QPointF(-2, 2), 6, 9), mix(body, d.pal.belly, 0.4));
+  drawEmberCracks(p, torso, bc, 20, 26, d.seed);
+  wiryLimb(p, body, QPointF(-4, top - 34), QPointF(-11, top - 18), QPointF(-8, top - 1), 4.6);
+  // Far arm: a fist on its hip.
+  wiryLimb(p, far, QPointF(10, top - 58), QPointF(20, top - 48), QPointF(9, top - 40), 3.4);
+  // The big head of a young one: a pointed chin, a brow that juts.
+  const QPointF head(-2, top - 80);
+  const double R = 17 + 3 * (1 - g);
+  for (int s : {-1, 1})
+    // Small pointed ears set low at the sides, the way an imp's are.
+    shaded(p, hornPath(head + QPointF(s * R * 0.85, R * 0.1), head + QPointF(s * R * 1.45, -R * 0.05), R * 0.14, 0),
            s < 0 ? far : body, Outline::Thin);
-  }
-  // Two horns curling back from the brow.
+  // Two small horns curling up and out from the brow.
   for (int s : {-1, 1})
     shaded(p,
-           hornPath(head + QPointF(s * R * 0.42 + R * 0.05, -R * 0.75),
-                    head + QPointF(s * R * 0.6 + R * 0.45, -R * 1.6), R * 0.16, -R * 0.22),
+           hornPath(head + QPointF(s * R * 0.4, -R * 0.7), head + QPointF(s * R * 0.95, -R * 1.5), R * 0.17,
+                    s * R * 0.28),
            QColor(58, 44, 42), Outline::Thin);
-  QPainterPath skull = smoothClosed({head + QPointF(-R, -R * 0.05), head + QPointF(-R * 0.7, -R * 0.8),
-                                     head + QPointF(R * 0.2, -R * 0.95), head + QPointF(R * 0.95, -R * 0.35),
-                                     head + QPointF(R * 0.85, R * 0.45), head + QPointF(0, R * 0.8),
-                                     head + QPointF(-R * 0.8, R * 0.55)});
+  QPainterPath skull = smoothClosed({head + QPointF(-R * 0.9, -R * 0.2), head + QPointF(-R * 0.6, -R * 0.82),
+                                     head + QPointF(R * 0.6, -R * 0.82), head + QPointF(R * 0.9, -R * 0.2),
+                                     head + QPointF(R * 0.55, R * 0.6), head + QPointF(0, R * 1.05),
+                                     head + QPointF(-R * 0.55, R * 0.6)});
   shaded(p, skull, body);
-  drawEmberCracks(p, skull, head + QPointF(R * 0.2, R * 0.1), R * 1.2, R * 1.0, d.seed + 5);
-  for (int s : {-1, 1})
-    eye(p, head + QPointF(s * R * 0.38 - R * 0.1, -R * 0.12), R * 0.26 * eyeScale(d), EyeLook::Round,
-        QColor(250, 200, 60), {-0.25, 0.1});
-  // A wide laughing grin, a fang at one corner, glowing inside as its cracks do.
+  drawEmberCracks(p, skull, head + QPointF(0, -R * 0.3), R * 1.1, R * 0.6, d.seed + 5);
+  for (int s : {-1, 1}) {
+    eye(p, head + QPointF(s * R * 0.36, -R * 0.12), R * 0.22 * eyeScale(d), EyeLook::Sharp, QColor(250, 200, 60),
+        {0.1, 0.05});
+    // Brows slanting down to the middle: up to mischief.
+    stroke(p, smoothOpen({head + QPointF(s * R * 0.12, -R * 0.34), head + QPointF(s * R * 0.62, -R * 0.5)}),
+           QColor(40, 30, 30), 2.0);
+  }
+  // A wide grin from cheek to cheek, glowing inside as its cracks do, a row of teeth.
   QPainterPath grin;
-  grin.moveTo(head + QPointF(-R * 0.62, R * 0.3));
-  grin.quadTo(head + QPointF(-R * 0.1, R * 0.78), head + QPointF(R * 0.42, R * 0.3));
-  grin.quadTo(head + QPointF(-R * 0.1, R * 0.45), head + QPointF(-R * 0.62, R * 0.3));
+  grin.moveTo(head + QPointF(-R * 0.62, R * 0.22));
+  grin.quadTo(head + QPointF(0, R * 0.95), head + QPointF(R * 0.62, R * 0.22));
+  grin.quadTo(head + QPointF(0, R * 0.42), head + QPointF(-R * 0.62, R * 0.22));
   flat(p, grin, QColor(255, 170, 60), Outline::Thin);
-  shaded(p, hornPath(head + QPointF(-R * 0.45, R * 0.38), head + QPointF(-R * 0.4, R * 0.6), R * 0.07, 0),
-         QColor(250, 246, 236), Outline::None);
-  // Near arm: a lump of slag held up to its mouth.
-  wiryLimb(p, body, QPointF(-6, top - 48), QPointF(-18, top - 36), QPointF(-34, top - 56), 3.8);
-  const QPointF lump(-38, top - 60);
+  for (int k = -2; k <= 2; ++k) {
+    const QPointF t = head + QPointF(k * R * 0.16, R * (0.36 + 0.02 * (2 - std::abs(k))));
+    flat(p, hornPath(t, t + QPointF(0, R * 0.14), R * 0.05, 0), QColor(250, 246, 236), Outline::None);
+  }
+  // Near arm: a lump of slag held up, about to be nibbled.
+  wiryLimb(p, body, QPointF(-9, top - 58), QPointF(-22, top - 50), QPointF(-28, top - 68), 3.6);
+  const QPointF lump(-31, top - 73);
   shaded(p,
          roundedPolygon({lump + QPointF(-6, 2), lump + QPointF(-4, -6), lump + QPointF(4, -6), lump + QPointF(7, 1),
                          lump + QPointF(1, 6)},
                         0.3),
          QColor(74, 66, 64), Outline::Thin);
   flat(p, ellipsePath(lump + QPointF(1, -1), 2.4, 1.6), QColor(255, 190, 80), Outline::None);
-  drawTypeMotifs(p, d, head + QPointF(-R * 1.5, -R * 1.5), QPointF(heapW * 1.1, -heapW * 0.55), 12 + 5 * g);
+  drawTypeMotifs(p, d, head + QPointF(-R * 1.8, -R * 1.3), QPointF(heapW * 1.1, -heapW * 0.55), 12 + 5 * g);
 }
 
 }  // namespace artgen

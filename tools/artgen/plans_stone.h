@@ -24,7 +24,9 @@ void drawGeodeHulk(QPainter& p, const Design& d);
 void drawMossTitan(QPainter& p, const Design& d);
 // A blocky figure of rock or metal on short legs, with boulder fists.
 void drawTitan(QPainter& p, const Design& d);
-// A wiry young imp squatting on a heap of slag, a lump of it at its mouth.
+// A hulking slag brute, small head sunk between huge shoulders, long arms.
+void drawSlagBrute(QPainter& p, const Design& d);
+// A wiry young imp standing on a heap of slag, a lump of it at its mouth.
 void drawSlagImp(QPainter& p, const Design& d);
 
 }  // namespace artgen

@@ -209,24 +209,53 @@ void drawPebble(QPainter& p, const Design& d) {
   // A bare pebble stands up as a rough block; a mossy one spreads into a hillock.
   const double W = (62 + 18 * d.bulk + 16 * g) * (mossy ? 0.9 + 0.35 * g : 0.78);
   const double H = (56 + 16 * d.stretch) * (0.85 + 0.3 * g) * (mossy ? 1.2 - 0.3 * g : 1.3);
-  // A moss clod has grown into a low hillock, its feet lost under it.
-  const bool hillock = mossy && d.stage > 1;
-  const QPointF c(0, hillock ? -(2 + H * 0.31) : -(6 + H * 0.5));
+  // A moss clod is a lumpy heap of earth that has heaved itself up onto
+  // stubby legs, roots trailing from its underside.
+  const bool clod = mossy && d.stage > 1;
+  const QPointF c(0, clod ? -(9 + H * 0.5) : -(6 + H * 0.5));
   Rng rng(d.seed + 61);
   const QColor stone = mossy ? mix(kFieldStone, d.pal.body, 0.12) : d.pal.body;
-  if (!hillock)
+  const QColor earth = mix(QColor(120, 92, 64), stone, 0.3);
+  if (clod) {
+    // Far legs darker, behind the heap.
+    for (int s : {-1, 1})
+      shaded(p,
+             capsule(c + QPointF(s * W * 0.2 + W * 0.08, H * 0.2), QPointF(s * W * 0.2 + W * 0.1, -4), W * 0.075,
+                     W * 0.07),
+             shade(earth, -0.25));
+    // The near legs: short earthen stumps under its front.
+    for (int s : {-1, 1}) {
+      const QPointF top = c + QPointF(s * W * 0.26 - W * 0.05, H * 0.2);
+      shaded(p, capsule(top, QPointF(top.x(), -5), W * 0.085, W * 0.08), earth);
+      flat(p, ellipsePath(QPointF(top.x(), -3.5), W * 0.085, 2.6), shade(earth, -0.3), Outline::Thin);
+    }
+  } else {
     for (int s : {-1, 1}) shaded(p, ellipsePath(QPointF(s * W * 0.25, -5), W * 0.12, 6), shade(stone, -0.15));
+  }
   std::vector<QPointF> pts;
-  for (int i = 0; i < 9; ++i) {
-    double a = 2 * kPi * i / 9;
+  const int corners = clod ? 13 : 9;
+  for (int i = 0; i < corners; ++i) {
+    double a = 2 * kPi * i / corners;
     double r = 1.0 + rng.range(-0.08, 0.08);
-    // A bare pebble is a rough, blocky chunk; a mossy one is worn smooth.
+    // A bare pebble is a rough, blocky chunk; a mossy one is worn smooth;
+    // a clod is lumpy, clumps of earth bulging out of it.
     if (!mossy && i % 3 == 0) r *= 1.1;
-    const double below = hillock ? 0.62 : 0.9;
-    pts.push_back(c + QPointF(std::cos(a) * W * 0.5 * r * (hillock ? 1.15 : 1.0),
+    if (clod) r *= i % 2 ? 0.9 : 1.08;
+    const double below = clod ? 0.78 : 0.9;
+    pts.push_back(c + QPointF(std::cos(a) * W * 0.5 * r * (clod ? 1.08 : 1.0),
                               std::sin(a) * H * 0.5 * r * (std::sin(a) > 0 ? below : 1.1)));
   }
-  QPainterPath rock = roundedPolygon(pts, mossy ? 0.4 : 0.18);
+  QPainterPath rock = roundedPolygon(pts, mossy ? (clod ? 0.3 : 0.4) : 0.18);
+  if (clod) {
+    // Roots trailing from its underside as it walks.
+    const QColor root(110, 80, 56);
+    for (int i = 0; i < 5; ++i) {
+      const QPointF at = c + QPointF(W * (-0.36 + 0.18 * i), H * 0.3);
+      const double dx = (i % 2 ? 1 : -1) * W * 0.05;
+      stroke(p, smoothOpen({at, at + QPointF(dx, H * 0.16), at + QPointF(-dx, H * (0.26 + 0.05 * (i % 3)))}), root,
+             1.6);
+    }
+  }
   shaded(p, rock, stone);
   // Pits and cracks of a stone that has lain still for years.
   for (int i = 0; i < 4; ++i)
@@ -241,16 +270,30 @@ void drawPebble(QPainter& p, const Design& d) {
                {c + QPointF(-W * 0.2, -H * 0.5), c + QPointF(-W * 0.05, -H * 0.15), c + QPointF(W * 0.3, -H * 0.3)}),
            withAlpha(inkFor(stone), 120), 1.2);
   }
+  if (clod) {
+    // Earth showing through the moss low on its flanks.
+    for (int i = 0; i < 3; ++i)
+      clippedFill(p, rock, ellipsePath(c + QPointF(W * (-0.3 + 0.3 * i), H * 0.36), W * 0.14, H * 0.12), earth);
+  }
   if (g > 0.3)
     gatheredFerns(p, d, c, W, H);
   else if (mossy)
     mossSprig(p, c, W, H);
+  if (clod) {
+    // A tuft of new grass sprouting from its crown.
+    const QPointF crown = c + QPointF(-W * 0.22, -H * 0.52);
+    for (int i = 0; i < 5; ++i)
+      shaded(p,
+             leafPath(crown + QPointF((i - 2) * 2.5, 0), crown + QPointF((i - 2) * 6.0, -H * (0.26 + 0.06 * (i % 2))),
+                      2.2),
+             QColor(120, 186, 84), Outline::Thin);
+  }
   {
     const SceneryLayer scenery(p, d);
     if (mossy && d.stage == 1) brookWater(p, c, W, H);
-    if (hillock) rolledTrail(p, c, W, H);
+    if (clod) rolledTrail(p, QPointF(c.x(), -H * 0.35), W, H);
   }
-  drawFace(p, d, c + QPointF(-W * 0.05, H * (hillock ? -0.02 : mossy ? 0.14 : 0.08)), H * (mossy ? 0.38 : 0.45));
+  drawFace(p, d, c + QPointF(-W * 0.05, H * (clod ? -0.12 : mossy ? 0.14 : 0.08)), H * (mossy ? 0.38 : 0.45));
   drawTypeMotifs(p, d, c + QPointF(-W * 0.5, -H * 0.75), c + QPointF(W * 0.55, -H * 0.75), 13 + 5 * g);
 }
 

@@ -1,7 +1,6 @@
 // Titans: the blocky figures of rock and metal (the slag line's brute and
 // titan among them) and the moss titan, and the dispatch for all stone.
 
-#include <QRadialGradient>
 #include <cmath>
 #include <vector>
 
@@ -71,26 +70,18 @@ void lavaRivers(QPainter& p, const QPainterPath& hide, QPointF bc, double W, dou
 // heavier in later stages, and each family holds them its own way: hanging,
 // raised, or one of each.
 void boulderArms(QPainter& p, const Design& d, QPointF bc, double W, double H, const QColor& stone) {
-  // A bathing brute raises both fists high, lava running from them.
-  const bool bathing = d.feature == Feature::Embers && d.stage < d.stages;
   const double g = d.growth;
   for (int s : {-1, 1}) {
     QPointF shoulder = bc + QPointF(s * W * 0.5, -H * 0.22);
-    const bool raised = bathing || d.variant == 1 || (d.variant == 2 && s < 0);
-    QPointF fist = bathing  ? bc + QPointF(s * W * 0.8, -H * 1.18)
-                   : raised ? bc + QPointF(s * W * 0.75, -H * (0.75 + 0.2 * g))
-                            : bc + QPointF(s * W * (0.62 + 0.14 * g), H * (0.05 + 0.35 * g));
+    const bool raised = d.variant == 1 || (d.variant == 2 && s < 0);
+    QPointF fist = raised ? bc + QPointF(s * W * 0.75, -H * (0.75 + 0.2 * g))
+                          : bc + QPointF(s * W * (0.62 + 0.14 * g), H * (0.05 + 0.35 * g));
     shaded(p, capsule(shoulder, fist, W * 0.13, W * 0.1), shade(stone, -0.08));
     shaded(p,
            smoothClosed({fist + QPointF(-W * 0.13, -W * 0.08), fist + QPointF(0, -W * 0.15),
                          fist + QPointF(W * 0.14, -W * 0.05), fist + QPointF(W * 0.1, W * 0.12),
                          fist + QPointF(-W * 0.1, W * 0.12)}),
            shade(stone, 0.05));
-    if (bathing)
-      for (int k = 0; k < 3; ++k) {
-        const QPointF drip = fist + QPointF(-s * W * (0.04 + 0.05 * k), W * 0.1);
-        stroke(p, smoothOpen({drip, drip + QPointF(-s * W * 0.06, H * (0.3 + 0.12 * k))}), QColor(255, 160, 50), 3.0);
-      }
   }
 }
 
@@ -159,67 +150,14 @@ void blackFootprints(QPainter& p, double W) {
   }
 }
 
-enum class PoolSide { Far, Near };
-
-// A pool of lava in a basin of rock, W wide: the molten surface and its glow
-// behind the bather, the jagged rim of the basin in front of its legs.
-void lavaPool(QPainter& p, double W, PoolSide side) {
-  const double rx = W * 0.8, top = -W * 0.3;
-  if (side == PoolSide::Far) {
-    QRadialGradient heat(QPointF(0, top), rx);
-    heat.setColorAt(0, QColor(255, 236, 140, 200));
-    heat.setColorAt(1, QColor(255, 150, 50, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(heat);
-    p.drawEllipse(QPointF(0, top), rx, rx * 0.6);
-    QPainterPath surface = roundedPolygon(
-        {QPointF(-rx, top * 0.4), QPointF(-rx * 0.9, top), QPointF(rx * 0.9, top), QPointF(rx, top * 0.4)}, 0.3);
-    flat(p, surface, QColor(252, 150, 46), Outline::Thin);
-    return;
-  }
-  // The near edge of the pool: a crust of cooling lava, cracked and glowing.
-  std::vector<QPointF> crust{QPointF(-rx * 1.1, 0)};
-  for (int i = 0; i <= 10; ++i) {
-    const double t = i / 10.0;
-    crust.push_back(
-        QPointF(-rx + 2 * rx * t, top * (0.55 + 0.25 * std::sin(t * 17.0)) * (1 - 0.5 * std::abs(t - 0.5))));
-  }
-  crust.push_back(QPointF(rx * 1.1, 0));
-  QPainterPath edge = roundedPolygon(crust, 0.25);
-  shaded(p, edge, QColor(66, 56, 54), Outline::Thin);
-  QPainterPath cracks;
-  for (int i = 0; i < 5; ++i) {
-    const double x = -rx * 0.8 + rx * 0.4 * i;
-    cracks.moveTo(x, top * 0.3);
-    cracks.lineTo(x + rx * 0.06, top * 0.12);
-    cracks.lineTo(x - rx * 0.02, 0);
-  }
-  p.save();
-  p.setClipPath(edge);
-  stroke(p, cracks, QColor(255, 160, 50), 1.8);
-  p.restore();
-  for (int i = 0; i < 3; ++i) {
-    const QPointF at(-rx * 0.5 + rx * 0.5 * i, top * 0.55);
-    stroke(p, smoothOpen({at, at + QPointF(3, 4), at + QPointF(1, 8)}), QColor(255, 180, 60), 1.6);
-  }
-}
-
 }  // namespace
 
 void drawTitan(QPainter& p, const Design& d) {
   const double g = d.growth;
-  // A slag brute, not yet grown, sits in a bath of lava to keep its hide
-  // soft, its black footprints cooling on the ground behind it.
-  const bool bathing = d.feature == Feature::Embers && d.stage < d.stages;
   const double W = 52 + 30 * d.bulk + 16 * g;
   const double H = (44 + 22 * d.stretch) * (0.85 + 0.4 * g);
-  const double legH = bathing ? H * 0.12 : (8 + 12 * d.legLength) * (0.7 + 0.6 * g);
+  const double legH = (8 + 12 * d.legLength) * (0.7 + 0.6 * g);
   const QPointF bc(0, -(legH + H * 0.5));
-  if (bathing) {
-    const SceneryLayer scenery(p, d);
-    blackFootprints(p, W);
-    lavaPool(p, W, PoolSide::Far);
-  }
   Rng rng(d.seed + 41);
   auto jitter = [&](double x, double y) {
     return bc + QPointF((x + rng.range(-0.04, 0.04)) * W, (y + rng.range(-0.04, 0.04)) * H);
@@ -255,22 +193,93 @@ void drawTitan(QPainter& p, const Design& d) {
     drawEmberCracks(p, rounded, bc, W, H, d.seed);
     if (g > 0.9) lavaRivers(p, rounded, bc, W, H);
   }
-  if (bathing) {
-    const SceneryLayer scenery(p, d);
-    lavaPool(p, W, PoolSide::Near);
-  }
   boulderArms(p, d, bc, W, H, stone);
   const QPointF head = bc + QPointF(-W * 0.02, -H * 0.52);
   const double headR = W * 0.28 * (1.25 - 0.4 * g);
-  if (bathing)
-    // The horns it had as an imp, grown thick and blunt.
-    for (int s : {-1, 1})
-      shaded(p,
-             hornPath(head + QPointF(s * headR * 0.5, -headR * 0.6), head + QPointF(s * headR * 1.25, -headR * 1.45),
-                      headR * 0.24, -s * headR * 0.2),
-             QColor(58, 44, 42), Outline::Thin);
   titanHead(p, d, head, headR, stone);
   drawTypeMotifs(p, d, bc + QPointF(-W * 0.45, -H * 0.75), bc + QPointF(W * 0.5, -H * 0.7), 13 + 5 * g);
+}
+
+void drawSlagBrute(QPainter& p, const Design& d) {
+  // The grown imp: a hulking upright brute, its small horned head sunk
+  // between massive shoulders, long thick arms ending in heavy fists,
+  // lava from its bath still dripping off it; black footprints cool behind.
+  const double g = d.growth;
+  const QColor stone = d.pal.body, dark = shade(stone, -0.14);
+  const double W = 44 + 10 * d.bulk;  // half the span of its shoulders
+  const double legH = 20;
+  const double hipY = -legH, shoulderY = -legH - 78;
+  {
+    const SceneryLayer scenery(p, d);
+    blackFootprints(p, W * 1.2);
+  }
+  // Short thick legs, planted wide, on broad flat feet.
+  for (int s : {-1, 1}) {
+    shaded(p, capsule(QPointF(s * W * 0.34, hipY - 6), QPointF(s * W * 0.4, -6), W * 0.22, W * 0.2), dark);
+    shaded(p, roundedPolygon({QPointF(s * W * 0.4 - W * 0.26, 0), QPointF(s * W * 0.4 - W * 0.2, -W * 0.2),
+                              QPointF(s * W * 0.4 + W * 0.22, -W * 0.2), QPointF(s * W * 0.4 + W * 0.3, 0)},
+                             0.3),
+           shade(stone, -0.2));
+  }
+  // Far arm behind the body, hanging long.
+  auto arm = [&](int s, const QColor& col) {
+    // One fist hangs by its feet; the other is raised, shaken at whoever comes near.
+    const bool raised = s < 0;
+    const QPointF shoulder(s * W * 0.86, shoulderY + 12);
+    const QPointF elbow = raised ? QPointF(s * W * 1.3, shoulderY - 6) : QPointF(s * W * 1.12, shoulderY + 46);
+    const QPointF fist = raised ? QPointF(s * W * 1.05, shoulderY - 50) : QPointF(s * W * 1.08, -W * 0.3);
+    shaded(p, tube({shoulder, elbow, fist}, {W * 0.26, W * 0.22, W * 0.2}), col);
+    QPainterPath knuckles =
+        roundedPolygon({fist + QPointF(-W * 0.3, -W * 0.12), fist + QPointF(-W * 0.18, -W * 0.32),
+                        fist + QPointF(W * 0.2, -W * 0.32), fist + QPointF(W * 0.32, -W * 0.08),
+                        fist + QPointF(W * 0.22, W * 0.26), fist + QPointF(-W * 0.22, W * 0.26)},
+                       0.3);
+    shaded(p, knuckles, shade(stone, 0.05));
+    drawEmberCracks(p, knuckles, fist, W * 0.5, W * 0.5, d.seed + 11 + s);
+    for (int k = 0; k < 2 && !raised; ++k) {
+      const QPointF drip = fist + QPointF(s * W * (0.05 + 0.12 * k), W * 0.2);
+      stroke(p, smoothOpen({drip, drip + QPointF(0, W * (0.12 + 0.08 * k))}), QColor(255, 160, 50), 2.6);
+    }
+  };
+  // A broad chest tapering to the hips, of slag lumps with glowing seams.
+  QPainterPath torso = roundedPolygon({QPointF(-W * 0.95, shoulderY + 4), QPointF(-W * 0.5, shoulderY - 10),
+                                       QPointF(W * 0.5, shoulderY - 10), QPointF(W * 0.95, shoulderY + 4),
+                                       QPointF(W * 0.7, shoulderY + 44), QPointF(W * 0.45, hipY + 2),
+                                       QPointF(-W * 0.45, hipY + 2), QPointF(-W * 0.7, shoulderY + 44)},
+                                      0.25);
+  shaded(p, torso, stone);
+  clippedFill(p, torso, ellipsePath(QPointF(0, shoulderY + 40), W * 0.5, W * 0.42), mix(stone, d.pal.second, 0.3));
+  QPainterPath seams;
+  seams.moveTo(0, shoulderY + 4);
+  seams.lineTo(W * 0.04, shoulderY + 30);
+  seams.moveTo(-W * 0.55, shoulderY + 26);
+  seams.lineTo(W * 0.55, shoulderY + 26);
+  seams.moveTo(-W * 0.42, hipY - 14);
+  seams.lineTo(W * 0.42, hipY - 14);
+  p.save();
+  p.setClipPath(torso, Qt::IntersectClip);
+  stroke(p, seams, QColor(255, 150, 40, 120), 4.5);
+  stroke(p, seams, QColor(255, 206, 90), 1.6);
+  p.restore();
+  drawEmberCracks(p, torso, QPointF(0, shoulderY + 40), W * 1.2, W * 1.1, d.seed);
+  arm(-1, shade(stone, -0.08));
+  arm(1, shade(stone, -0.04));
+  // Massive shoulders, humped up on either side of the head.
+  for (int s : {-1, 1}) {
+    QPainterPath hump = ellipsePath(QPointF(s * W * 0.72, shoulderY + 2), W * 0.4, W * 0.32);
+    shaded(p, hump, shade(stone, 0.04));
+    drawEmberCracks(p, hump, QPointF(s * W * 0.72, shoulderY), W * 0.6, W * 0.4, d.seed + 21 + s);
+  }
+  // A small head sunk low between them, with the imp's horns grown thick.
+  const double headR = W * 0.3;
+  const QPointF head(0, shoulderY - headR * 0.35);
+  for (int s : {-1, 1})
+    shaded(p,
+           hornPath(head + QPointF(s * headR * 0.5, -headR * 0.6), head + QPointF(s * headR * 1.2, -headR * 1.5),
+                    headR * 0.26, -s * headR * 0.2),
+           QColor(58, 44, 42), Outline::Thin);
+  titanHead(p, d, head, headR, stone);
+  drawTypeMotifs(p, d, QPointF(-W * 1.3, shoulderY - 20), QPointF(W * 1.35, shoulderY - 14), 13 + 5 * g);
 }
 
 void drawMossTitan(QPainter& p, const Design& d) {

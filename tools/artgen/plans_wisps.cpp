@@ -146,29 +146,51 @@ void drawStormCloud(QPainter& p, const Design& d) {
     townBelow(p, W);
   }
   // Rain in slanted streaks under the whole base; a bank lets down a curtain.
-  const int drops = bank ? 12 : 5;
+  const int drops = bank ? 19 : 5;
+  const double span = bank ? 1.04 : 0.84;
   for (int i = 0; i < drops; ++i) {
-    double x = c.x() - W * 0.42 + W * 0.84 * i / (drops - 1);
+    double x = c.x() - W * span * 0.5 + W * span * i / (drops - 1);
     double y = c.y() + H * 0.42 + (i % 2) * H * 0.16;
     const double len = bank ? -(y + 30) / H : 0.32 + 0.1 * (i % 3);
     stroke(p, smoothOpen({QPointF(x, y), QPointF(x - 4, y + H * len)}), QColor(90, 130, 190), 2.2);
   }
-  lightningBolt(p, c + QPointF(W * 0.12, H * 0.35), H);
+  if (bank) {
+    // A bank's storm strikes the town in several forks at once.
+    lightningBolt(p, c + QPointF(-W * 0.3, H * 0.35), H * 0.8);
+    lightningBolt(p, c + QPointF(W * 0.1, H * 0.35), H);
+    lightningBolt(p, c + QPointF(W * 0.38, H * 0.35), H * 0.7);
+  } else {
+    lightningBolt(p, c + QPointF(W * 0.12, H * 0.35), H);
+  }
   QPainterPath cloud;
   if (bank) {
     // Grown into a bank: a broad, low heap of cloud far wider than it is
-    // tall, rolled up in humps along its top like surf coming in.
+    // tall, its long arms reaching out over the town on both sides and
+    // its middle piled up into a tower that flattens out on top.
     for (int i = 0; i < 7; ++i) {
       const double t = i / 6.0;
-      const double r = H * (0.36 + 0.07 * std::sin(t * 9.0 + 1.0));
-      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.84, 0), r * 1.15, r * 0.8));
+      const double r = H * (0.34 + 0.06 * std::sin(t * 9.0 + 1.0));
+      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.7, 0), r * 1.15, r * 0.8));
     }
-    for (int i = 0; i < 4; ++i) {
-      const double t = i / 3.0;
-      const double r = H * (0.34 + 0.08 * (i % 2));
-      cloud = cloud.united(ellipsePath(c + QPointF((t - 0.5) * W * 0.58, -H * (0.42 + 0.06 * (i % 2))), r * 1.2, r));
+    // The arms: long tapering rolls drooping a little at their ends.
+    for (int s : {-1, 1}) {
+      std::vector<QPointF> arm;
+      std::vector<double> rr;
+      for (int i = 0; i <= 6; ++i) {
+        const double t = i / 6.0;
+        arm.push_back(c + QPointF(s * W * (0.3 + 0.28 * t), H * (0.06 - 0.12 * t * t)));
+        rr.push_back(H * (0.28 - 0.18 * t));
+      }
+      cloud = cloud.united(tube(arm, rr));
     }
-    cloud = cloud.united(ellipsePath(c + QPointF(-W * 0.04, -H * 0.78), H * 0.42, H * 0.34));
+    // The tower, and the anvil it spreads into at the top.
+    for (int i = 0; i < 3; ++i)
+      cloud =
+          cloud.united(ellipsePath(c + QPointF(W * (-0.09 + 0.09 * i), -H * (0.5 + 0.22 * (i % 2))), H * 0.5, H * 0.5));
+    cloud = cloud.united(roundedPolygon(
+        {c + QPointF(-W * 0.34, -H * 1.22), c + QPointF(-W * 0.14, -H * 1.46), c + QPointF(W * 0.24, -H * 1.48),
+         c + QPointF(W * 0.44, -H * 1.3), c + QPointF(W * 0.12, -H * 1.04), c + QPointF(-W * 0.12, -H * 1.04)},
+        0.3));
   } else {
     for (int i = 0; i < 3; ++i) {
       double t = i / 2.0;
@@ -181,10 +203,14 @@ void drawStormCloud(QPainter& p, const Design& d) {
   flatBase.addRect(QRectF(c.x() - W * 2, c.y() + H * 0.3, 4 * W, H * 2));
   cloud = cloud.subtracted(flatBase);
   shaded(p, cloud, d.pal.body);
-  // The dark, heavy belly of a rain cloud.
-  clippedFill(p, cloud, ellipsePath(c + QPointF(0, H * 0.42), W * 0.75, H * 0.3), shade(d.pal.body, -0.3));
+  // The dark, heavy belly of a rain cloud; a bank's hangs low and black.
+  clippedFill(p, cloud, ellipsePath(c + QPointF(0, H * (bank ? 0.5 : 0.42)), W * 0.75, H * (bank ? 0.42 : 0.3)),
+              shade(d.pal.body, bank ? -0.45 : -0.3));
+  if (bank)
+    clippedFill(p, cloud, ellipsePath(c + QPointF(W * 0.05, -H * 1.4), W * 0.4, H * 0.14), shade(d.pal.body, 0.2));
   gloss(p, cloud.boundingRect(), 0.7);
-  scowl(p, d, c + QPointF(-W * (bank ? 0.02 : 0.08), -H * (bank ? 0.3 : 0.12)), H * (bank ? 0.4 : 0.42));
+  // A bank's face looms large out of its tower.
+  scowl(p, d, c + QPointF(-W * (bank ? 0.0 : 0.08), -H * (bank ? 0.5 : 0.12)), H * (bank ? 0.62 : 0.42));
   drawTypeMotifs(p, d, c + QPointF(-W * 0.45, -H * 0.75), c + QPointF(W * 0.5, -H * 0.45), 12 + 4 * g);
 }
 

@@ -137,8 +137,6 @@ void drawBackGrowth(QPainter& p, const Design& d, QPointF at, double size);
 void drawWalkerHead(QPainter& p, const Walker& w, OwnHead own);
 // The grown boxer hare reared up to spar, drawn on its own.
 void drawBoxerHare(QPainter& p, const Design& d);
-// A newt larva's feathery gills.
-void drawGills(QPainter& p, const Walker& w);
 // The war hound's jaw plated with iron scales, and its studded collar.
 void drawIronJaw(QPainter& p, const Walker& w);
 // Heads that the round skull cannot make.

@@ -299,7 +299,8 @@ void drawFieldHog(QPainter& p, const Design& d) {
   const bool grown = d.growth > 0.5;
   const double k = grown ? 1.25 : 1.0;
   auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
-  const QColor coat = d.pal.body, far = sided(coat, Side::Far), hoof(48, 40, 42);
+  // The grown hog's bristly coat has darkened with age.
+  const QColor coat = grown ? shade(d.pal.body, -0.12) : d.pal.body, far = sided(coat, Side::Far), hoof(48, 40, 42);
   const QColor soil = mix(QColor(112, 82, 58), coat, 0.2);
   if (grown) {
     // The furrow it has cut runs straight back behind it, turned soil
@@ -311,14 +312,15 @@ void drawFieldHog(QPainter& p, const Design& d) {
   }
   // The far legs, the thin tail.
   const double legTop = grown ? -22 : -18, r = grown ? 4.2 : 3.4;
-  drawHoofedLeg(p, pt(grown ? -14 : -10, legTop), 0, r, -1, far, hoof, false);
-  drawHoofedLeg(p, pt(grown ? 34 : 24, legTop), 0, r, 1, far, hoof, false);
+  // The grown hog charges: forelegs reaching out ahead, hind legs driving back.
+  drawHoofedLeg(p, pt(grown ? -14 : -10, legTop), 0, r, -1, far, hoof, false, grown ? -9 * k : 0);
+  drawHoofedLeg(p, pt(grown ? 34 : 24, legTop), 0, r, 1, far, hoof, false, grown ? 7 * k : 0);
   const QPointF tr = grown ? pt(42, -42) : pt(29, -44);
   inkedStroke(p, smoothOpen({tr, tr + pt(5, -2), tr + pt(8, 2), tr + pt(6, 5), tr + pt(9, 8)}), coat, 1.6, 3.0);
   // The long barrel; the grown one rises to a heavy hump at the shoulders.
   QPainterPath body = grown
-                          ? smoothClosed({pt(46, -30), pt(40, -46), pt(20, -52), pt(0, -58), pt(-14, -64), pt(-26, -58),
-                                          pt(-32, -40), pt(-26, -20), pt(0, -16), pt(30, -17), pt(42, -20)})
+                          ? smoothClosed({pt(46, -30), pt(40, -44), pt(20, -50), pt(2, -60), pt(-12, -72), pt(-28, -66),
+                                          pt(-34, -42), pt(-26, -20), pt(0, -16), pt(30, -17), pt(42, -20)})
                           : smoothClosed({pt(31, -34), pt(26, -52), pt(10, -58), pt(-8, -57), pt(-20, -50),
                                           pt(-25, -34), pt(-19, -18), pt(0, -16), pt(22, -16), pt(29, -22)});
   shaded(p, body, coat);
@@ -328,24 +330,30 @@ void drawFieldHog(QPainter& p, const Design& d) {
       clippedFill(p, body, leafPath(pt(-14 + 12 * i, -52), pt(-7 + 12 * i, -20), 2.4),
                   withAlpha(mix(d.pal.belly, QColor(240, 226, 196), 0.5), 170));
   if (grown) {
+    // Coarse dark bristles all over its coat.
+    for (int i = 0; i < 14; ++i) {
+      const QPointF at = pt(-26 + 5 * i, -56 + 10 * std::sin(i * 1.9) + (i > 8 ? 10 : 0));
+      clippedFill(p, body, leafPath(at, at + pt(3, -5), 0.9), shade(coat, -0.35));
+    }
     // The bristled ridge from the nape along the back.
     std::vector<QPointF> at, out;
     for (int i = 0; i < 9; ++i) {
       const double t = i / 8.0;
-      at.push_back(pt(-20 + 44 * t, -62 + 14 * t - 3 * std::sin(t * kPi)));
+      at.push_back(pt(-22 + 46 * t, -70 + 22 * t - 3 * std::sin(t * kPi)));
       out.push_back(QPointF(0.35 - 0.25 * t, -1));
     }
     drawRidge(p, d, at, out, 8 * k);
   }
-  drawHoofedLeg(p, pt(grown ? -20 : -15, legTop), 0, r, -1, coat, hoof, false);
-  drawHoofedLeg(p, pt(grown ? 28 : 18, legTop), 0, r, 1, coat, hoof, false);
+  drawHoofedLeg(p, pt(grown ? -20 : -15, legTop), 0, r, -1, coat, hoof, false, grown ? -11 * k : 0);
+  drawHoofedLeg(p, pt(grown ? 28 : 18, legTop), 0, r, 1, coat, hoof, false, grown ? 9 * k : 0);
   shaded(p, ellipsePath(grown ? pt(30, -31) : pt(19, -32), 10 * k, 11 * k), coat, Outline::Thin);
   // The long head, carried low: the young one's snout down in the soil,
   // the grown one's pushed out level through it.
   // A hog's snout runs straight from the brow to its flat disc; the young
   // one's is short, angled down into the soil.
-  const QPointF h = grown ? pt(-36, -40) : pt(-27, -33);  // the back of the skull
-  const double dip = grown ? 12 : 11, reach = grown ? 30 : 15;
+  // The grown one charges with its head up, snout thrust out level.
+  const QPointF h = grown ? pt(-38, -52) : pt(-27, -33);  // the back of the skull
+  const double dip = grown ? 2 : 11, reach = grown ? 28 : 15;
   const QPointF tip = h + QPointF(-reach * k, dip * k);
   const QPointF brow = h + pt(-2, -12), muzzleTop = tip + pt(0, -6);
   QPainterPath head = smoothClosed({h + pt(8, -10), brow, grown ? h + pt(-12, -6) : brow + (muzzleTop - brow) * 0.5,
@@ -353,17 +361,22 @@ void drawFieldHog(QPainter& p, const Design& d) {
                                     tip + pt(grown ? 8 : 6, 7), h + pt(-4, 12), h + pt(8, 10)});
   shaded(p, head, coat);
   stroke(p, smoothOpen({tip + pt(3, 4), tip + pt(9, 5.5), tip + pt(14, 4)}), inkFor(coat), 1.0);
-  if (grown)
+  if (grown) {
+    // Long tusks curving up from its jaw, and an iron share under the snout.
     for (double s : {0.0, 1.0})
-      shaded(p, hornPath(tip + pt(12 + 2 * s, 4), tip + pt(8 + 2 * s, -6 - s), 2.2 * k, -0.3), QColor(244, 238, 222),
-             Outline::Thin);
-  drawIronDisc(p, tip, 6.5 * k);
+      shaded(p, hornPath(tip + pt(13 + 3 * s, 5), tip + pt(5 + 3 * s, -11 - 2 * s), 2.8 * k, -0.45),
+             QColor(244, 238, 222), Outline::Thin);
+    shaded(p, roundedPolygon({tip + pt(2, 3), tip + pt(-9, 9), tip + pt(10, 9)}, 0.15), QColor(112, 118, 128),
+           Outline::Thin);
+  }
+  drawIronDisc(p, tip, (grown ? 7.5 : 6.5) * k);
   // The ears, pointed and tipped forward.
   shaded(p, leafPath(h + pt(2, -9), h + pt(-4, -22), 4), far, Outline::Thin);
   const QPainterPath ear = leafPath(h + pt(6, -8), h + pt(2, -22), 4.4);
   shaded(p, ear, coat, Outline::Thin);
   clippedFill(p, ear, leafPath(h + pt(5.5, -9), h + pt(2.5, -19), 2), QColor(216, 150, 146));
   eye(p, h + pt(-8, -2), 1.9 * k, grown ? EyeLook::Sharp : EyeLook::Round, d.pal.iris, {-0.2, 0.1});
+  if (grown) stroke(p, smoothOpen({h + pt(-12, -6), h + pt(-5, -4.5)}), QColor(40, 28, 26), 1.6);
   if (!grown) {
     // The frozen soil it heaps up before its snout, clods flung off it.
     const SceneryLayer scenery(p, d);
@@ -385,11 +398,14 @@ void drawFieldHog(QPainter& p, const Design& d) {
     // Its iron snout shows, pushed into the heap.
     drawIronDisc(p, tip, 6.5 * k);
   } else {
-    // Soil curling off its snout like off a ploughshare.
+    // Clods kicked up behind its driving hooves, and soil curling off the
+    // share under its snout like off a ploughshare.
     const SceneryLayer scenery(p, d);
-    shaded(p, smoothClosed({tip + pt(-4, 6), tip + pt(-14, 2), tip + pt(-20, -6), tip + pt(-14, -4), tip + pt(-8, 2)}),
+    for (QPointF f : {pt(50, -8), pt(58, -16), pt(46, -20)}) drawClod(p, f, 2.4, soil);
+    shaded(p, smoothClosed({tip + pt(-2, 10), tip + pt(-14, 4), tip + pt(-22, -8), tip + pt(-16, -4), tip + pt(-6, 6)}),
            soil, Outline::Thin);
-    drawClod(p, tip + pt(-22, -10), 2.4, soil);
+    drawClod(p, tip + pt(-24, -14), 2.4, soil);
+    drawClod(p, tip + pt(-16, -20), 2.0, soil);
   }
   drawTypeMotifs(p, d, grown ? pt(58, -48) : pt(12, -84), h + pt(0, -36), 12 + 6 * d.growth);
 }

@@ -257,21 +257,4 @@ void drawIronJaw(QPainter& p, const Walker& w) {
            iron, Outline::Thin);
 }
 
-void drawGills(QPainter& p, const Walker& w) {
-  const QPointF h = w.head;
-  const double R = w.R;
-  const QColor gill = mix(QColor(236, 120, 140), w.d.pal.body, 0.25);
-  // A larva's feathery gills, three fronds behind the head.
-  for (int i = 0; i < 3; ++i) {
-    const QPointF base = h + QPointF(R * 0.75, R * (-0.25 + 0.25 * i));
-    const QPointF tip = base + rotated(QPointF(R * 0.85, 0), -40 + 30 * i);
-    shaded(p, leafPath(base, tip, R * 0.12), gill, Outline::Thin);
-    for (int j = 1; j <= 3; ++j) {
-      const QPointF on = base + (tip - base) * (j / 4.0);
-      stroke(p, smoothOpen({on, on + rotated(tip - base, -60) * 0.18}), gill, 1.0);
-      stroke(p, smoothOpen({on, on + rotated(tip - base, 60) * 0.18}), gill, 1.0);
-    }
-  }
-}
-
 }  // namespace artgen
