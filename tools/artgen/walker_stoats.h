@@ -1,8 +1,8 @@
 #pragma once
 
-// The rime stoat's line (walker_stoats.cpp): the stoat's dark brown cap
-// and saddle over frost white, the wolverine it grows into brown with a
-// tan band where the white was, and the black tail tip both share.
+// The rime stoat's line (walker_stoats.cpp): the coat the stoat and the
+// wolverine it grows into share, a dark brown cap and saddle over frost
+// white, and a black tail tip.
 
 #include <QColor>
 #include <QPainter>
@@ -13,7 +13,7 @@ namespace artgen {
 
 struct Walker;
 
-// The line's dark brown: a stoat's cap and saddle.
+// The line's dark brown: all of a wolverine's coat, a stoat's cap and saddle.
 inline const QColor kRimeLineBrown(60, 38, 28);
 // The line's frost white: all of a stoat's coat.
 inline const QColor kRimeLineWhite(244, 247, 250);
