@@ -18,10 +18,10 @@ void wearOwnCoat(Design& d) {
     case Anatomy::Mole:
       d.pal.body = shade(d.pal.body, -0.3);
       break;
-    // A wolverine is dark brown all over but for its tan flank bands, and
+    // A wolverine is dark brown all over but for its pale flank bands, and
     // digs with long claws.
     case Anatomy::Wolverine:
-      d.pal.body = mix(d.pal.body, kWolverineBrown, 0.9);
+      d.pal.body = mix(d.pal.body, kRimeLineBrown, 0.86);
       d.feet = Feet::Spades;
       break;
     case Anatomy::Sheep:

@@ -142,8 +142,9 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
   auto at = [&](double x, double y) { return w.at(x, y); };
   if (a == Anatomy::Badger) drawBadgerFringe(p, w);
   if (a == Anatomy::Wolverine) {
-    // The tan band low along each flank, from behind the shoulder back and
-    // up over the hip, the dark back above it: where the stoat's white was.
+    // The frost white band low along each flank, from behind the shoulder
+    // back and up over the hip, the dark back above it: the stoat's white
+    // it grew from.
     std::vector<QPointF> band;
     for (int i = 0; i <= 10; ++i) {
       const double t = i / 10.0;
@@ -153,7 +154,7 @@ void drawFlankMarks(QPainter& p, const Walker& w, const QPainterPath& torso) {
       const double t = i / 10.0;
       band.push_back(at(-0.34 + 0.84 * t, 0.14 - 0.44 * t + 0.04 * std::sin(t * kPi)));
     }
-    clippedFill(p, torso, smoothClosed(band), mix(kWolverineBuff, d.pal.body, 0.15));
+    clippedFill(p, torso, smoothClosed(band), kRimeLineWhite);
   }
   if (d.feature == Feature::Scars)
     for (int i = 0; i < 3; ++i)

@@ -139,11 +139,11 @@ void drawDeerHead(QPainter& p, const Design& d, QPointF h, double R) {
        inner, Outline::None);
 }
 
-// A wolverine: a broad low head, a darker brown mask, small round ears, a
-// tan band across the brow as along its flanks, its teeth bared.
+// A wolverine: a broad low head, dark-masked, small round ears, a frost
+// white band across the brow as along its flanks, its teeth bared.
 void drawWolverineHead(QPainter& p, const Design& d, QPointF h, double R) {
   auto at = [&](double x, double y) { return headAt(h, R, x, y); };
-  const QColor body = d.pal.body, mask = shade(body, -0.35), band = kWolverineBuff;
+  const QColor body = d.pal.body, mask = shade(body, -0.35), band = kRimeLineWhite;
   shaded(p, ellipsePath(at(0.5, -0.7), R * 0.24, R * 0.22), sided(body, Side::Far), Outline::Thin);
   QPainterPath skull = smoothClosed({at(0.9, -0.2), at(0.45, -0.72), at(-0.3, -0.7), at(-0.95, -0.35), at(-1.45, 0.1),
                                      at(-1.35, 0.5), at(-0.6, 0.7), at(0.4, 0.72), at(0.95, 0.3)});

@@ -36,8 +36,7 @@ void drawStoat(QPainter& p, const Design& d) {
 }
 // A wolverine on the glacier it digs its den in, its breath freezing.
 void drawWolverine(QPainter& p, const Design& d) {
-  drawWith(p, d,
-           {.tail = drawShaggyTail, .head = drawWolverineHead, .above = drawFrozenBreath});
+  drawWith(p, d, {.tail = drawShaggyTail, .head = drawWolverineHead, .above = drawFrozenBreath});
 }
 void drawBoar(QPainter& p, const Design& d) { drawWith(p, d, {.tail = drawTuftedTail, .head = drawBoarHead}); }
 // A pup wags its tail; the scar hound stands guard, lean, its tail held

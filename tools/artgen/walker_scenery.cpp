@@ -174,9 +174,9 @@ void drawGlacierDen(QPainter& p, const Walker& w) {
 void drawFrozenBreath(QPainter& p, const Walker& w) {
   const double R = w.R;
   const QPointF mouth = w.head + QPointF(-R * 1.3, R * 0.5);
-  for (int i = 0; i < 7; ++i) {
-    const QPointF a = mouth + rotated(QPointF(-R * (0.35 + 0.2 * (i % 3)), 0), -40 + 14 * i);
-    shaded(p, hornPath(a, a + rotated(QPointF(-R * 0.7, 0), -40 + 14 * i), R * 0.12, 0), QColor(214, 238, 250),
+  for (int i = 0; i < 6; ++i) {
+    const QPointF a = mouth + rotated(QPointF(-R * (0.35 + 0.2 * (i % 3)), 0), -40 + 16 * i);
+    shaded(p, hornPath(a, a + rotated(QPointF(-R * 0.6, 0), -40 + 16 * i), R * 0.11, 0), QColor(214, 238, 250),
            Outline::Thin);
   }
 }

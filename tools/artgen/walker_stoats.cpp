@@ -1,7 +1,7 @@
 // The rime stoat's line. A stoat is frost white with a dark brown cap and a
 // thin saddle down its back, the last of its summer coat, and a black tail
-// tip; the wolverine it grows into is a warmer brown all over but for a
-// tan band along its flanks and across its brow, its tail tipped black.
+// tip; the wolverine it grows into is that brown all over but for a frost
+// white band along its flanks and across its brow, its tail tipped black.
 
 #include "walker_stoats.h"
 

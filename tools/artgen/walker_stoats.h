@@ -15,12 +15,8 @@ struct Walker;
 
 // The line's dark brown: all of a wolverine's coat, a stoat's cap and saddle.
 inline const QColor kRimeLineBrown(60, 38, 28);
-// The line's frost white: all of a stoat's coat.
+// The line's frost white: all of a stoat's coat, a wolverine's flank band and brow.
 inline const QColor kRimeLineWhite(244, 247, 250);
-// A wolverine's own warm brown, lighter than the stoat's cap so it reads brown, not black.
-inline const QColor kWolverineBrown(82, 56, 44);
-// The tan of a wolverine's flank band and brow, where the stoat's white was.
-inline const QColor kWolverineBuff(236, 212, 166);
 // The black tip of both tails.
 inline const QColor kRimeLineTip(34, 28, 32);
 

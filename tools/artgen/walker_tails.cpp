@@ -89,13 +89,13 @@ void drawShaggyTail(QPainter& p, const Walker& w) {
   std::vector<QPointF> pts;
   for (int i = 0; i <= 12; ++i) {
     const double t = i / 12.0, shag = i % 2 ? 1.0 : 1.25;
-    pts.push_back(r + QPointF(H * (0.1 + 1.1 * t), -H * 0.1 - H * 0.24 * shag * std::sin(t * kPi) + H * 0.25 * t));
+    pts.push_back(r + QPointF(H * (0.1 + 1.1 * t), -H * 0.1 - H * 0.34 * shag * std::sin(t * kPi) + H * 0.25 * t));
   }
   for (int i = 12; i >= 0; --i) {
     const double t = i / 12.0;
     pts.push_back(r + QPointF(H * (0.1 + 1.1 * t), H * 0.18 + H * 0.1 * std::sin(t * kPi) + H * 0.25 * t));
   }
-  const double droop = 20;
+  const double droop = 12;
   for (QPointF& q : pts) q = r + rotated(q - r, droop);
   const QPainterPath tail = smoothClosed(pts);
   shaded(p, tail, shade(w.d.pal.body, -0.1));
