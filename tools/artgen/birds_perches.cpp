@@ -22,7 +22,8 @@ void drawDeadBranch(QPainter& p, double y) {
 }  // namespace
 
 void drawOwletInHollow(QPainter& p, const Design& d) {
-  const QColor bark(132, 100, 76);
+  // An old stump weathered grey, touched with the owls' slate.
+  const QColor bark = mix(QColor(132, 100, 76), d.pal.body, 0.3);
   const double sill = 26;
   // A broken stump: the top jagged where the trunk snapped.
   QPainterPath trunk = roundedPolygon(
