@@ -73,9 +73,9 @@ void drawSlagImp(QPainter& p, const Design& d) {
   wiryLimb(p, far, QPointF(5, top - 34), QPointF(12, top - 18), QPointF(8, top - 1), 4.4);
   const QPointF bc(0, top - 46);
   // A lean chest, narrow at the waist.
-  QPainterPath torso = smoothClosed({bc + QPointF(-11, -14), bc + QPointF(0, -17), bc + QPointF(11, -14),
-                                     bc + QPointF(9, 2), bc + QPointF(7, 14), bc + QPointF(-7, 14),
-                                     bc + QPointF(-9, 2)});
+  QPainterPath torso =
+      smoothClosed({bc + QPointF(-11, -14), bc + QPointF(0, -17), bc + QPointF(11, -14), bc + QPointF(9, 2),
+                    bc + QPointF(7, 14), bc + QPointF(-7, 14), bc + QPointF(-9, 2)});
   shaded(p, torso, body);
   clippedFill(p, torso, ellipsePath(bc + QPointF(-2, 2), 6, 9), mix(body, d.pal.belly, 0.4));
   drawEmberCracks(p, torso, bc, 20, 26, d.seed);
@@ -91,10 +91,10 @@ void drawSlagImp(QPainter& p, const Design& d) {
            s < 0 ? far : body, Outline::Thin);
   // Two small horns curling up and out from the brow.
   for (int s : {-1, 1})
-    shaded(p,
-           hornPath(head + QPointF(s * R * 0.4, -R * 0.7), head + QPointF(s * R * 0.95, -R * 1.5), R * 0.17,
-                    s * R * 0.28),
-           QColor(58, 44, 42), Outline::Thin);
+    shaded(
+        p,
+        hornPath(head + QPointF(s * R * 0.4, -R * 0.7), head + QPointF(s * R * 0.95, -R * 1.5), R * 0.17, s * R * 0.28),
+        QColor(58, 44, 42), Outline::Thin);
   QPainterPath skull = smoothClosed({head + QPointF(-R * 0.9, -R * 0.2), head + QPointF(-R * 0.6, -R * 0.82),
                                      head + QPointF(R * 0.6, -R * 0.82), head + QPointF(R * 0.9, -R * 0.2),
                                      head + QPointF(R * 0.55, R * 0.6), head + QPointF(0, R * 1.05),

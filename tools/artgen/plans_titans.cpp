@@ -216,9 +216,10 @@ void drawSlagBrute(QPainter& p, const Design& d) {
   // Short thick legs, planted wide, on broad flat feet.
   for (int s : {-1, 1}) {
     shaded(p, capsule(QPointF(s * W * 0.34, hipY - 6), QPointF(s * W * 0.4, -6), W * 0.22, W * 0.2), dark);
-    shaded(p, roundedPolygon({QPointF(s * W * 0.4 - W * 0.26, 0), QPointF(s * W * 0.4 - W * 0.2, -W * 0.2),
-                              QPointF(s * W * 0.4 + W * 0.22, -W * 0.2), QPointF(s * W * 0.4 + W * 0.3, 0)},
-                             0.3),
+    shaded(p,
+           roundedPolygon({QPointF(s * W * 0.4 - W * 0.26, 0), QPointF(s * W * 0.4 - W * 0.2, -W * 0.2),
+                           QPointF(s * W * 0.4 + W * 0.22, -W * 0.2), QPointF(s * W * 0.4 + W * 0.3, 0)},
+                          0.3),
            shade(stone, -0.2));
   }
   // Far arm behind the body, hanging long.
@@ -229,11 +230,10 @@ void drawSlagBrute(QPainter& p, const Design& d) {
     const QPointF elbow = raised ? QPointF(s * W * 1.3, shoulderY - 6) : QPointF(s * W * 1.12, shoulderY + 46);
     const QPointF fist = raised ? QPointF(s * W * 1.05, shoulderY - 50) : QPointF(s * W * 1.08, -W * 0.3);
     shaded(p, tube({shoulder, elbow, fist}, {W * 0.26, W * 0.22, W * 0.2}), col);
-    QPainterPath knuckles =
-        roundedPolygon({fist + QPointF(-W * 0.3, -W * 0.12), fist + QPointF(-W * 0.18, -W * 0.32),
-                        fist + QPointF(W * 0.2, -W * 0.32), fist + QPointF(W * 0.32, -W * 0.08),
-                        fist + QPointF(W * 0.22, W * 0.26), fist + QPointF(-W * 0.22, W * 0.26)},
-                       0.3);
+    QPainterPath knuckles = roundedPolygon(
+        {fist + QPointF(-W * 0.3, -W * 0.12), fist + QPointF(-W * 0.18, -W * 0.32), fist + QPointF(W * 0.2, -W * 0.32),
+         fist + QPointF(W * 0.32, -W * 0.08), fist + QPointF(W * 0.22, W * 0.26), fist + QPointF(-W * 0.22, W * 0.26)},
+        0.3);
     shaded(p, knuckles, shade(stone, 0.05));
     drawEmberCracks(p, knuckles, fist, W * 0.5, W * 0.5, d.seed + 11 + s);
     for (int k = 0; k < 2 && !raised; ++k) {
@@ -242,11 +242,11 @@ void drawSlagBrute(QPainter& p, const Design& d) {
     }
   };
   // A broad chest tapering to the hips, of slag lumps with glowing seams.
-  QPainterPath torso = roundedPolygon({QPointF(-W * 0.95, shoulderY + 4), QPointF(-W * 0.5, shoulderY - 10),
-                                       QPointF(W * 0.5, shoulderY - 10), QPointF(W * 0.95, shoulderY + 4),
-                                       QPointF(W * 0.7, shoulderY + 44), QPointF(W * 0.45, hipY + 2),
-                                       QPointF(-W * 0.45, hipY + 2), QPointF(-W * 0.7, shoulderY + 44)},
-                                      0.25);
+  QPainterPath torso = roundedPolygon(
+      {QPointF(-W * 0.95, shoulderY + 4), QPointF(-W * 0.5, shoulderY - 10), QPointF(W * 0.5, shoulderY - 10),
+       QPointF(W * 0.95, shoulderY + 4), QPointF(W * 0.7, shoulderY + 44), QPointF(W * 0.45, hipY + 2),
+       QPointF(-W * 0.45, hipY + 2), QPointF(-W * 0.7, shoulderY + 44)},
+      0.25);
   shaded(p, torso, stone);
   clippedFill(p, torso, ellipsePath(QPointF(0, shoulderY + 40), W * 0.5, W * 0.42), mix(stone, d.pal.second, 0.3));
   QPainterPath seams;
