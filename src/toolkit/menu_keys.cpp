@@ -41,9 +41,9 @@ class MenuBarStyle final : public QProxyStyle {
   // current item is drawn as if pressed.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
-      QStyleOptionMenuItem item;
-      if (const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) item = *menuItem;
+    const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && menuItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
+      QStyleOptionMenuItem item = *menuItem;
       item.state |= State_Sunken;
       QProxyStyle::drawControl(element, &item, painter, widget);
       return;
