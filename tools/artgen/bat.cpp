@@ -79,9 +79,7 @@ void drawGaleBat(QPainter& p, const Design& d) {
   // Its shriek, and the wind it shrieks into.
   for (int i = 0; i < 3; ++i) {
     const double r = R * (0.9 + 0.4 * i);
-    QPainterPath arc;
-    arc.arcMoveTo(QRectF(head.x() - r, head.y() - R * 0.3 - r, 2 * r, 2 * r), 150);
-    arc.arcTo(QRectF(head.x() - r, head.y() - R * 0.3 - r, 2 * r, 2 * r), 150, 50);
+    const QPainterPath arc = arcPath(QPointF(head.x(), head.y() - R * 0.3), r, 150, 50);
     stroke(p, arc, withAlpha(inkFor(d.pal.body), 130), 1.5);
   }
   for (int i = 0; i < 3; ++i) {
@@ -140,9 +138,7 @@ void drawHowlBat(QPainter& p, const Design& d) {
   // The howl.
   for (int i = 0; i < 2; ++i) {
     const double r = R * (1.1 + 0.35 * i);
-    QPainterPath arc;
-    arc.arcMoveTo(QRectF(head.x() - r, head.y() + R * 0.2 - r, 2 * r, 2 * r), 235);
-    arc.arcTo(QRectF(head.x() - r, head.y() + R * 0.2 - r, 2 * r, 2 * r), 235, 70);
+    const QPainterPath arc = arcPath(QPointF(head.x(), head.y() + R * 0.2), r, 235, 70);
     stroke(p, arc, withAlpha(inkFor(d.pal.body), 120), 1.5);
   }
   drawTypeMotifs(p, d, body + QPointF(-span * 0.55, -span * 0.75), body + QPointF(span * 0.6, -span * 0.7), 12 + 5 * g);

@@ -14,6 +14,19 @@ namespace artgen {
 
 namespace {
 
+// The live coal a rook steals, held at the tip of its bill: white-hot at
+// the heart, `glow` the reach of its heat, rx by ry its size, set by the
+// bird's head radius R.
+void glowingCoal(QPainter& p, QPointF tip, double R, double glow, double rx, double ry) {
+  QRadialGradient g(tip + QPointF(-2, 0), glow);
+  g.setColorAt(0, QColor(255, 236, 150));
+  g.setColorAt(0.5, QColor(250, 130, 40));
+  g.setColorAt(1, QColor(160, 40, 20));
+  p.setPen(QPen(QColor(90, 30, 20), 1.0));
+  p.setBrush(g);
+  p.drawEllipse(tip + QPointF(-R * 0.15, R * 0.25), rx, ry);
+}
+
 enum class Corvid { Rook, Raven };
 
 // The head: a raven's shaggy throat, or a rook's bare grey face; the heavy
@@ -50,13 +63,7 @@ void corvidHead(QPainter& p, QPointF head, double R, Corvid kind, const QColor& 
   const QPointF tip = base + QPointF(-bl, bd * 0.4);
   if (!raven) {
     // The coal it stole, glowing.
-    QRadialGradient g(tip + QPointF(-2, 0), R * 0.6);
-    g.setColorAt(0, QColor(255, 236, 150));
-    g.setColorAt(0.5, QColor(250, 130, 40));
-    g.setColorAt(1, QColor(160, 40, 20));
-    p.setPen(QPen(QColor(90, 30, 20), 1.0));
-    p.setBrush(g);
-    p.drawEllipse(tip + QPointF(-R * 0.15, R * 0.25), R * 0.42, R * 0.34);
+    glowingCoal(p, tip, R, R * 0.6, R * 0.42, R * 0.34);
   } else {
     // Puffs of the smoke it eats, drifting to its bill.
     for (int i = 0; i < 3; ++i)
@@ -125,13 +132,7 @@ void drawYoungRook(QPainter& p, const Design& d) {
   eye(p, head + QPointF(-R * 0.2, -R * 0.15), R * 0.34 * eyeScale(d), EyeLook::Round, QColor(70, 50, 40), {-0.2, 0.1});
   // The stolen coal, held in its bill.
   const QPointF tip = base + QPointF(-bl, bd * 0.4);
-  QRadialGradient coal(tip + QPointF(-2, 0), R * 0.5);
-  coal.setColorAt(0, QColor(255, 236, 150));
-  coal.setColorAt(0.5, QColor(250, 130, 40));
-  coal.setColorAt(1, QColor(160, 40, 20));
-  p.setPen(QPen(QColor(90, 30, 20), 1.0));
-  p.setBrush(coal);
-  p.drawEllipse(tip + QPointF(-R * 0.15, R * 0.25), R * 0.34, R * 0.28);
+  glowingCoal(p, tip, R, R * 0.5, R * 0.34, R * 0.28);
   drawTypeMotifs(p, d, at(0.1, -1.6), at(0.9, -0.9), 12);
 }
 

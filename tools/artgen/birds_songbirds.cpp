@@ -82,9 +82,7 @@ void drawSingingLark(QPainter& p, const Design& d) {
   for (int i = 0; i < 3; ++i) {
     double k = 1.0 + 0.45 * i;
     QPointF c = base + QPointF(-R * 0.6, -R * 0.6);
-    QPainterPath arc;
-    arc.arcMoveTo(QRectF(c.x() - R * k, c.y() - R * k, 2 * R * k, 2 * R * k), 100);
-    arc.arcTo(QRectF(c.x() - R * k, c.y() - R * k, 2 * R * k, 2 * R * k), 100, 60);
+    const QPainterPath arc = arcPath(c, R * k, 100, 60);
     stroke(p, arc, withAlpha(shade(d.pal.second, -0.2), 200), 1.6);
   }
   drawTypeMotifs(p, d, bc + QPointF(W * 0.75, -H * 0.9), head + QPointF(R * 1.8, -R * 1.9), 14);

@@ -118,11 +118,9 @@ void meadowFlowers(QPainter& p, const Hexapod& h) {
 // The blur of a bee's wings beating fast enough to hum.
 void humArcs(QPainter& p, const Hexapod& h) {
   for (int k = 0; k < 3; ++k) {
-    QPainterPath arc;
     const QPointF root = h.thorax + QPointF(4, -6);
     const double r = 46 + 14 * h.g + 5 * k;
-    arc.arcMoveTo(QRectF(root.x() - r, root.y() - r, 2 * r, 2 * r), 30);
-    arc.arcTo(QRectF(root.x() - r, root.y() - r, 2 * r, 2 * r), 30, 50);
+    const QPainterPath arc = arcPath(root, r, 30, 50);
     stroke(p, arc, QColor(150, 170, 200, 170 - 40 * k), 1.4);
   }
 }

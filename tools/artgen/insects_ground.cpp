@@ -110,11 +110,9 @@ void drawMantisNymph(QPainter& p, const Design& d) {
   mantisHead(p, d, head, R, body, -10);
   // It sways: marks either side of the head.
   for (int s : {-1, 1}) {
-    QPainterPath arc;
     const QPointF c = head + QPointF(0, R * 1.6);
     const double r = R * 2.6;
-    arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), s > 0 ? 60 : 100);
-    arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), s > 0 ? 60 : 100, 20);
+    const QPainterPath arc = arcPath(c, r, s > 0 ? 60 : 100, 20);
     stroke(p, arc, QColor(150, 160, 140, 170), 1.4);
   }
   drawTypeMotifs(p, d, thorax + QPointF(R * 3.6, -R * 2.2), head + QPointF(-R * 0.8, -R * 2.6), 11 + 5 * g);

@@ -21,15 +21,14 @@ QPointF normal(QPointF d) {
 QColor mix(const QColor& a, const QColor& b, double t) {
   t = std::clamp(t, 0.0, 1.0);
   auto ch = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
-  return QColor(ch(a.red(), b.red()), ch(a.green(), b.green()), ch(a.blue(), b.blue()),
-                ch(a.alpha(), b.alpha()));
+  return QColor(ch(a.red(), b.red()), ch(a.green(), b.green()), ch(a.blue(), b.blue()), ch(a.alpha(), b.alpha()));
 }
 
 QColor shade(const QColor& c, double f) {
   if (f >= 0) return mix(c, QColor(255, 255, 250), f);
   // Darken towards a deeper, cooler tone rather than grey: shadows keep colour.
-  QColor deep = QColor::fromHsvF(c.hsvHueF() < 0 ? 0.62 : c.hsvHueF(), std::min(1.0, c.hsvSaturationF() * 1.1 + 0.1),
-                                 0.18);
+  QColor deep =
+      QColor::fromHsvF(c.hsvHueF() < 0 ? 0.62 : c.hsvHueF(), std::min(1.0, c.hsvSaturationF() * 1.1 + 0.1), 0.18);
   return mix(c, deep, -f);
 }
 
@@ -75,6 +74,14 @@ QPainterPath roundedPolygon(const std::vector<QPointF>& pts, double corner) {
   return path;
 }
 
+QPainterPath arcPath(QPointF c, double r, double startDeg, double spanDeg) {
+  const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+  QPainterPath arc;
+  arc.arcMoveTo(box, startDeg);
+  arc.arcTo(box, startDeg, spanDeg);
+  return arc;
+}
+
 QPainterPath smoothOpen(const std::vector<QPointF>& pts) {
   QPainterPath path;
   const std::size_t n = pts.size();
@@ -101,7 +108,10 @@ QPainterPath capsule(QPointF a, QPointF b, double ra, double rb) {
   for (int i = 0; i <= steps; ++i) {
     double ang = base + spread + (2 * kPi - 2 * spread) * i / steps;
     QPointF pt = a + QPointF(std::cos(ang), std::sin(ang)) * ra;
-    if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   for (int i = 0; i <= steps; ++i) {
     double ang = base - spread + 2 * spread * i / steps;

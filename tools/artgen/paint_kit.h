@@ -25,6 +25,9 @@ QPainterPath smoothClosed(const std::vector<QPointF>& pts);
 QPainterPath roundedPolygon(const std::vector<QPointF>& pts, double corner);
 // An open spline through the points (for strokes such as whiskers).
 QPainterPath smoothOpen(const std::vector<QPointF>& pts);
+// An arc of the circle of radius r about c, from startDeg through spanDeg
+// (counter-clockwise, as QPainterPath::arcTo counts).
+QPainterPath arcPath(QPointF c, double r, double startDeg, double spanDeg);
 // A limb: two circles joined by their tangents.
 QPainterPath capsule(QPointF a, QPointF b, double ra, double rb);
 // A tapering tube along a centre line, with rounded ends.

@@ -50,10 +50,8 @@ void crystalRainbow(QPainter& p, QPointF shine, double H) {
   const QColor bands[] = {QColor(236, 90, 90, 170), QColor(246, 190, 70, 170), QColor(110, 200, 110, 170),
                           QColor(90, 140, 230, 170)};
   for (int i = 0; i < 4; ++i) {
-    QPainterPath arc;
     const double r = H * (0.34 - 0.05 * i);
-    arc.arcMoveTo(QRectF(shine.x() - r, shine.y() - r, 2 * r, 2 * r), 30);
-    arc.arcTo(QRectF(shine.x() - r, shine.y() - r, 2 * r, 2 * r), 30, 80);
+    const QPainterPath arc = arcPath(shine, r, 30, 80);
     stroke(p, arc, bands[i], 2.4);
   }
 }

@@ -242,10 +242,8 @@ void rollingGourd(QPainter& p, const Design& d, const QColor& leaf) {
     shaded(p, hill, QColor(170, 150, 100), Outline::Thin);
     for (int k = 0; k < 3; ++k) {
       // Its roll, in arcs behind it.
-      QPainterPath arc;
       const double r = R * (1.1 + 0.2 * k);
-      arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 100);
-      arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 100, 50);
+      const QPainterPath arc = arcPath(c, r, 100, 50);
       stroke(p, arc, QColor(150, 140, 120, 180 - 40 * k), 1.6);
     }
     for (int i = 0; i < 5; ++i)

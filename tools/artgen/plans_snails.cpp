@@ -334,10 +334,8 @@ void drawCopperSnail(QPainter& p, const Design& d) {
     lightning(p, QPointF(40, -320), QPointF(-6, top - 24));
     for (int i = 0; i < 3; ++i) {
       // The hum, in rings off its shell.
-      QPainterPath arc;
       const double r = 10 + 8 * i;
-      arc.arcMoveTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40);
-      arc.arcTo(QRectF(48 - r, -170 - r, 2 * r, 2 * r), -40, 80);
+      const QPainterPath arc = arcPath(QPointF(48, -170), r, -40, 80);
       stroke(p, arc, QColor(140, 150, 200, 200 - 40 * i), 1.6);
     }
   }

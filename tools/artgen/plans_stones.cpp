@@ -131,11 +131,9 @@ void brookWater(QPainter& p, QPointF c, double W, double H) {
 // and tufts of it caught round its foot.
 void rolledTrail(QPainter& p, QPointF c, double W, double H) {
   for (int k = 0; k < 3; ++k) {
-    QPainterPath arc;
     const double r = H * (0.6 + 0.14 * k);
     const QPointF mid = c + QPointF(W * 0.25, 0);
-    arc.arcMoveTo(QRectF(mid.x() - r, mid.y() - r, 2 * r, 2 * r), 20);
-    arc.arcTo(QRectF(mid.x() - r, mid.y() - r, 2 * r, 2 * r), 20, 60);
+    const QPainterPath arc = arcPath(mid, r, 20, 60);
     stroke(p, arc.translated(W * 0.3, 0), QColor(140, 150, 120, 170 - 40 * k), 1.6);
   }
   for (int i = 0; i < 9; ++i) {

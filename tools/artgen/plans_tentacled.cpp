@@ -75,10 +75,8 @@ void ringingJelly(QPainter& p, const Design& d) {
   drawFace(p, d, bell + QPointF(0, -R * 0.3), R * 0.55);
   // The soft ring it gives.
   for (int k = 0; k < 2; ++k) {
-    QPainterPath arc;
     const double r = R * (1.25 + 0.25 * k);
-    arc.arcMoveTo(QRectF(bell.x() - r, bell.y() - r, 2 * r, 2 * r), 55);
-    arc.arcTo(QRectF(bell.x() - r, bell.y() - r, 2 * r, 2 * r), 55, 70);
+    const QPainterPath arc = arcPath(bell, r, 55, 70);
     stroke(p, arc, QColor(120, 160, 220, 200 - 60 * k), 1.6);
   }
   drawTypeMotifs(p, d, bell + QPointF(-R * 1.6, -R * 1.1), bell + QPointF(R * 1.6, -R * 1.0), 12);

@@ -145,10 +145,8 @@ void drawBogToad(QPainter& p, const Design& d) {
   // Rings of the bellow, and the fog lying in banks over the marsh.
   for (int i = 0; i < 2; ++i) {
     const double r = W * (0.22 + 0.12 * i);
-    QPainterPath arc;
     const QPointF c = at(-0.55, -0.3);
-    arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 150);
-    arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 150, 60);
+    const QPainterPath arc = arcPath(c, r, 150, 60);
     stroke(p, arc, withAlpha(inkFor(body), 140), 1.6);
   }
   for (int i = 0; i < 3; ++i)
